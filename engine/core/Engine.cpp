@@ -1,0 +1,355 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+
+void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (Transform* child : o->transform().children()) CollectSubtree(&child->gameObject(), out);
+}
+}  // namespace
+
+Engine::Engine(std::uint64_t seed) : random_(seed) {
+    activeScene_ = std::make_unique<Scene>(*this, "");
+    persistentScene_ = std::make_unique<Scene>(*this, "KeepAcrossLoads");
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    // Objects go first, while the schedulers and systems they talk to still exist.
+    TearDown(*activeScene_);
+    TearDown(*persistentScene_);
+    systems_.clear();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine exists");
+    return *gCurrent;
+}
+
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+// One frame. The order is fixed so that every component can rely on it:
+//  1. input: joystick and UI callbacks see this frame's presses before anything moves;
+//  2. physics: transforms moved last frame are pushed into the world, it steps, and the trigger
+//     contacts it found are delivered after the step (never inside it), so handlers may create
+//     and destroy colliders freely;
+//  3. Start for components created since the last frame, so their first Update sees them set up;
+//  4. Update of every active component, in creation order;
+//  5. named timers that are due, then timed routines whose wait is over: both see the state the
+//     frame's updates left;
+//  6. tweens and skeletal animations advance and fire their completions;
+//  7. LateUpdate (the camera follows what everything else moved);
+//  8. queued destroys, then a queued scene load: nothing is freed while a hook may still hold it;
+//  9. drawing of the final state.
+// Steps 2, 5 and 6 use scaled time.
+void Engine::Tick(float dt) {
+    if (dt < 0) dt = 0;
+    inFrame_ = true;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    ++time_.frameCount;
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input(*this);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Physics(*this, time_.deltaTime);
+
+    {
+        auto pending = std::move(pendingStart_);
+        pendingStart_.clear();
+        std::vector<Handle<Component>> keep;
+        for (auto& h : pending) {
+            Component* c = h.Get();
+            if (!c || c->started_) continue;
+            if (!c->IsActiveAndEnabled()) {
+                keep.push_back(h);
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        // Components that were created during these Starts were appended meanwhile.
+        keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
+        pendingStart_ = std::move(keep);
+    }
+
+    RunPhase(&Component::Update);
+
+    timers_.Update(time_.time);
+    routines_.Update(time_.time);
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
+
+    RunPhase(&Component::LateUpdate);
+
+    ProcessDestroys();
+    ProcessSceneLoad();
+
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
+    inFrame_ = false;
+}
+
+void Engine::RunPhase(void (Component::*hook)()) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+    }
+}
+
+void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)> build) {
+    sceneBuilders_[name] = std::move(build);
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::LoadSceneNow(const std::string& name) {
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        Log::Error("no scene named \"" + name + "\"");
+        return;
+    }
+    TearDown(*activeScene_);
+    activeScene_ = std::make_unique<Scene>(*this, name);
+    BuildScope scope(*this);
+    it->second(*this);
+}
+
+void Engine::ProcessSceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+}
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
+    Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+    scene.objects_.push_back(std::make_unique<GameObject>(scene, name));
+    GameObject* o = scene.objects_.back().get();
+    if (parent) o->transform().SetParent(parent, false);
+    return o;
+}
+
+GameObject* Engine::Instantiate(const std::string& path, Vec3 position, float rotation, Transform* parent) {
+    const auto* build = templates_.Find(path);
+    if (!build) {
+        Log::Error("no template registered at \"" + path + "\"");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    auto slash = path.find_last_of('/');
+    GameObject* root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
+    root->transform().SetPosition(position);
+    root->transform().SetRotation(rotation);
+    (*build)(*root);
+    return root;
+}
+
+GameObject* Engine::Instantiate(const std::string& path, Transform* parent) {
+    const auto* build = templates_.Find(path);
+    if (!build) {
+        Log::Error("no template registered at \"" + path + "\"");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    auto slash = path.find_last_of('/');
+    GameObject* root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
+    (*build)(*root);
+    return root;
+}
+
+void Engine::Register(Component& c) {
+    c.creationIndex_ = components_.size();
+    components_.push_back(&c);
+}
+
+void Engine::Unregister(Component& c) {
+    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c)
+        components_[c.creationIndex_] = nullptr;
+    timers_.CancelAll(c);
+    routines_.StopAll(c);
+}
+
+void Engine::RequestCreation(Component& c) {
+    if (buildDepth_ > 0)
+        pendingCreation_.emplace_back(&c);
+    else
+        RunCreation(c);
+}
+
+void Engine::FlushCreation() {
+    // Creation hooks may create more objects; those run in this same pass.
+    for (size_t i = 0; i < pendingCreation_.size(); ++i) {
+        Handle<Component> h = pendingCreation_[i];
+        if (Component* c = h.Get()) RunCreation(*c);
+    }
+    pendingCreation_.clear();
+}
+
+void Engine::RunCreation(Component& c) {
+    if (c.created_ || c.destroyQueued_) return;
+    // An object deactivated meanwhile creates its components when it is next activated.
+    if (!c.owner_->activeInHierarchy_) return;
+    c.created_ = true;
+    Handle<Component> h(&c);
+    c.OnCreate();
+    if (!h.Get() || c.destroyQueued_) return;
+    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.enabledCalled_) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+    }
+    pendingStart_.push_back(h);
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyQueued_) return;
+    if (delay > 0) {
+        delayedDestroys_.emplace_back(time_.time + delay, Handle<GameObject>(object));
+        return;
+    }
+    object->destroyQueued_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    DestroyNow(object);
+    SweepDeadObjects();
+}
+
+void Engine::ProcessDestroys() {
+    for (auto& [due, h] : delayedDestroys_)
+        if (due <= time_.time) Destroy(h.Get());
+    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                          [&](auto& d) { return d.first <= time_.time || !d.second.Get(); }),
+                           delayedDestroys_.end());
+
+    // OnDestroy hooks may destroy more; keep going until the queues are empty.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (!c) continue;
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->created_) c->OnDestroy();
+            Unregister(*c);
+            auto& list = c->owner_->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : objects)
+            if (GameObject* o = h.Get()) DestroyNow(o);
+        SweepDeadObjects();
+    }
+
+    if (components_.size() > 64 && std::count(components_.begin(), components_.end(), nullptr) * 2 >
+                                       static_cast<long>(components_.size())) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->creationIndex_ = i;
+    }
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroyQueued_ = true;
+    if (object->activeInHierarchy_) object->SetActiveInHierarchy(false);
+    // Children first, so a parent's OnDestroy still finds itself whole.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* o = *it;
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->destroyQueued_ = true;
+            if (c->created_) c->OnDestroy();
+        }
+        for (auto& c : o->components_) Unregister(*c);
+    }
+    object->transform().DetachFromParent();
+    for (GameObject* o : subtree) o->dead_ = true;
+}
+
+void Engine::SweepDeadObjects() {
+    for (Scene* s : {activeScene_.get(), persistentScene_.get()}) {
+        auto& objs = s->objects_;
+        // Freed in one pass so that no object is freed while another still points at it.
+        std::vector<std::unique_ptr<GameObject>> dead;
+        auto mid = std::stable_partition(objs.begin(), objs.end(), [](auto& o) { return !o->dead_; });
+        std::move(mid, objs.end(), std::back_inserter(dead));
+        objs.erase(mid, objs.end());
+        dead.clear();
+    }
+}
+
+void Engine::TearDown(Scene& scene) {
+    for (auto& s : systems_) s->SceneUnloading(*this, scene);
+    std::vector<Handle<GameObject>> roots;
+    for (auto& o : scene.objects_)
+        if (!o->transform().parent()) roots.emplace_back(o.get());
+    for (auto& h : roots)
+        if (GameObject* o = h.Get(); o && !o->dead_) DestroyNow(o);
+    SweepDeadObjects();
+    pendingCreation_.erase(std::remove_if(pendingCreation_.begin(), pendingCreation_.end(),
+                                          [](auto& h) { return !h.Get(); }),
+                           pendingCreation_.end());
+}
+
+void Engine::KeepAcrossLoads(GameObject* object) {
+    if (!object) return;
+    if (object->transform().parent()) object->transform().SetParent(nullptr, true);
+    Scene& from = object->scene();
+    if (&from == persistentScene_.get()) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::unordered_set<GameObject*> moving(subtree.begin(), subtree.end());
+    auto& src = from.objects_;
+    auto mid = std::stable_partition(src.begin(), src.end(), [&](auto& o) { return !moving.count(o.get()); });
+    for (auto it = mid; it != src.end(); ++it) {
+        (*it)->scene_ = persistentScene_.get();
+        persistentScene_->objects_.push_back(std::move(*it));
+    }
+    src.erase(mid, src.end());
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->created_ && c->owner_->activeInHierarchy_ && !c->destroyQueued_) fn(*c);
+    }
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+size_t Engine::ObjectCount() const { return activeScene_->objects().size() + persistentScene_->objects().size(); }
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#pragma once
+
+// The engine: owns the scenes, the systems, time, randomness and the schedulers, and runs a frame.
+// One Engine is current at a time (the game's service locator); tests make their own.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TemplateRegistry.h"
+#include "engine/core/Time.h"
+#include "engine/timing/RoutineScheduler.h"
+#include "engine/timing/TimerScheduler.h"
+
+namespace engine {
+
+struct Screen {
+    int width = 540;
+    int height = 960;
+    // Seconds of no input before the display may sleep; negative: never.
+    int sleepTimeout = -1;
+};
+
+class Engine {
+public:
+    explicit Engine(std::uint64_t seed = 1);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // One frame of dt real seconds.
+    void Tick(float dt);
+    const Time& time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    Random& random() { return random_; }
+    Screen& screen() { return screen_; }
+
+    // Scenes. A scene is built by its registered function inside a build scope.
+    void RegisterScene(const std::string& name, std::function<void(Engine&)> build);
+    bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+    // Queued: the current scene is replaced at the end of the frame.
+    void LoadScene(const std::string& name);
+    // Replaces the scene at once; only outside a frame (start-up, tests).
+    void LoadSceneNow(const std::string& name);
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+
+    // Objects. New objects go to the active scene.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    // A root object (with its children) that survives scene loads.
+    void KeepAcrossLoads(GameObject* object);
+
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const {
+        for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
+            for (auto& o : s->objects())
+                if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
+                    if (auto* c = o->GetComponent<T>()) return c;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
+            for (auto& o : s->objects())
+                if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
+                    for (auto* c : o->GetComponents<T>()) out.push_back(c);
+        return out;
+    }
+
+    // Templates.
+    TemplateRegistry& templates() { return templates_; }
+    // nullptr, with a log line, when no template has that path.
+    GameObject* Instantiate(const std::string& path, Vec3 position, float rotation = 0, Transform* parent = nullptr);
+    // Under parent at the template's own local position.
+    GameObject* Instantiate(const std::string& path, Transform* parent);
+
+    // While a build scope is open, new components wait with their creation hooks until the whole
+    // tree is built and its fields are set.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope() {
+            if (--e_.buildDepth_ == 0) e_.FlushCreation();
+        }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    TimerScheduler& timers() { return timers_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = s.get();
+        systems_.push_back(std::move(s));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    size_t ObjectCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& c);
+    void Unregister(Component& c);
+    void RequestCreation(Component& c);
+    void FlushCreation();
+    void RunCreation(Component& c);
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void DestroyNow(GameObject* object);
+    void SweepDeadObjects();
+    void TearDown(Scene& scene);
+    void ForEachComponent(const std::function<void(Component&)>& fn);
+    void RunPhase(void (Component::*hook)());
+
+    Time time_;
+    Random random_;
+    Screen screen_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::map<std::string, std::function<void(Engine&)>> sceneBuilders_;
+    std::string pendingScene_;
+    TemplateRegistry templates_;
+    TimerScheduler timers_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    // Every live component in creation order; destroyed ones read nullptr until compacted.
+    std::vector<Component*> components_;
+    size_t nextCreationIndex_ = 0;
+    std::vector<Handle<Component>> pendingCreation_;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<std::pair<double, Handle<GameObject>>> delayedDestroys_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+// A part of the engine that joins the frame at fixed steps: input, physics, animation (tweens,
+// skeletons), drawing. Systems are owned by the engine and live as long as it does.
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Scene;
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void Input(Engine&) {}
+    virtual void Physics(Engine&, float /*dt*/) {}
+    virtual void Animate(Engine&, float /*dt*/) {}
+    virtual void Render(Engine&) {}
+    // Before a scene's objects are torn down.
+    virtual void SceneUnloading(Engine&, Scene&) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+// Position, rotation and scale of a game object relative to its parent. The world is 2D with a
+// depth: rotation turns about z only, z adds up through the parents.
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform : public Tracked {
+public:
+    Transform(GameObject& owner, std::shared_ptr<LifeToken> token);
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+
+    // Euler angles in degrees; drawing and physics use z.
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e);
+    float localRotation() const { return localEuler_.z; }
+    void SetLocalRotation(float zDegrees);
+    float rotation() const;
+    void SetRotation(float zDegrees);
+
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+    Vec3 lossyScale() const;
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless told otherwise.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(i); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    bool IsChildOf(const Transform* other) const;
+
+    // Counts every change of the local values; physics and drawing compare it to skip work.
+    unsigned long version() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+    unsigned long version_ = 0;
+};
+
+}  // namespace engine

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "engine/core/Math.h"
-
-TEST(Vec, NormalizedZeroStaysZero) { EXPECT_EQ(engine::Vec3{}.Normalized(), engine::Vec3{}); }
