@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -127,6 +128,17 @@ public:
         return nullptr;
     }
 
+    // Services the platform provides (store, clock, adverts, ...), one per type.
+    template <class T>
+    void SetService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    template <class T>
+    T* GetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     size_t ObjectCount() const;
 
 private:
@@ -157,6 +169,7 @@ private:
     TimerScheduler timers_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
 
     // Every live component in creation order; destroyed ones read nullptr until compacted.
     std::vector<Component*> components_;

@@ -1,0 +1,65 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <regex>
+
+#include "engine/core/BuildInfo.h"
+#include "engine/core/HeadlessRunner.h"
+
+namespace app {
+
+namespace {
+constexpr double kDefaultHeadlessSeconds = 10.0;
+}
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    ParseResult result;
+    Options& o = result.options;
+    CLI::App cli{"Orchardine: a portrait arcade harvest game.", "orchardine"};
+    cli.set_version_flag("--version", std::string("orchardine ") + engine::build::kVersion);
+    cli.add_flag("--headless", o.headless, "Run without a window at a fixed 1/60 s step (10 s unless told)");
+    double seconds = 0;
+    long frames = 0;
+    auto* sec = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    auto* fr = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
+    sec->excludes(fr);
+    cli.add_option("--seed", o.seed, "Seed of the random source (default 1)");
+    cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/orchardine)");
+    std::string size;
+    cli.add_option("--size", size, "Window size WxH (default 540x960)")
+        ->check(CLI::Validator(
+            [](std::string& s) {
+                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
+                                                                                            : "expected WxH, e.g. 540x960";
+            },
+            "WxH"));
+    cli.add_option("--screenshot", o.screenshot, "Save a PNG of the screen at the end of the run");
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        result.exitCode = cli.exit(e);
+        return result;
+    } catch (const CLI::CallForVersion& e) {
+        result.exitCode = cli.exit(e);
+        return result;
+    } catch (const CLI::ParseError& e) {
+        cli.exit(e);
+        result.exitCode = 2;
+        return result;
+    }
+    if (*sec) o.seconds = seconds;
+    if (*fr) o.frames = frames;
+    if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
+    return result;
+}
+
+std::optional<long> FrameLimit(const Options& o) {
+    if (o.frames) return *o.frames;
+    if (o.seconds) return engine::HeadlessRunner::FramesFor(*o.seconds);
+    if (o.headless) return engine::HeadlessRunner::FramesFor(kDefaultHeadlessSeconds);
+    return std::nullopt;
+}
+
+}  // namespace app
