@@ -11,7 +11,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     // Loads assets/audio/<name>. With decode the file is decoded into the open mixer's format and
     // the length is computed from the decoded samples; without it only the headers are read.
     // Returns null and fills error when the file is missing or cannot be read.
@@ -28,7 +28,7 @@ public:
     // Null when the device is silent.
     Mix_Chunk* Chunk() const { return chunk_; }
 
-private:
+  private:
     std::string name_;
     double length_;
     Mix_Chunk* chunk_;

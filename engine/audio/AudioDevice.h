@@ -23,7 +23,7 @@ struct AudioDeviceOptions {
 };
 
 class AudioDevice {
-public:
+  public:
     explicit AudioDevice(const AudioDeviceOptions& options = AudioDeviceOptions());
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -41,7 +41,7 @@ public:
     void Advance(double dt);
     double Now() const { return now_; }
 
-private:
+  private:
     AudioDeviceOptions options_;
     bool open_ = false;
     bool initedSubsystem_ = false;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource {
-public:
+  public:
     explicit AudioSource(AudioDevice& device);
     ~AudioSource();
     AudioSource(const AudioSource&) = delete;
@@ -40,7 +40,7 @@ public:
     // Drops finished sounds and applies changes made to mute and volume; call once a frame.
     void Update();
 
-private:
+  private:
     struct Voice {
         const AudioClip* clip;
         int channel;  // -1 when nothing is heard (silent device, or all mixer channels busy)

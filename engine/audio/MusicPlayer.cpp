@@ -26,7 +26,8 @@ bool MusicPlayer::Load(const std::string& name) {
 
     auto file = audio_files::Resolve(name);
     if (file.empty()) {
-        Log::Error("audio: music '" + name + "' not found in " + audio_files::Folder().string() + " (tried .ogg, .wav)");
+        Log::Error("audio: music '" + name + "' not found in " + audio_files::Folder().string() +
+                   " (tried .ogg, .wav)");
         return false;
     }
     auto length = audio_files::ProbeLength(file);

@@ -13,7 +13,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 class MusicPlayer {
-public:
+  public:
     explicit MusicPlayer(AudioDevice& device);
     ~MusicPlayer();
     MusicPlayer(const MusicPlayer&) = delete;
@@ -40,7 +40,7 @@ public:
     void SetVolume(float volume);
     float Volume() const { return volume_; }
 
-private:
+  private:
     void ApplyVolume() const;
 
     AudioDevice& device_;

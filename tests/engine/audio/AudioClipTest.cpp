@@ -112,6 +112,9 @@ TEST(AudioClip, UnreadableFileFailsClearly) {
         EXPECT_EQ(device->Clip("broken"), nullptr);
         EXPECT_TRUE(engine::Log::Contains("audio clip 'broken'"));
     }
-    if (old) setenv("ORCHARDINE_ASSETS", saved.c_str(), 1); else unsetenv("ORCHARDINE_ASSETS");
+    if (old)
+        setenv("ORCHARDINE_ASSETS", saved.c_str(), 1);
+    else
+        unsetenv("ORCHARDINE_ASSETS");
     fs::remove_all(dir);
 }
