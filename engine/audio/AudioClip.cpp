@@ -21,7 +21,10 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name, bool decode,
         }
         return std::make_unique<AudioClip>(name, *length, nullptr);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    // We close the stream ourselves: SDL_mixer 2.6 leaks it when it does not know the format.
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
     if (!chunk) {
         error = "audio clip '" + name + "': cannot decode " + file.string() + ": " + Mix_GetError();
         return nullptr;

@@ -31,22 +31,16 @@ bool MusicPlayer::Load(const std::string& name) {
         return false;
     }
     auto length = audio_files::ProbeLength(file);
+    if (!length) {
+        Log::Error("audio: music '" + name + "': cannot read the length of " + file.string());
+        return false;
+    }
     if (!device_.IsSilent()) {
         music_ = Mix_LoadMUS(file.c_str());
         if (!music_) {
             Log::Error("audio: music '" + name + "': cannot open " + file.string() + ": " + Mix_GetError());
             return false;
         }
-        if (!length) {
-            double d = Mix_MusicDuration(music_);
-            if (d > 0) length = d;
-        }
-    }
-    if (!length) {
-        Log::Error("audio: music '" + name + "': cannot read the length of " + file.string());
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
-        return false;
     }
     name_ = name;
     length_ = *length;
