@@ -1,0 +1,71 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cassert>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// SDL_mixer has one output, so only one device may hold it at a time.
+bool gDeviceOpen = false;
+}  // namespace
+
+AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) {
+    assert(!gDeviceOpen && "only one AudioDevice may be open at a time");
+    if (gDeviceOpen) {
+        Log::Error("audio: a second audio device was opened; it stays silent");
+        return;
+    }
+    if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        return;
+    }
+    initedSubsystem_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, options_.channels, options_.chunkSize) != 0) {
+        Log::Warning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initedSubsystem_ = false;
+        return;
+    }
+    Mix_AllocateChannels(options_.mixChannels);
+    open_ = true;
+    gDeviceOpen = true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    // Chunks must be freed while the mixer is still open.
+    clips_.clear();
+    if (open_) {
+        Mix_CloseAudio();
+        gDeviceOpen = false;
+    }
+    if (initedSubsystem_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+const AudioClip* AudioDevice::Clip(const std::string& name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    std::string error;
+    auto clip = AudioClip::Load(name, open_, error);
+    if (!clip) Log::Error("audio: " + error);
+    return clips_.emplace(name, std::move(clip)).first->second.get();
+}
+
+void AudioDevice::Advance(double dt) {
+    if (dt > 0) now_ += dt;
+}
+
+}  // namespace engine

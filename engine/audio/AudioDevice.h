@@ -1,0 +1,53 @@
+#pragma once
+
+// The sound device: opens SDL audio and the mixer once, owns the clip cache and keeps the audio
+// clock that sources and music measure their playing time against. When no device can be opened
+// it stays silent: clips still load with their names and lengths and timing works the same.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+struct AudioDeviceOptions {
+    // Use SDL's dummy driver: nothing is heard, but the mixer decodes and plays in real time.
+    bool headless = false;
+    int frequency = 44100;
+    int channels = 2;
+    int chunkSize = 1024;
+    // Mixer channels, the number of effects that can sound at once.
+    int mixChannels = 32;
+};
+
+class AudioDevice {
+  public:
+    explicit AudioDevice(const AudioDeviceOptions& options = AudioDeviceOptions());
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // True when no mixer is open; everything but the sound itself still works.
+    bool IsSilent() const { return !open_; }
+    bool IsHeadless() const { return options_.headless; }
+
+    // The clip of that name, loaded on first use and kept until the device closes. Null when it
+    // cannot be loaded; the reason is logged once per name.
+    const AudioClip* Clip(const std::string& name);
+
+    // The audio clock in seconds. The frame loop advances it; tests drive it directly.
+    void Advance(double dt);
+    double Now() const { return now_; }
+
+  private:
+    AudioDeviceOptions options_;
+    bool open_ = false;
+    bool initedSubsystem_ = false;
+    double now_ = 0;
+    // A null entry remembers a name that failed, so the error is logged once.
+    std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+};
+
+}  // namespace engine
