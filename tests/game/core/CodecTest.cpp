@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "game/core/IntArrayCodec.h"
+#include "game/core/TimeStamp.h"
+
+using game::IntArrayCodec;
+using game::TimeStamp;
+
+TEST(IntArrayCodec, KnownVectors) {
+    // 01 | 00 00 00 00 | 05 00 00 00 | 2C 01 00 00
+    EXPECT_EQ(IntArrayCodec::Encode({0, 5, 300}), "AQAAAAAFAAAALAEAAA==");
+    EXPECT_EQ(IntArrayCodec::Encode({}), "AQ==");
+    EXPECT_EQ(IntArrayCodec::Encode({-1}), "Af////8=");
+}
+
+TEST(IntArrayCodec, RoundTripKeepsLengthAndSign) {
+    IntArrayCodec::Error err;
+    for (const std::vector<int>& v : std::vector<std::vector<int>>{{}, {7}, {0, 5, 300}, {INT32_MIN, INT32_MAX, -2, 1, 2, 3, 4, 5}}) {
+        EXPECT_EQ(IntArrayCodec::Decode(IntArrayCodec::Encode(v), err), v);
+        EXPECT_EQ(err, IntArrayCodec::Error::None);
+    }
+}
+
+TEST(IntArrayCodec, MalformedEntries) {
+    struct Case {
+        std::string text;
+        IntArrayCodec::Error error;
+    };
+    std::vector<unsigned char> shortBlock{1, 0, 0};       // 1 + 2 bytes
+    std::vector<unsigned char> wrongMarker{2, 1, 0, 0, 0};  // marker 2
+    for (const Case& c : {Case{IntArrayCodec::Base64Encode(shortBlock), IntArrayCodec::Error::BadLength},
+                          Case{"", IntArrayCodec::Error::BadLength},
+                          Case{IntArrayCodec::Base64Encode(wrongMarker), IntArrayCodec::Error::BadMarker},
+                          Case{"not base64!", IntArrayCodec::Error::NotBase64},
+                          Case{"AQ=A", IntArrayCodec::Error::NotBase64}, Case{"AQ", IntArrayCodec::Error::NotBase64}}) {
+        IntArrayCodec::Error err;
+        EXPECT_TRUE(IntArrayCodec::Decode(c.text, err).empty()) << c.text;
+        EXPECT_EQ(err, c.error) << c.text;
+    }
+}
+
+TEST(TimeStamp, LocalFormRoundTrip) {
+    std::int64_t millis = 1798000000123;  // 2026-12-23
+    std::string text = TimeStamp::FromUnixMillis(millis);
+    EXPECT_EQ(text[0], '-');  // bit 63 set
+    EXPECT_EQ(TimeStamp::ToUnixMillis(text), millis);
+    // The epoch itself: ticks 621355968000000000 with the local bit.
+    EXPECT_EQ(TimeStamp::FromUnixMillis(0), std::to_string(static_cast<std::int64_t>(621355968000000000ULL | (1ULL << 63))));
+    EXPECT_FALSE(TimeStamp::ToUnixMillis("").has_value());
+    EXPECT_FALSE(TimeStamp::ToUnixMillis("12ab").has_value());
+}
