@@ -8,9 +8,10 @@
 // An entry whose stored value does not fit its kind (edited by hand) reads as missing.
 //
 // Opening never fails and never crashes. A file that is not a readable store (not an SQLite file, a
-// database with another schema, a damaged or truncated file) is moved aside with its journal files to
-// prefs.sqlite.damaged-<UTC time> (its WAL to prefs.sqlite.damaged-<UTC time>-wal, so the copy still
-// opens with SQLite), the move is logged with both paths, and a fresh store starts. If no file can be
+// database with another schema, a damaged or truncated file) is moved aside to
+// prefs.sqlite.damaged-<UTC time>, with any journal file SQLite left beside it (-wal, -shm, -journal
+// appended to the new name, so the copy still opens with SQLite); the move is logged with both paths
+// and a fresh store starts. If no file can be
 // used at all (folder not writable, file locked by another program) the store logs why and keeps its
 // entries in memory for this run: IsPersistent() then reads false.
 
