@@ -30,10 +30,10 @@ std::filesystem::path DataDir::Locate(const std::optional<std::filesystem::path>
 std::filesystem::path DataDir::Resolve(const std::optional<std::filesystem::path>& flagDir) {
     std::filesystem::path dir = Locate(flagDir);
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+        throw DataDirError("the data folder " + dir.string() + " exists but is not a folder");
     std::filesystem::create_directories(dir, ec);
     if (ec) throw DataDirError("cannot create the data folder " + dir.string() + ": " + ec.message());
-    if (!std::filesystem::is_directory(dir, ec))
-        throw DataDirError("the data folder " + dir.string() + " exists but is not a folder");
     return dir;
 }
 
