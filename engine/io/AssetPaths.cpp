@@ -1,0 +1,57 @@
+#include "engine/io/AssetPaths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/BuildInfo.h"
+#include "engine/io/DataError.h"
+
+namespace engine {
+namespace {
+constexpr const char* kEnvVar = "ORCHARDINE_ASSETS";
+}
+
+std::vector<AssetPaths::Place> AssetPaths::Places() {
+    std::vector<Place> places;
+    if (const char* env = std::getenv(kEnvVar); env && *env) places.push_back({kEnvVar, env});
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) places.push_back({"next to the executable", exe.parent_path() / "assets"});
+    places.push_back({"installed", build::kInstalledAssets});
+    places.push_back({"source tree", build::kSourceAssets});
+    return places;
+}
+
+std::filesystem::path AssetPaths::FirstExisting(const std::vector<Place>& places) {
+    std::string tried;
+    for (const auto& place : places) {
+        std::error_code ec;
+        bool isDir = std::filesystem::is_directory(place.path, ec);
+        // A folder named on purpose must be right; going on to another would load other assets silently.
+        if (place.origin == kEnvVar && !isDir)
+            throw DataError(place.path.string(), std::string("named by ") + kEnvVar + ", is not a folder");
+        if (isDir) return place.path;
+        tried += "\n  " + place.path.string() + " (" + place.origin + ")";
+    }
+    throw DataError("cannot find the assets folder; tried:" + tried);
+}
+
+std::filesystem::path AssetPaths::Root() { return FirstExisting(Places()); }
+
+std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root, std::string_view relative) {
+    const std::string name(relative);
+    std::filesystem::path p(name);
+    if (name.empty()) throw DataError("\"\"", "an asset path cannot be empty");
+    if (p.has_root_path())
+        throw DataError(name, "an asset path must be relative to the assets folder, not absolute");
+    for (const auto& part : p)
+        if (part == "..") throw DataError(name, "an asset path must not leave the assets folder (\"..\")");
+    auto full = root / p;
+    std::error_code ec;
+    if (!std::filesystem::exists(full, ec)) throw DataError(name, "no such asset in " + root.string());
+    return full;
+}
+
+std::filesystem::path AssetPaths::Resolve(std::string_view relative) { return ResolveUnder(Root(), relative); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+// Finds the game's assets folder and the files in it. The folder is the first that exists of:
+// $ORCHARDINE_ASSETS, an "assets" folder next to the executable, the installed data folder and the
+// source tree's assets. Asset paths are relative to that folder ("data/quests.json"); a path that would
+// leave it ("..", absolute paths) is refused. Every failure is a DataError.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class AssetPaths {
+public:
+    struct Place {
+        std::string origin;  // why this place is tried, for messages
+        std::filesystem::path path;
+    };
+
+    // Throws when nothing is found, naming every place tried, or when ORCHARDINE_ASSETS is set to
+    // something that is not a folder.
+    static std::filesystem::path Root();
+    // The existing file or folder at `relative` under Root().
+    static std::filesystem::path Resolve(std::string_view relative);
+
+    // The places Root() tries, in order.
+    static std::vector<Place> Places();
+    static std::filesystem::path FirstExisting(const std::vector<Place>& places);
+    static std::filesystem::path ResolveUnder(const std::filesystem::path& root, std::string_view relative);
+};
+
+}  // namespace engine

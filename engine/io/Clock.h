@@ -1,0 +1,31 @@
+#pragma once
+
+// The game's source of the current local date and time. Game code asks a Clock, never the OS, so tests
+// can set the time (FakeClock) and the desktop clock can resist the player turning the system clock
+// (SystemClock).
+
+#include <cstdint>
+
+namespace engine {
+
+struct LocalDateTime {
+    int year, month, day;  // month 1..12, day 1..31
+    int hour, minute, second, millisecond;
+    int utcOffsetMinutes;  // local time minus UTC
+    int dayOfYear;         // 1..366
+    std::int64_t unixSeconds;
+
+    // The local date and time `utcOffsetMinutes` ahead of UTC at the moment `unixMs` (milliseconds since
+    // 1970-01-01 UTC), in the proleptic Gregorian calendar.
+    static LocalDateTime FromUnixMs(std::int64_t unixMs, int utcOffsetMinutes);
+    // Days since 1970-01-01 of a calendar date.
+    static std::int64_t DaysFromCivil(int year, int month, int day);
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalDateTime Now() = 0;
+};
+
+}  // namespace engine

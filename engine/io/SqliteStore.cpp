@@ -1,0 +1,287 @@
+#include "engine/io/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <set>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kKindInt = "int";
+constexpr const char* kKindFloat = "float";
+constexpr const char* kKindText = "text";
+
+// Journal files SQLite may keep next to the database.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool IsDamageCode(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
+    std::string problem;
+    OpenResult result = OpenAt(path_.string(), problem);
+    if (result == OpenResult::Damaged) {
+        Close();
+        MoveAside(problem);
+        result = OpenAt(path_.string(), problem);
+    }
+    if (result == OpenResult::Ok && Prepare()) {
+        persistent_ = true;
+        return;
+    }
+    if (result == OpenResult::Ok) problem = sqlite3_errmsg(db_);
+    Close();
+    Log::Error("Save store " + path_.string() + " cannot be used (" + problem +
+               "); progress of this run is kept in memory only and will not be saved");
+    if (OpenAt(":memory:", problem) != OpenResult::Ok || !Prepare()) {
+        // Only an out-of-memory SQLite gets here; every read then returns its default.
+        Log::Error("Save store: cannot open an in-memory database either (" + problem + ")");
+        Close();
+    }
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string& problem) {
+    int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Another copy of the game may hold the file for a moment; wait rather than fail.
+    sqlite3_busy_timeout(db_, 2000);
+
+    // Runs one statement and collects the first column of every row; damage codes and other errors are
+    // told apart, because a locked or unreadable file must not be moved aside.
+    auto query = [&](const char* sql, std::vector<std::string>* rows) -> OpenResult {
+        sqlite3_stmt* stmt = nullptr;
+        int code = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        while (code == SQLITE_OK || code == SQLITE_ROW) {
+            code = sqlite3_step(stmt);
+            if (code == SQLITE_ROW && rows) rows->push_back(ColumnText(stmt, 0));
+            if (code == SQLITE_DONE) break;
+        }
+        if (code != SQLITE_DONE) problem = sqlite3_errmsg(db_);
+        sqlite3_finalize(stmt);
+        if (code == SQLITE_DONE) return OpenResult::Ok;
+        return IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    };
+
+    std::vector<std::string> rows;
+    if (auto r = query("PRAGMA quick_check", &rows); r != OpenResult::Ok) return r;
+    if (rows.empty() || rows.front() != "ok") {
+        problem = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows.front());
+        return OpenResult::Damaged;
+    }
+
+    rows.clear();
+    if (auto r = query("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", &rows);
+        r != OpenResult::Ok)
+        return r;
+    bool fresh = rows.empty();
+    if (!fresh) {
+        std::set<std::string> names(rows.begin(), rows.end());
+        // The primary key's index is named sqlite_autoindex_prefs_1 and filtered out above.
+        if (names != std::set<std::string>{"prefs"}) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            problem = "not a preferences store: it holds " + list;
+            return OpenResult::Damaged;
+        }
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
+                           &stmt, nullptr);
+        std::vector<std::string> columns;
+        bool typesMatch = true;
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+            std::string name = ColumnText(stmt, 0);
+            std::string type = ColumnText(stmt, 1);
+            bool primary = sqlite3_column_int(stmt, 2) == 1;
+            if (name == "key") typesMatch = typesMatch && type == "TEXT" && primary;
+            if (name == "kind") typesMatch = typesMatch && type == "TEXT";
+            columns.push_back(name);
+        }
+        sqlite3_finalize(stmt);
+        if (columns != std::vector<std::string>{"key", "kind", "value"} || !typesMatch) {
+            problem = "not a preferences store: table prefs has other columns";
+            return OpenResult::Damaged;
+        }
+    }
+
+    // WAL with synchronous=FULL: a commit appends the transaction to the WAL and fsyncs it before
+    // COMMIT returns, so a save that finished survives a power loss; a half-written transaction fails
+    // its frame checksums and is dropped on the next open, leaving the previous save whole. It needs
+    // one fsync per commit where a rollback journal needs several.
+    rows.clear();
+    if (auto r = query("PRAGMA journal_mode=WAL", &rows); r != OpenResult::Ok) return r;
+    if (rows.empty() || rows.front() != "wal") {
+        problem = "cannot switch to write-ahead logging";
+        if (file != ":memory:") return OpenResult::Unusable;
+    }
+    if (auto r = query("PRAGMA synchronous=FULL", nullptr); r != OpenResult::Ok) return r;
+    if (fresh) {
+        if (auto r = query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
+            r != OpenResult::Ok)
+            return r;
+    }
+    return OpenResult::Ok;
+}
+
+bool SqliteStore::Prepare() {
+    auto prep = [&](const char* sql, sqlite3_stmt** stmt) {
+        return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
+    };
+    return prep("SELECT kind, value FROM prefs WHERE key = ?1", &select_) &&
+           prep("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_) &&
+           prep("DELETE FROM prefs WHERE key = ?1", &erase_) && prep("DELETE FROM prefs", &eraseAll_);
+}
+
+void SqliteStore::Close() {
+    for (sqlite3_stmt** stmt : {&select_, &upsert_, &erase_, &eraseAll_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void SqliteStore::MoveAside(const std::string& reason) {
+    std::string base = path_.string() + ".damaged-" + UtcStamp();
+    std::string target = base;
+    for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(path_, target, ec);
+    if (ec) {
+        Log::Error("Save store " + path_.string() + " is damaged (" + reason + ") and cannot be moved to " +
+                   target + ": " + ec.message());
+        return;
+    }
+    for (const char* suffix : kCompanions) {
+        std::filesystem::path companion = path_.string() + suffix;
+        if (std::filesystem::exists(companion, ec)) std::filesystem::rename(companion, target + suffix, ec);
+    }
+    movedAside_ = target;
+    Log::Error("Save store " + path_.string() + " is damaged (" + reason + "); moved it to " + target +
+               " and started a fresh store");
+}
+
+void SqliteStore::Fail(const std::string& what) {
+    Log::Error("Save store " + path_.string() + ": " + what + " failed: " + sqlite3_errmsg(db_));
+}
+
+bool SqliteStore::RunStep(sqlite3_stmt* stmt, const std::string& what) {
+    int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) Fail(what);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::Exec(const char* sql, const std::string& what) {
+    if (!db_) return false;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Fail(what);
+    return false;
+}
+
+std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) {
+    if (!select_) return std::nullopt;
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    std::optional<Value> result;
+    int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        std::string kind = ColumnText(select_, 0);
+        int type = sqlite3_column_type(select_, 1);
+        // An entry whose value does not fit its kind (edited by hand) reads as missing.
+        if (kind == kKindInt && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(select_, 1);
+            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+                result = Value{static_cast<std::int32_t>(v)};
+        } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            result = Value{static_cast<float>(sqlite3_column_double(select_, 1))};
+        } else if (kind == kKindFloat && type == SQLITE_NULL) {
+            result = Value{std::numeric_limits<float>::quiet_NaN()};
+        } else if (kind == kKindText && type == SQLITE_TEXT) {
+            result = Value{ColumnText(select_, 1)};
+        }
+    } else if (rc != SQLITE_DONE) {
+        Fail("reading \"" + key + "\"");
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return result;
+}
+
+bool SqliteStore::Write(const std::string& key, const Value& value) {
+    if (!upsert_) return false;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_text(upsert_, 2, kKindInt, -1, SQLITE_STATIC);
+        sqlite3_bind_int64(upsert_, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_text(upsert_, 2, kKindFloat, -1, SQLITE_STATIC);
+        // SQLite has no NaN (it would store NULL); NULL under kind 'float' is read back as NaN.
+        if (std::isnan(*f))
+            sqlite3_bind_null(upsert_, 3);
+        else
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 2, kKindText, -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    return RunStep(upsert_, "writing \"" + key + "\"");
+}
+
+bool SqliteStore::Erase(const std::string& key) {
+    if (!erase_) return false;
+    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return RunStep(erase_, "deleting \"" + key + "\"");
+}
+
+bool SqliteStore::EraseAll() { return eraseAll_ && RunStep(eraseAll_, "deleting all entries"); }
+
+bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transaction"); }
+
+bool SqliteStore::Commit() {
+    if (Exec("COMMIT", "committing a transaction")) return true;
+    Rollback();
+    return false;
+}
+
+void SqliteStore::Rollback() {
+    // SQLite rolls back by itself after some errors (disk full, I/O); only roll back what is still open.
+    if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteStore::SetMaxPages(int pages) {
+    std::string sql = "PRAGMA max_page_count=" + std::to_string(pages);
+    Exec(sql.c_str(), "limiting the size");
+}
+
+}  // namespace engine

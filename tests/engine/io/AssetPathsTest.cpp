@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
+#include "tests/engine/io/TempDir.h"
+
+namespace engine {
+namespace {
+
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+// Sets ORCHARDINE_ASSETS for one test and puts back what was there.
+class AssetsEnv {
+public:
+    explicit AssetsEnv(const std::string& value) {
+        if (const char* old = std::getenv("ORCHARDINE_ASSETS")) old_ = old;
+        setenv("ORCHARDINE_ASSETS", value.c_str(), 1);
+    }
+    ~AssetsEnv() {
+        if (old_)
+            setenv("ORCHARDINE_ASSETS", old_->c_str(), 1);
+        else
+            unsetenv("ORCHARDINE_ASSETS");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST(AssetPaths, EnvironmentVariableComesFirstAndResolvesFilesUnderIt) {
+    test::TempDir dir;
+    auto file = dir.Write("data/quests.json", "{}");
+    AssetsEnv env(dir.Path().string());
+    EXPECT_EQ(AssetPaths::Root(), dir.Path());
+    EXPECT_EQ(AssetPaths::Resolve("data/quests.json"), file);
+    EXPECT_EQ(AssetPaths::Resolve("./data/quests.json"), dir.Path() / "./data/quests.json");
+    auto places = AssetPaths::Places();
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[1].path.filename(), "assets");
+    EXPECT_EQ(places[1].origin, "next to the executable");
+}
+
+TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
+    test::TempDir dir;
+    dir.Write("assets/data/a.json", "{}");
+    dir.Write("secret.txt", "x");
+    const auto root = dir / "assets";
+    const std::pair<const char*, std::string> cases[] = {
+        {"../secret.txt", "../secret.txt: an asset path must not leave the assets folder (\"..\")"},
+        {"data/../../secret.txt", "data/../../secret.txt: an asset path must not leave the assets folder (\"..\")"},
+        {"data/..", "data/..: an asset path must not leave the assets folder (\"..\")"},
+        {"/etc/passwd", "/etc/passwd: an asset path must be relative to the assets folder, not absolute"},
+        {"", "\"\": an asset path cannot be empty"},
+        {"data/b.json", "data/b.json: no such asset in " + root.string()},
+    };
+    for (const auto& [path, message] : cases) EXPECT_EQ(ErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
+    EXPECT_EQ(AssetPaths::ResolveUnder(root, "data/a.json"), root / "data/a.json");
+}
+
+TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
+    test::TempDir dir;
+    std::vector<AssetPaths::Place> places{{"next to the executable", dir / "a"}, {"installed", dir / "b"}};
+    EXPECT_EQ(ErrorOf([&] { AssetPaths::FirstExisting(places); }),
+              "cannot find the assets folder; tried:\n  " + (dir / "a").string() + " (next to the executable)\n  " +
+                  (dir / "b").string() + " (installed)");
+    std::filesystem::create_directory(dir / "b");
+    EXPECT_EQ(AssetPaths::FirstExisting(places), dir / "b");
+}
+
+TEST(AssetPaths, AWrongEnvironmentVariableIsAnErrorNotAFallback) {
+    test::TempDir dir;
+    AssetsEnv env((dir / "nowhere").string());
+    EXPECT_EQ(ErrorOf([] { AssetPaths::Root(); }),
+              (dir / "nowhere").string() + ": named by ORCHARDINE_ASSETS, is not a folder");
+}
+
+}  // namespace
+}  // namespace engine
