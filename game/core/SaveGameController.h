@@ -1,0 +1,40 @@
+#pragma once
+
+// Keeps the game state in the key-value store: every field under its own key, loaded when the
+// controller is created and written back, as one transaction, on pause, resume, quit and a stage win.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class KeyValueStore;
+class Clock;
+}  // namespace engine
+
+namespace game {
+
+class SaveGameController : public engine::Component {
+public:
+    static SaveGameController* Instance() { return instance.Get(); }
+    // Writes every key from the current values. False when the store is missing or refused the save,
+    // in which case the previous save stays whole.
+    static bool SaveGame();
+    // The keys in the order they are written and read.
+    static const std::vector<std::string>& Keys();
+
+    void OnCreate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    void LoadGame();
+    void FixTime();
+    static void LoadIntArray(engine::KeyValueStore& store, const std::string& key, std::vector<int>& field);
+
+    static engine::Handle<SaveGameController> instance;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/harvest/BossController.h"
+
+namespace game {
+
+int BossController::currentHp = 0;
+
+}  // namespace game

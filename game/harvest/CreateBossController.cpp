@@ -1,0 +1,7 @@
+#include "game/harvest/CreateBossController.h"
+
+namespace game {
+
+float CreateBossController::timeCountDown = 0;
+
+}  // namespace game
