@@ -3,12 +3,25 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <cstdlib>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 using PatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// fontconfig keeps its configuration until FcFini. Registering FcFini before the first font is looked up
+// means it runs after every FontFace made later has been destroyed, and leak checkers stay quiet.
+void EnsureFontconfig() {
+    static const bool ready = [] {
+        bool ok = FcInit();
+        if (ok) std::atexit(FcFini);
+        return ok;
+    }();
+    (void)ready;
+}
 
 std::optional<FontFace> FaceOf(FcPattern* match, const std::string& family) {
     FcChar8* file = nullptr;
@@ -26,6 +39,7 @@ std::optional<FontFace> FaceOf(FcPattern* match, const std::string& family) {
 }
 
 PatternPtr MatchRegular(FcPattern* pattern) {
+    EnsureFontconfig();
     FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -60,9 +60,14 @@ TextRenderer::TextRenderer(const Localization* localization) : localization(loca
 
 TextRenderer::~TextRenderer() {
     cache.Clear();
+    CloseFonts();
+    if (ttfReady) TTF_Quit();
+}
+
+void TextRenderer::CloseFonts() {
     for (auto& [key, font] : fonts)
         if (font) TTF_CloseFont(font);
-    if (ttfReady) TTF_Quit();
+    fonts.clear();
 }
 
 std::string TextRenderer::ResolveCode(const TextStyle& style) const {
@@ -225,6 +230,7 @@ TextLayout TextRenderer::LayoutWith(const FontChain& chain, const std::string& m
 }
 
 TextLayout TextRenderer::Layout(const std::string& markup, const TextStyle& style) {
+    if (fonts.size() > kMaxOpenFonts) CloseFonts();
     return LayoutWith(ChainFor(ResolveCode(style)), markup, style);
 }
 
@@ -266,6 +272,8 @@ std::shared_ptr<const RenderedText> TextRenderer::Render(const std::string& mark
                       ',' + std::to_string(style.wrapWidth) + ',' +
                       std::to_string(std::lround(style.lineSpacing * 1000)) + ',' + chain.Key();
     if (auto hit = cache.Find(key)) return hit;
+    // Fonts are only held during one layout and draw, so they can all be closed between two.
+    if (fonts.size() > kMaxOpenFonts) CloseFonts();
     auto rendered = std::make_shared<RenderedText>();
     rendered->layout = LayoutWith(chain, markup, style);
     rendered->surface = Draw(chain, rendered->layout, style);

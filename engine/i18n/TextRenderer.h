@@ -40,6 +40,8 @@ class TextRenderer {
   public:
     static constexpr size_t kDefaultCacheEntries = 256;
     static constexpr size_t kDefaultCacheBytes = 32u << 20;
+    // Open faces (one per font and size) are closed together past this many; they are reopened on demand.
+    static constexpr size_t kMaxOpenFonts = 48;
 
     // Without a localization every text uses the fallback fonts.
     explicit TextRenderer(const Localization* localization = nullptr);
@@ -57,6 +59,7 @@ class TextRenderer {
     TextCache& Cache() { return cache; }
 
   private:
+    void CloseFonts();
     _TTF_Font* FontAt(const FontChain& chain, int face, int pixelSize);
     std::vector<TextPiece> Pieces(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end,
                                   int pixelSize);
