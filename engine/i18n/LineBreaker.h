@@ -1,0 +1,32 @@
+#pragma once
+
+// Where a line of text may be broken: after spaces in most languages, between any two CJK characters
+// except before closing punctuation, and between Thai words as libthai's dictionary finds them (Thai
+// writes no spaces between words).
+
+#include <string>
+#include <vector>
+
+struct _ThBrk;
+
+namespace engine {
+
+class LineBreaker {
+  public:
+    LineBreaker();
+    ~LineBreaker();
+    LineBreaker(const LineBreaker&) = delete;
+    LineBreaker& operator=(const LineBreaker&) = delete;
+
+    // One flag per code point: true where a new line may start. Index 0 is always false.
+    std::vector<bool> Opportunities(const std::u32string& text);
+    // Where libthai puts word boundaries inside the Thai runs of `text` (indices into `text`).
+    std::vector<size_t> ThaiWordBreaks(const std::u32string& text);
+    // True where a line can be cut as a last resort: anywhere but before a combining mark.
+    static bool IsClusterStart(const std::u32string& text, size_t i);
+
+  private:
+    _ThBrk* thai = nullptr;
+};
+
+}  // namespace engine
