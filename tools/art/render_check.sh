@@ -17,8 +17,8 @@ for f in $FILES; do
 done
 for d in $(echo "$FILES" | cut -d/ -f1 | sort -u); do
   pics=$(ls "$OUT"/nano/"$d"_*.png)
-  montage -label '%t' $pics -geometry '160x160>+6+6' -tile 8x -background '#d8d8d8' \
+  montage -label '%t' $pics -geometry '120x120+6+6' -tile 8x -background '#d8d8d8' \
     -pointsize 11 "$OUT/sheets/$d.png" 2>/dev/null \
-    || montage $pics -geometry '160x160>+6+6' -tile 8x -background '#d8d8d8' "$OUT/sheets/$d.png"
+    || montage $pics -geometry '120x120+6+6' -tile 8x -background '#d8d8d8' "$OUT/sheets/$d.png"
 done
 echo "rendered $(echo "$FILES" | wc -l) files; sheets in $OUT/sheets"

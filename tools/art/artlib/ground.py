@@ -2,7 +2,8 @@
 import random
 
 from .palette import hi, base, shade, line, c
-from .svg import Svg, LW
+from .svg import Svg
+from .crops import stalk
 
 
 def _scatter(rng, n, margin, size=100):
@@ -124,7 +125,7 @@ def bush():
 def flowers():
     s = Svg(60, 50)
     for x, y, fam in ((14, 26, "red"), (32, 16, "gold"), (46, 30, "pink")):
-        s.path("M%d %d V46" % (x, y), stroke=shade("grass"), sw=3)
+        stalk(s, "M%d %d V46" % (x, y), "grass", 3)
         s.ellipse(x + 5, 40, 5, 2.5, fill=base("grass"))
         for dx, dy in ((-5, 0), (5, 0), (0, -5), (0, 5)):
             s.circle(x + dx, y + dy, 4.5, fill=base(fam), stroke=line(fam), sw=2)
