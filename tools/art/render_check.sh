@@ -22,3 +22,10 @@ for d in $(echo "$FILES" | cut -d/ -f1 | sort -u); do
     || montage $pics -geometry '120x120+6+6' -tile 8x -background '#d8d8d8' "$OUT/sheets/$d.png"
 done
 echo "rendered $(echo "$FILES" | wc -l) files; sheets in $OUT/sheets"
+# whole figures put together from their rig parts
+python3 "$ROOT/tools/art/assemble_preview.py" "$OUT/preview"
+for f in "$OUT"/preview/*.svg; do rsvg-convert "$f" -o "${f%.svg}.png"; done
+montage -label '%t' "$OUT"/preview/animal_*.png "$OUT"/preview/person_*.png "$OUT"/preview/zombie_*.png \
+  -geometry '+6+6' -tile 6x -background '#6CCB3F' "$OUT/sheets/preview_small.png"
+montage -label '%t' "$OUT"/preview/skin_*.png -geometry '+4+4' -tile 8x -background '#6CCB3F' "$OUT/sheets/preview_skins.png"
+montage -label '%t' "$OUT"/preview/boss_*.png -geometry '300x300+4+4' -tile 4x -background '#6CCB3F' "$OUT/sheets/preview_bosses.png"

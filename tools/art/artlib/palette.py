@@ -21,6 +21,7 @@ FAMILIES = {
     "night":    ("#727784", "#4E525C", "#35383F", "#1C1E23"),  # dark cloth, hair, cow spots, eyes
     "cream":    ("#FFFFFF", "#FFF6E6", "#E8DCC6", "#877C6A"),  # wool, chicken, milk, eyes, paper
     "skin":     ("#FFE2C6", "#F7C394", "#DE9C6C", "#8A5230"),  # human skin
+    "umber":    ("#D9A273", "#B87A4E", "#96603A", "#5A3520"),  # darker human skin
     "rot":      ("#CDEB9E", "#9DCB68", "#74A54A", "#39602A"),  # zombie skin
     "brick":    ("#F08A68", "#C9583E", "#9C3E2C", "#5A2016"),  # roofs, bricks, boar hide
 }
@@ -47,6 +48,7 @@ USES = {
     "night": "dark cloth, hair, cow spots, eyes",
     "cream": "wool, chicken, milk, eyes, paper",
     "skin": "human skin",
+    "umber": "darker human skin",
     "rot": "zombie skin",
     "brick": "roofs, bricks, boar hide",
 }
