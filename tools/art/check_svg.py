@@ -31,6 +31,10 @@ def check(path, palette):
         tag = el.tag.split("}")[-1]
         if tag not in ALLOWED:
             errs.append("element <%s>" % tag)
+        if tag in ("linearGradient", "radialGradient") and el.attrib.get("gradientUnits") != "userSpaceOnUse":
+            for k in ("x1", "y1", "x2", "y2", "cx", "cy", "r"):
+                if k in el.attrib and not el.attrib[k].endswith("%"):
+                    errs.append("gradient %s must be a percentage (nanosvg ignores bare fractions)" % k)
         for k, v in el.attrib.items():
             if k in FORBIDDEN_ATTR:
                 errs.append("attribute %s" % k)

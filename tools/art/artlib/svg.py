@@ -84,16 +84,17 @@ class Svg:
         gid = self._gid_next()
         st = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), col, f(a))
                      for o, col, a in _stops(stops))
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, f(x1), f(y1), f(x2), f(y2), st))
+        # nanosvg reads bounding-box gradient coordinates only as percentages
+        self.defs.append('<linearGradient id="%s" x1="%s%%" y1="%s%%" x2="%s%%" y2="%s%%">%s</linearGradient>'
+                         % (gid, f(x1 * 100), f(y1 * 100), f(x2 * 100), f(y2 * 100), st))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._gid_next()
         st = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), col, f(a))
                      for o, col, a in _stops(stops))
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, f(cx), f(cy), f(r), st))
+        self.defs.append('<radialGradient id="%s" cx="%s%%" cy="%s%%" r="%s%%">%s</radialGradient>'
+                         % (gid, f(cx * 100), f(cy * 100), f(r * 100), st))
         return "url(#%s)" % gid
 
     def text(self):
