@@ -20,6 +20,8 @@ def main():
                 fn().save(os.path.join(OUT, name + ".svg"))
                 n += 1
     print("wrote %d files" % n)
+    import readme_art
+    readme_art.main()
 
 
 if __name__ == "__main__":
