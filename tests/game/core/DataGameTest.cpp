@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
@@ -23,7 +24,7 @@ protected:
     fs::path CopyWith(const std::string& file, const std::string& text) {
         tmp = fs::temp_directory_path() / ("orchardine-data-" + std::to_string(::getpid()));
         fs::remove_all(tmp);
-        fs::copy(fs::path(std::getenv("ORCHARDINE_ASSETS")) / "data", tmp);
+        fs::copy(engine::AssetPaths::Resolve("data"), tmp);
         std::ofstream(tmp / file) << text;
         return tmp;
     }
