@@ -1,0 +1,43 @@
+#include "game/ui/LoadingFirst.h"
+
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/io/Clock.h"
+#include "engine/services/DeviceInfo.h"
+#include "game/core/GameManager.h"
+#include "game/ui/LanguageTable.h"
+
+namespace game {
+
+std::string (*LoadingFirst::deviceLanguage)() = [] { return engine::DeviceInfo::SystemLanguage(); };
+
+void LoadingFirst::Start() {
+    checkLanguage();
+    RefreshNewDay();
+}
+
+void LoadingFirst::checkLanguage() {
+    if (GameManager::key_language == -1) {
+        GameManager::key_language = 0;
+        GameManager::key_language = LanguageTable::IndexOfDeviceLanguage(deviceLanguage());
+    }
+    if (auto* loc = engine().GetService<engine::Localization>()) LanguageTable::Apply(*loc, GameManager::key_language);
+}
+
+void LoadingFirst::RefreshNewDay() {
+    auto* clock = engine().GetService<engine::Clock>();
+    if (!clock) return;
+    int day = clock->Now().dayOfYear;
+    if (day == GameManager::saveDay) return;
+    for (int& reward : GameManager::bonusDailyRewards) {
+        if (reward == 0) {
+            reward = 1;
+            break;
+        }
+    }
+    GameManager::saveDay = day;
+}
+
+void LoadingFirst::OnclickTapToStart() { engine().LoadScene("Loading"); }
+
+}  // namespace game
