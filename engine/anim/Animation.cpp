@@ -59,9 +59,8 @@ void Animation::Apply(Skeleton& skeleton, float time) const {
         if (!tl.attachment.empty()) {
             auto next = std::upper_bound(tl.attachment.begin(), tl.attachment.end(), time,
                                          [](float t, const AttachmentKey& k) { return t < k.time; });
-            // Before the first switch the slot shows what the first key names.
-            const AttachmentKey& key = next == tl.attachment.begin() ? tl.attachment.front() : *(next - 1);
-            slot.attachment = key.name;
+            // Before the first switch the slot keeps what it had.
+            if (next != tl.attachment.begin()) slot.attachment = (next - 1)->name;
         }
     }
 }

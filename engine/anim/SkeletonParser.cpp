@@ -74,7 +74,13 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
     AnimJsonReader root(doc, file);
     root.ExpectObject();
     chain_.push_back(resourcePath);
-    if (root.Has("extends")) LoadInto(data, root.Field("extends").String());
+    if (root.Has("extends")) {
+        AnimJsonReader base = root.Field("extends");
+        std::string basePath = base.String();
+        if (!std::filesystem::is_regular_file(FileOf(basePath)))
+            base.Fail("the resource path of a skeleton file (there is no " + FileOf(basePath).string() + ")");
+        LoadInto(data, basePath);
+    }
     Apply(data, doc, file);
     chain_.pop_back();
     data.name_ = resourcePath;
