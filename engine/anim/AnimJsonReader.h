@@ -13,7 +13,7 @@
 namespace engine {
 
 class AnimJsonReader {
-public:
+  public:
     AnimJsonReader(const nlohmann::json& value, std::string file, std::string path = "");
 
     const nlohmann::json& Value() const { return value_; }
@@ -45,7 +45,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& expected) const;
 
-private:
+  private:
     const nlohmann::json& value_;
     std::string file_;
     std::string path_;

@@ -47,7 +47,7 @@ struct EventKey {
 };
 
 class Animation {
-public:
+  public:
     std::string name;
     float duration = 0;
     std::vector<BoneTimeline> bones;

@@ -22,8 +22,8 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
 TrackEntry* AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
     const Animation* anim = data_ ? data_->FindAnimation(name) : nullptr;
     if (!anim || track < 0) {
-        Log::Error("AnimationState: no animation \"" + name + "\" in " + (data_ ? data_->Name() : "(no data)") +
-                   (track < 0 ? " (negative track)" : ""));
+        Log::Error("AnimationState: no animation \"" + name + "\" in " +
+                   (data_ ? data_->Name() : "(no data)") + (track < 0 ? " (negative track)" : ""));
         return nullptr;
     }
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
@@ -62,8 +62,9 @@ void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& o
 
     if (first) out.push_back({0, &e, Kind::Start, nullptr});
     if (e.loop) {
-        int pass = static_cast<int>(std::floor(prev / d));
-        for (int n = 0; n < kMaxLoopsPerUpdate && pass * d <= now; ++n, ++pass) {
+        // One pass early: rounding in prev / d must not skip the end of the pass just left.
+        int pass = std::max(0, static_cast<int>(std::floor(prev / d)) - 1);
+        for (int n = 0; n <= kMaxLoopsPerUpdate && pass * d <= now; ++n, ++pass) {
             float base = pass * d;
             for (const EventKey& ev : e.animation_->events)
                 if (inWindow(base + ev.time)) out.push_back({offsetOf(base + ev.time), &e, Kind::Event, &ev});
@@ -134,11 +135,15 @@ int AnimationState::AddListener(Listener l) {
     return listeners_.back().id;
 }
 
-int AnimationState::AddStartListener(Callback fn) { return AddListener({0, Kind::Start, std::move(fn), {}}); }
+int AnimationState::AddStartListener(Callback fn) {
+    return AddListener({0, Kind::Start, std::move(fn), {}});
+}
 int AnimationState::AddCompleteListener(Callback fn) {
     return AddListener({0, Kind::Complete, std::move(fn), {}});
 }
-int AnimationState::AddEventListener(EventCallback fn) { return AddListener({0, Kind::Event, {}, std::move(fn)}); }
+int AnimationState::AddEventListener(EventCallback fn) {
+    return AddListener({0, Kind::Event, {}, std::move(fn)});
+}
 
 void AnimationState::RemoveListener(int id) {
     for (Listener& l : listeners_)

@@ -17,7 +17,7 @@ namespace engine {
 class Skeleton;
 
 class AnimationState {
-public:
+  public:
     using Callback = TrackEntry::Callback;
     using EventCallback = TrackEntry::EventCallback;
 
@@ -50,7 +50,7 @@ public:
 
     float timeScale = 1;
 
-private:
+  private:
     enum class Kind { Start, Event, Complete };
     struct Occurrence {
         float offset;  // seconds into this Update

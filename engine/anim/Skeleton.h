@@ -28,7 +28,7 @@ struct Slot {
 };
 
 class Skeleton {
-public:
+  public:
     // Wears `skin`, or the data's initial skin when `skin` is empty or unknown.
     explicit Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& skin = "");
 
@@ -60,7 +60,7 @@ public:
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_ = nullptr;
     std::vector<Bone> bones_;

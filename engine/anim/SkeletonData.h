@@ -48,7 +48,7 @@ struct Skin {
 };
 
 class SkeletonData {
-public:
+  public:
     // Loads "SkeletonFarmer/Human_7" from <assetsDir>/skeletons/SkeletonFarmer/Human_7.json,
     // following "extends" chains. Throws SkeletonDataError.
     static std::shared_ptr<const SkeletonData> Load(const std::filesystem::path& assetsDir,
@@ -71,7 +71,7 @@ public:
     // Every image any skin of this skeleton can show.
     std::vector<std::string> ImagePaths() const;
 
-private:
+  private:
     friend class SkeletonParser;
 
     std::string name_;

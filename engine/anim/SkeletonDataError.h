@@ -9,7 +9,7 @@
 namespace engine {
 
 class SkeletonDataError : public std::runtime_error {
-public:
+  public:
     explicit SkeletonDataError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -16,7 +16,7 @@
 namespace engine {
 
 class SkeletonFigure {
-public:
+  public:
     SkeletonFigure() = default;
     explicit SkeletonFigure(std::shared_ptr<const SkeletonData> data, const std::string& skin = "");
 
@@ -35,7 +35,7 @@ public:
     void Pose();
     std::vector<DrawItem> DrawItems() const;
 
-private:
+  private:
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
 };

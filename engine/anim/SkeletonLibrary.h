@@ -13,7 +13,7 @@
 namespace engine {
 
 class SkeletonLibrary {
-public:
+  public:
     explicit SkeletonLibrary(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
     // Throws SkeletonDataError; a failed load is not remembered.
@@ -21,7 +21,7 @@ public:
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     void Clear() { cache_.clear(); }
 
-private:
+  private:
     std::filesystem::path assetsDir_;
     std::map<std::string, std::shared_ptr<const SkeletonData>> cache_;
 };

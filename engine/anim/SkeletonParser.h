@@ -15,7 +15,7 @@
 namespace engine {
 
 class SkeletonParser {
-public:
+  public:
     explicit SkeletonParser(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
 
     void LoadInto(SkeletonData& data, const std::string& resourcePath);
@@ -24,7 +24,7 @@ public:
 
     std::filesystem::path FileOf(const std::string& resourcePath) const;
 
-private:
+  private:
     void ReadBones(SkeletonData& data, const AnimJsonReader& bones);
     void ReadSlots(SkeletonData& data, const AnimJsonReader& slots);
     void ReadSkins(SkeletonData& data, const AnimJsonReader& skins);

@@ -11,11 +11,12 @@
 namespace engine {
 
 class TrackEntry {
-public:
+  public:
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const EventKey&)>;
 
-    TrackEntry(const Animation& animation, int track, bool loop) : loop(loop), animation_(&animation), track_(track) {}
+    TrackEntry(const Animation& animation, int track, bool loop)
+        : loop(loop), animation_(&animation), track_(track) {}
 
     const Animation& GetAnimation() const { return *animation_; }
     const std::string& Name() const { return animation_->name; }
@@ -33,7 +34,7 @@ public:
     Callback onComplete;  // at the end of every loop of a looping animation
     EventCallback onEvent;
 
-private:
+  private:
     friend class AnimationState;
     const Animation* animation_;
     int track_;

@@ -14,7 +14,7 @@
 namespace anim_test {
 
 class TempAssets {
-public:
+  public:
     TempAssets() {
         dir_ = std::filesystem::temp_directory_path() /
                ("orchardine_anim_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
@@ -32,7 +32,7 @@ public:
     }
     const std::filesystem::path& Dir() const { return dir_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     static inline int counter_ = 0;
 };
@@ -63,6 +63,7 @@ inline const char* kTestRig = R"({
       "hand": {"scale": [{"time": 0, "x": 1, "y": 1, "curve": "smooth"}, {"time": 1, "x": 3, "y": 1}]}}},
     "Beat": {"duration": 1, "events": [{"time": 0.5, "name": "mid"}, {"time": 0, "name": "zero"},
                                        {"time": 1, "name": "end"}]},
+    "Short": {"duration": 0.7, "events": [{"time": 0.35, "name": "half"}]},
     "Wear": {"duration": 1, "slots": {"cap": {
       "attachment": [{"time": 0.25, "name": "cap"}, {"time": 0.75, "name": null}],
       "color": [{"time": 0, "color": "#FFFFFFFF"}, {"time": 1, "color": "#000000FF"}]}}}

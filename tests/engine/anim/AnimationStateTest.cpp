@@ -16,19 +16,22 @@ namespace {
 
 // Records every callback of the state as "start:Beat", "event:mid", "complete:Beat".
 class AnimationStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets.Write("Rig", anim_test::kTestRig);
         data = assets.Load("Rig");
         state.SetData(data);
         state.AddStartListener([this](TrackEntry& e) { log.push_back("start:" + e.Name()); });
         state.AddCompleteListener([this](TrackEntry& e) { log.push_back("complete:" + e.Name()); });
-        state.AddEventListener([this](TrackEntry&, const EventKey& ev) { log.push_back("event:" + ev.name); });
+        state.AddEventListener(
+            [this](TrackEntry&, const EventKey& ev) { log.push_back("event:" + ev.name); });
     }
     void Run(float seconds, float step = 1 / 60.0f) {
         for (int i = 0, n = static_cast<int>(seconds / step + 0.5f); i < n; ++i) state.Update(step);
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int Count(const std::string& line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 
     anim_test::TempAssets assets;
     std::shared_ptr<const engine::SkeletonData> data;
@@ -50,12 +53,21 @@ TEST_F(AnimationStateTest, LoopingCompletesAtEveryLoopEndAndOnceWithoutLoop) {
     EXPECT_EQ(state.GetCurrent(0)->Name(), "Swing");
 }
 
+TEST_F(AnimationStateTest, LongRunCountsEveryLoopOnceDespiteRounding) {
+    TrackEntry* e = state.SetAnimation(0, "Short", true);
+    Run(70.0f);
+    const int loops = static_cast<int>(e->TrackTime() / 0.7f);
+    EXPECT_NEAR(loops, 100, 1);
+    EXPECT_EQ(Count("complete:Short"), loops);
+    EXPECT_EQ(Count("event:half"), loops + (e->AnimationTime() >= 0.35f ? 1 : 0));
+}
+
 TEST_F(AnimationStateTest, OneLargeStepReportsEveryPassInOrder) {
     state.SetAnimation(0, "Beat", true);
     state.Update(2.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat",
-                                             "event:zero", "event:mid", "event:end", "complete:Beat",
-                                             "event:zero"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
+                                             "complete:Beat", "event:zero", "event:mid", "event:end",
+                                             "complete:Beat", "event:zero"}));
 }
 
 TEST_F(AnimationStateTest, EventsFireOncePerPassWithTimeZeroAtTheStart) {
@@ -65,7 +77,8 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassWithTimeZeroAtTheStart) {
     Run(0.5f);
     Run(2.0f);
     // The event at the very end comes before the completion at the same time.
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
+                                             "complete:Beat"}));
 }
 
 TEST_F(AnimationStateTest, EntryTimeScaleSpeedsUpCompletion) {
@@ -110,7 +123,8 @@ TEST_F(AnimationStateTest, ReplacingTheAnimationInsideACallbackIsSafe) {
     });
     state.SetAnimation(0, "Beat", true);
     state.Update(2.5f);  // the second loop of Beat never happens: Swing replaced it
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
+                                             "complete:Beat"}));
     EXPECT_EQ(state.GetCurrent(0)->Name(), "Swing");
     state.Update(0.1f);
     EXPECT_EQ(log.back(), "start:Swing");

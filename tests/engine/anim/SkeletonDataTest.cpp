@@ -26,7 +26,7 @@ TEST(SkeletonData, ExtendingFileOverridesBonesAndAddsSkinsAndAnimations) {
     EXPECT_EQ(data->Bones()[data->FindBone("tip")].parent, data->FindBone("hand"));
     EXPECT_EQ(data->Slots()[data->FindSlot("cap")].attachment, "cap");
     EXPECT_FLOAT_EQ(data->FindAnimation("Swing")->duration, 2);  // replaced
-    EXPECT_NE(data->FindAnimation("Beat"), nullptr);               // inherited
+    EXPECT_NE(data->FindAnimation("Beat"), nullptr);             // inherited
     EXPECT_NE(data->FindAnimation("Extra"), nullptr);
     EXPECT_EQ(data->FindAnimation("Nope"), nullptr);
     auto images = data->ImagePaths();

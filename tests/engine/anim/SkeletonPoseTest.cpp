@@ -15,7 +15,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 }
 
 class SkeletonPose : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { assets.Write("Rig", anim_test::kTestRig); }
     anim_test::TempAssets assets;
 };
