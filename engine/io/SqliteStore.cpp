@@ -73,8 +73,8 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
         return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     sqlite3_extended_result_codes(db_, 1);
-    // Another copy of the game may hold the file for a moment; wait rather than fail.
-    sqlite3_busy_timeout(db_, 2000);
+    // A copy of the game that is just quitting may hold the file for a moment.
+    sqlite3_busy_timeout(db_, 500);
 
     // Runs one statement and collects the first column of every row; damage codes and other errors are
     // told apart, because a locked or unreadable file must not be moved aside.
@@ -92,6 +92,10 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
         return IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unusable;
     };
 
+    // The game is the file's only user: holding the lock for the whole run keeps a second copy of the
+    // game from interleaving its saves with ours, and spares every read a lock round trip (with WAL it
+    // also does without the shared-memory index).
+    if (auto r = query("PRAGMA locking_mode=EXCLUSIVE", nullptr); r != OpenResult::Ok) return r;
     std::vector<std::string> rows;
     if (auto r = query("PRAGMA quick_check", &rows); r != OpenResult::Ok) return r;
     if (rows.empty() || rows.front() != "ok") {

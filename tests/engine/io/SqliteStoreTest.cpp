@@ -157,6 +157,21 @@ TEST_F(SqliteStoreTest, UnopenableFileFallsBackToMemoryWithoutTouchingIt) {
     EXPECT_EQ(ReadAll(File() / "inside"), "mine");
 }
 
+TEST_F(SqliteStoreTest, ASecondStoreOnALockedFileKeepsToMemoryAndLeavesTheFileAlone) {
+    SqliteStore first(dir_.Path());
+    ASSERT_TRUE(first.SetInt("coins", 1));
+    {
+        SqliteStore second(dir_.Path());
+        EXPECT_FALSE(second.IsPersistent());
+        EXPECT_FALSE(second.MovedAside());
+        EXPECT_TRUE(Log::Contains("cannot be used (database is locked)")) << Log::Lines().back();
+        EXPECT_FALSE(second.HasKey("coins"));
+        EXPECT_TRUE(second.SetInt("coins", 2));
+    }
+    EXPECT_TRUE(first.SetInt("gems", 3));
+    EXPECT_EQ(first.GetInt("coins"), 1);
+}
+
 TEST_F(SqliteStoreTest, EntriesEditedToAnotherKindReadAsMissing) {
     { SqliteStore(dir_.Path()).SetInt("ok", 1); }
     RunSql(File(),
