@@ -50,7 +50,7 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> runMs(5, 80);
+    std::uniform_int_distribution<int> runMs(0, 60);
     Log::SetEcho(false);
 
     int previous = 0;
@@ -67,6 +67,14 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(rc, 0) << "posix_spawn " << exe;
 
+        // Every other run is killed only after its first save, so that a loaded machine still kills
+        // mid-save; the others may die anywhere, opening the store included.
+        if (i % 2 == 1) {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            std::error_code ec;
+            while (std::filesystem::file_size(output, ec) == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(runMs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
