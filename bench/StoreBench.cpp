@@ -16,9 +16,9 @@ namespace {
 
 std::filesystem::path MakeTempDir() {
     const char* base = std::getenv("ORCHARDINE_BENCH_DIR");
-    std::string pattern =
-        ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "orchardine-bench-XXXXXX")
-            .string();
+    std::string pattern = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
+                           "orchardine-bench-XXXXXX")
+                              .string();
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
 }
@@ -27,7 +27,8 @@ void Save(engine::KeyValueStore& store, int counter) {
     store.RunTransaction([&] {
         for (int k = 0; k < 14; ++k) store.SetInt("int" + std::to_string(k), counter + k);
         for (int k = 0; k < 13; ++k) store.SetFloat("float" + std::to_string(k), counter * 0.5f + k);
-        for (int k = 0; k < 13; ++k) store.SetString("text" + std::to_string(k), "AQAAAAUAAAAsAQAA" + std::to_string(counter));
+        for (int k = 0; k < 13; ++k)
+            store.SetString("text" + std::to_string(k), "AQAAAAUAAAAsAQAA" + std::to_string(counter));
     });
 }
 
@@ -62,7 +63,8 @@ void BM_SqliteRead40(benchmark::State& state) {
             int sum = 0;
             for (int k = 0; k < 14; ++k) sum += store.GetInt("int" + std::to_string(k));
             for (int k = 0; k < 13; ++k) sum += static_cast<int>(store.GetFloat("float" + std::to_string(k)));
-            for (int k = 0; k < 13; ++k) sum += static_cast<int>(store.GetString("text" + std::to_string(k)).size());
+            for (int k = 0; k < 13; ++k)
+                sum += static_cast<int>(store.GetString("text" + std::to_string(k)).size());
             benchmark::DoNotOptimize(sum);
         }
     }

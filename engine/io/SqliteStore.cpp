@@ -36,7 +36,8 @@ bool IsDamageCode(int rc) {
 
 std::string ColumnText(sqlite3_stmt* stmt, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+                : std::string();
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir /
     }
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string& problem) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -149,7 +152,8 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
     }
     if (auto r = query("PRAGMA synchronous=FULL", nullptr); r != OpenResult::Ok) return r;
     if (fresh) {
-        if (auto r = query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
+        if (auto r =
+                query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
             r != OpenResult::Ok)
             return r;
     }
@@ -224,7 +228,8 @@ std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) {
         // An entry whose value does not fit its kind (edited by hand) reads as missing.
         if (kind == kKindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(select_, 1);
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
                 result = Value{static_cast<std::int32_t>(v)};
         } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             result = Value{static_cast<float>(sqlite3_column_double(select_, 1))};
@@ -268,9 +273,13 @@ bool SqliteStore::Erase(const std::string& key) {
     return RunStep(erase_, "deleting \"" + key + "\"");
 }
 
-bool SqliteStore::EraseAll() { return eraseAll_ && RunStep(eraseAll_, "deleting all entries"); }
+bool SqliteStore::EraseAll() {
+    return eraseAll_ && RunStep(eraseAll_, "deleting all entries");
+}
 
-bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transaction"); }
+bool SqliteStore::Begin() {
+    return Exec("BEGIN IMMEDIATE", "starting a transaction");
+}
 
 bool SqliteStore::Commit() {
     if (Exec("COMMIT", "committing a transaction")) return true;

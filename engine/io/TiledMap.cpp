@@ -56,8 +56,10 @@ void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vecto
             layer.kind = TiledLayer::Kind::Tiles;
             layer.width = l["width"].IntInRange(0, 100000);
             layer.height = l["height"].IntInRange(0, 100000);
-            if (l["encoding"].StringOr("csv") != "csv") l["encoding"].Fail("expected \"csv\" (save tile layers as CSV)");
-            auto data = l["data"].Items(std::size_t(layer.width) * layer.height, std::size_t(layer.width) * layer.height);
+            if (l["encoding"].StringOr("csv") != "csv")
+                l["encoding"].Fail("expected \"csv\" (save tile layers as CSV)");
+            auto data = l["data"].Items(std::size_t(layer.width) * layer.height,
+                                        std::size_t(layer.width) * layer.height);
             for (const JsonReader& gid : data) {
                 double v = gid.Double();
                 if (v < 0 || v > 4294967295.0 || v != static_cast<double>(static_cast<std::uint32_t>(v)))
@@ -75,7 +77,9 @@ void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vecto
 
 }  // namespace
 
-TiledMap TiledMap::Load(const std::filesystem::path& path) { return Read(JsonFile::Load(path)); }
+TiledMap TiledMap::Load(const std::filesystem::path& path) {
+    return Read(JsonFile::Load(path));
+}
 
 TiledMap TiledMap::Read(const JsonReader& root) {
     TiledMap map;
@@ -85,7 +89,8 @@ TiledMap TiledMap::Read(const JsonReader& root) {
     map.tileWidth = root["tilewidth"].IntInRange(1, 100000);
     map.tileHeight = root["tileheight"].IntInRange(1, 100000);
     map.orientation = root["orientation"].StringOr("orthogonal");
-    if (root["infinite"].BoolOr(false)) root["infinite"].Fail("expected a finite map (infinite maps are not supported)");
+    if (root["infinite"].BoolOr(false))
+        root["infinite"].Fail("expected a finite map (infinite maps are not supported)");
     map.properties = TiledProperties::Read(root["properties"]);
     ReadLayers(root["layers"], 0, 0, map.layers);
     return map;

@@ -7,10 +7,14 @@ namespace {
 
 const char* TypeName(const TiledProperties::Value& v) {
     switch (v.index()) {
-        case 0: return "a string property";
-        case 1: return "an int property";
-        case 2: return "a float property";
-        default: return "a bool property";
+        case 0:
+            return "a string property";
+        case 1:
+            return "an int property";
+        case 2:
+            return "a float property";
+        default:
+            return "a bool property";
     }
 }
 
@@ -37,7 +41,8 @@ TiledProperties TiledProperties::Read(const JsonReader& properties) {
             v = value.Bool();
         else
             p["type"].Fail("unsupported property type \"" + type + "\" (use string, int, float or bool)");
-        if (!result.values_.emplace(name, std::move(v)).second) p["name"].Fail("property \"" + name + "\" given twice");
+        if (!result.values_.emplace(name, std::move(v)).second)
+            p["name"].Fail("property \"" + name + "\" given twice");
     }
     return result;
 }
@@ -82,9 +87,17 @@ bool TiledProperties::BoolOr(const std::string& name, bool def) const {
     return v ? As<bool>(name, *v) : def;
 }
 
-std::string TiledProperties::RequireString(const std::string& name) const { return As<std::string>(name, *Find(name, true)); }
-int TiledProperties::RequireInt(const std::string& name) const { return As<int>(name, *Find(name, true)); }
-float TiledProperties::RequireFloat(const std::string& name) const { return As<float>(name, *Find(name, true)); }
-bool TiledProperties::RequireBool(const std::string& name) const { return As<bool>(name, *Find(name, true)); }
+std::string TiledProperties::RequireString(const std::string& name) const {
+    return As<std::string>(name, *Find(name, true));
+}
+int TiledProperties::RequireInt(const std::string& name) const {
+    return As<int>(name, *Find(name, true));
+}
+float TiledProperties::RequireFloat(const std::string& name) const {
+    return As<float>(name, *Find(name, true));
+}
+bool TiledProperties::RequireBool(const std::string& name) const {
+    return As<bool>(name, *Find(name, true));
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ const char* kMap = R"({
   ]
 })";
 
-TiledMap Parse(const std::string& text) { return TiledMap::Read(JsonFile::Parse(text, "maps/Map3.tmj")); }
+TiledMap Parse(const std::string& text) {
+    return TiledMap::Read(JsonFile::Parse(text, "maps/Map3.tmj"));
+}
 
 TEST(TiledMap, ReadsSizesLayersObjectsAndProperties) {
     test::TempDir dir;
@@ -101,7 +103,8 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
         return R"({"width": 3, "height": 2, "tilewidth": 64, "tileheight": 32, "layers": )" + layers + "}";
     };
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"width": 3, "height": 2, "tilewidth": 64, "layers": []})", "maps/Map3.tmj: tileheight: missing field"},
+        {R"({"width": 3, "height": 2, "tilewidth": 64, "layers": []})",
+         "maps/Map3.tmj: tileheight: missing field"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": "left", "y": 0}]}])"),
          "maps/Map3.tmj: layers[0].objects[0].x: expected a number, found a string"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": 0, "y": 0,
@@ -109,16 +112,20 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
          "maps/Map3.tmj: layers[0].objects[0].polygon: expected at least 3 items, found 2"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": 0, "y": 0,
              "properties": [{"name": "n", "type": "int", "value": 1.5}]}]}])"),
-         "maps/Map3.tmj: layers[0].objects[0].properties[0].value: expected an integer, found a number with a fraction"},
+         "maps/Map3.tmj: layers[0].objects[0].properties[0].value: expected an integer, found a number with "
+         "a fraction"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": 0, "y": 0,
              "properties": [{"name": "n", "type": "class", "value": {}}]}]}])"),
-         "maps/Map3.tmj: layers[0].objects[0].properties[0].type: unsupported property type \"class\" (use string, int, float or bool)"},
+         "maps/Map3.tmj: layers[0].objects[0].properties[0].type: unsupported property type \"class\" (use "
+         "string, int, float or bool)"},
         {withLayers(R"([{"type": "tilelayer", "name": "g", "width": 3, "height": 2, "data": [1, 2]}])"),
          "maps/Map3.tmj: layers[0].data: expected exactly 6 items, found 2"},
-        {withLayers(R"([{"type": "tilelayer", "name": "g", "width": 1, "height": 1, "encoding": "base64", "data": "AQAAAA=="}])"),
+        {withLayers(
+             R"([{"type": "tilelayer", "name": "g", "width": 1, "height": 1, "encoding": "base64", "data": "AQAAAA=="}])"),
          "maps/Map3.tmj: layers[0].encoding: expected \"csv\" (save tile layers as CSV)"},
         {withLayers(R"([{"type": "hexagons", "name": "g"}])"),
-         "maps/Map3.tmj: layers[0].type: expected tilelayer, objectgroup, imagelayer or group, found \"hexagons\""},
+         "maps/Map3.tmj: layers[0].type: expected tilelayer, objectgroup, imagelayer or group, found "
+         "\"hexagons\""},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf([&] { Parse(text); }), message);
 
@@ -127,9 +134,11 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
     EXPECT_EQ(errorOf([&] { props.RequireInt("missing"); }),
               "maps/Map3.tmj: layers[1].objects[0].properties.missing: missing property");
     EXPECT_EQ(errorOf([&] { props.RequireInt("label"); }),
-              "maps/Map3.tmj: layers[1].objects[0].properties.label: expected an int property, found a string property");
+              "maps/Map3.tmj: layers[1].objects[0].properties.label: expected an int property, found a "
+              "string property");
     EXPECT_EQ(errorOf([&] { props.BoolOr("speed", false); }),
-              "maps/Map3.tmj: layers[1].objects[0].properties.speed: expected a bool property, found a float property");
+              "maps/Map3.tmj: layers[1].objects[0].properties.speed: expected a bool property, found a float "
+              "property");
 }
 
 }  // namespace
