@@ -36,7 +36,9 @@ std::filesystem::path AssetPaths::FirstExisting(const std::vector<Place>& places
     throw DataError("cannot find the assets folder; tried:" + tried);
 }
 
-std::filesystem::path AssetPaths::Root() { return FirstExisting(Places()); }
+std::filesystem::path AssetPaths::Root() {
+    return FirstExisting(Places());
+}
 
 std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
@@ -52,6 +54,8 @@ std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root
     return full;
 }
 
-std::filesystem::path AssetPaths::Resolve(std::string_view relative) { return ResolveUnder(Root(), relative); }
+std::filesystem::path AssetPaths::Resolve(std::string_view relative) {
+    return ResolveUnder(Root(), relative);
+}
 
 }  // namespace engine

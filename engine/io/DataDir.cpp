@@ -23,8 +23,9 @@ std::filesystem::path DataDir::Locate(const std::optional<std::filesystem::path>
     }
     if (auto xdg = AbsoluteEnv("XDG_DATA_HOME")) return *xdg / kAppFolder;
     if (auto home = AbsoluteEnv("HOME")) return *home / ".local" / "share" / kAppFolder;
-    throw DataDirError("cannot find a folder for saved data: neither XDG_DATA_HOME nor HOME is set; "
-                       "give one with --data-dir DIR");
+    throw DataDirError(
+        "cannot find a folder for saved data: neither XDG_DATA_HOME nor HOME is set; "
+        "give one with --data-dir DIR");
 }
 
 std::filesystem::path DataDir::Resolve(const std::optional<std::filesystem::path>& flagDir) {

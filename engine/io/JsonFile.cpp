@@ -11,7 +11,8 @@ namespace engine {
 
 JsonReader JsonFile::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
+    if (!in)
+        throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
     std::string text{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) throw DataError(path.string(), "cannot read the file");
     return Parse(text, path.string());

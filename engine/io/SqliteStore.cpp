@@ -36,7 +36,8 @@ bool IsDamageCode(int rc) {
 
 std::string ColumnText(sqlite3_stmt* stmt, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+                : std::string();
 }
 
 }  // namespace
@@ -64,7 +65,9 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir /
     }
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string& problem) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -73,8 +76,8 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
         return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unusable;
     }
     sqlite3_extended_result_codes(db_, 1);
-    // Another copy of the game may hold the file for a moment; wait rather than fail.
-    sqlite3_busy_timeout(db_, 2000);
+    // A copy of the game that is just quitting may hold the file for a moment.
+    sqlite3_busy_timeout(db_, 500);
 
     // Runs one statement and collects the first column of every row; damage codes and other errors are
     // told apart, because a locked or unreadable file must not be moved aside.
@@ -92,6 +95,10 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
         return IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unusable;
     };
 
+    // The game is the file's only user: holding the lock for the whole run keeps a second copy of the
+    // game from interleaving its saves with ours, and spares every read a lock round trip (with WAL it
+    // also does without the shared-memory index).
+    if (auto r = query("PRAGMA locking_mode=EXCLUSIVE", nullptr); r != OpenResult::Ok) return r;
     std::vector<std::string> rows;
     if (auto r = query("PRAGMA quick_check", &rows); r != OpenResult::Ok) return r;
     if (rows.empty() || rows.front() != "ok") {
@@ -145,7 +152,8 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
     }
     if (auto r = query("PRAGMA synchronous=FULL", nullptr); r != OpenResult::Ok) return r;
     if (fresh) {
-        if (auto r = query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
+        if (auto r =
+                query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
             r != OpenResult::Ok)
             return r;
     }
@@ -220,7 +228,8 @@ std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) {
         // An entry whose value does not fit its kind (edited by hand) reads as missing.
         if (kind == kKindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(select_, 1);
-            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() &&
+                v <= std::numeric_limits<std::int32_t>::max())
                 result = Value{static_cast<std::int32_t>(v)};
         } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             result = Value{static_cast<float>(sqlite3_column_double(select_, 1))};
@@ -264,9 +273,13 @@ bool SqliteStore::Erase(const std::string& key) {
     return RunStep(erase_, "deleting \"" + key + "\"");
 }
 
-bool SqliteStore::EraseAll() { return eraseAll_ && RunStep(eraseAll_, "deleting all entries"); }
+bool SqliteStore::EraseAll() {
+    return eraseAll_ && RunStep(eraseAll_, "deleting all entries");
+}
 
-bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transaction"); }
+bool SqliteStore::Begin() {
+    return Exec("BEGIN IMMEDIATE", "starting a transaction");
+}
 
 bool SqliteStore::Commit() {
     if (Exec("COMMIT", "committing a transaction")) return true;

@@ -11,9 +11,9 @@
 // database with another schema, a damaged or truncated file) is moved aside to
 // prefs.sqlite.damaged-<UTC time>, with any journal file SQLite left beside it (-wal, -shm, -journal
 // appended to the new name, so the copy still opens with SQLite); the move is logged with both paths
-// and a fresh store starts. If no file can be
-// used at all (folder not writable, file locked by another program) the store logs why and keeps its
-// entries in memory for this run: IsPersistent() then reads false.
+// and a fresh store starts. The store keeps the file locked while it is open. If no file can be used
+// at all (folder not writable, file held by another copy of the game) the store logs why and keeps
+// its entries in memory for this run: IsPersistent() then reads false.
 
 #include <filesystem>
 #include <optional>

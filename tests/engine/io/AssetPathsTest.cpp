@@ -58,13 +58,15 @@ TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
     const auto root = dir / "assets";
     const std::pair<const char*, std::string> cases[] = {
         {"../secret.txt", "../secret.txt: an asset path must not leave the assets folder (\"..\")"},
-        {"data/../../secret.txt", "data/../../secret.txt: an asset path must not leave the assets folder (\"..\")"},
+        {"data/../../secret.txt",
+         "data/../../secret.txt: an asset path must not leave the assets folder (\"..\")"},
         {"data/..", "data/..: an asset path must not leave the assets folder (\"..\")"},
         {"/etc/passwd", "/etc/passwd: an asset path must be relative to the assets folder, not absolute"},
         {"", "\"\": an asset path cannot be empty"},
         {"data/b.json", "data/b.json: no such asset in " + root.string()},
     };
-    for (const auto& [path, message] : cases) EXPECT_EQ(ErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
+    for (const auto& [path, message] : cases)
+        EXPECT_EQ(ErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
     EXPECT_EQ(AssetPaths::ResolveUnder(root, "data/a.json"), root / "data/a.json");
 }
 
@@ -72,8 +74,8 @@ TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
     test::TempDir dir;
     std::vector<AssetPaths::Place> places{{"next to the executable", dir / "a"}, {"installed", dir / "b"}};
     EXPECT_EQ(ErrorOf([&] { AssetPaths::FirstExisting(places); }),
-              "cannot find the assets folder; tried:\n  " + (dir / "a").string() + " (next to the executable)\n  " +
-                  (dir / "b").string() + " (installed)");
+              "cannot find the assets folder; tried:\n  " + (dir / "a").string() +
+                  " (next to the executable)\n  " + (dir / "b").string() + " (installed)");
     std::filesystem::create_directory(dir / "b");
     EXPECT_EQ(AssetPaths::FirstExisting(places), dir / "b");
 }

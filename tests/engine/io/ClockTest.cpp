@@ -21,16 +21,16 @@ struct DateCase {
 
 TEST(FakeClock, CalendarFieldsAndDayOfYearAcrossYearsAndLeapYears) {
     const DateCase cases[] = {
-        {1970, 1, 1, 0, 0, 0, 1},         {2023, 12, 31, 23, 59, 59, 365}, {2024, 1, 1, 0, 0, 0, 1},
-        {2024, 2, 29, 12, 0, 0, 60},      {2024, 3, 1, 0, 0, 0, 61},       {2024, 12, 31, 23, 59, 59, 366},
-        {2000, 12, 31, 8, 0, 0, 366},     {2100, 12, 31, 8, 0, 0, 365},    {1969, 12, 31, 23, 59, 59, 365},
+        {1970, 1, 1, 0, 0, 0, 1},     {2023, 12, 31, 23, 59, 59, 365}, {2024, 1, 1, 0, 0, 0, 1},
+        {2024, 2, 29, 12, 0, 0, 60},  {2024, 3, 1, 0, 0, 0, 61},       {2024, 12, 31, 23, 59, 59, 366},
+        {2000, 12, 31, 8, 0, 0, 366}, {2100, 12, 31, 8, 0, 0, 365},    {1969, 12, 31, 23, 59, 59, 365},
         {2038, 1, 19, 3, 14, 8, 19},
     };
     for (int offset : {0, 420, -300}) {
         FakeClock clock(0, offset);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
-                         " offset " + std::to_string(offset));
+            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                         std::to_string(c.day) + " offset " + std::to_string(offset));
             clock.Set(c.year, c.month, c.day, c.hour, c.minute, c.second, 250);
             LocalDateTime t = clock.Now();
             EXPECT_EQ(t.year, c.year);
@@ -43,8 +43,8 @@ TEST(FakeClock, CalendarFieldsAndDayOfYearAcrossYearsAndLeapYears) {
             EXPECT_EQ(t.dayOfYear, c.dayOfYear);
             EXPECT_EQ(t.utcOffsetMinutes, offset);
             // The local fields are ahead of UTC by the offset.
-            EXPECT_EQ(t.unixSeconds, LocalDateTime::DaysFromCivil(c.year, c.month, c.day) * 86400 + c.hour * 3600 +
-                                         c.minute * 60 + c.second - offset * 60);
+            EXPECT_EQ(t.unixSeconds, LocalDateTime::DaysFromCivil(c.year, c.month, c.day) * 86400 +
+                                         c.hour * 3600 + c.minute * 60 + c.second - offset * 60);
         }
     }
 }

@@ -66,7 +66,9 @@ TEST_F(DataDirTest, ReportsWhenNoFolderCanBeFoundOrMade) {
         DataDir::Resolve(dir_ / "file/sub");
         ADD_FAILURE();
     } catch (const DataDirError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cannot create the data folder " + (dir_ / "file/sub").string() + ": ", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "cannot create the data folder " + (dir_ / "file/sub").string() + ": ", 0),
+                  0u)
             << e.what();
     }
     try {

@@ -61,7 +61,8 @@ TEST(JsonFile, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
         {[](auto& r) { r["quests"][1]["rows"][1]["amountRequired"].Int(); },
          "data/quests.json: quests[1].rows[1].amountRequired: expected an integer, found a string"},
         {[](auto& r) { r["quests"][3]["rows"][1]["amountRequired"].Int(); },
-         "data/quests.json: quests[3].rows[1].amountRequired: expected an integer, found a number with a fraction"},
+         "data/quests.json: quests[3].rows[1].amountRequired: expected an integer, found a number with a "
+         "fraction"},
         {[](auto& r) { r["quests"][0]["rows"][0]["amount"].Int(); },
          "data/quests.json: quests[0].rows[0].amount: missing field"},
         {[](auto& r) { r["stages"][2]["name"].String(); }, "data/quests.json: stages: missing field"},
@@ -69,22 +70,30 @@ TEST(JsonFile, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
         {[](auto& r) { r["bossInterval"].IntInRange(1, 60); },
          "data/quests.json: bossInterval: expected an integer from 1 to 60, found 90"},
         {[](auto& r) { r["quests"][3]["reward"].Int(); },
-         "data/quests.json: quests[3].reward: expected an integer from -2147483648 to 2147483647, found 9999999999"},
+         "data/quests.json: quests[3].reward: expected an integer from -2147483648 to 2147483647, found "
+         "9999999999"},
         {[](auto& r) { r["speed"].FloatInRange(0.0f, 1.5f); },
          "data/quests.json: speed: expected a number from 0 to 1.5, found 2.5"},
         {[](auto& r) { r["title"].Float(); }, "data/quests.json: title: expected a number, found a string"},
         {[](auto& r) { r["hard"].String(); }, "data/quests.json: hard: expected a string, found a boolean"},
-        {[](auto& r) { r["title"].Bool(); }, "data/quests.json: title: expected true or false, found a string"},
-        {[](auto& r) { r["title"].IntOr(3); }, "data/quests.json: title: expected an integer, found a string"},
-        {[](auto& r) { r["title"]["x"].Int(); }, "data/quests.json: title: expected an object, found a string"},
-        {[](auto& r) { r["speed"][0].Int(); }, "data/quests.json: speed: expected an array, found a number with a fraction"},
-        {[](auto& r) { r["quests"].Items(5); }, "data/quests.json: quests: expected at least 5 items, found 4"},
-        {[](auto& r) { r["quests"].Items(1, 3); }, "data/quests.json: quests: expected from 1 to 3 items, found 4"},
+        {[](auto& r) { r["title"].Bool(); },
+         "data/quests.json: title: expected true or false, found a string"},
+        {[](auto& r) { r["title"].IntOr(3); },
+         "data/quests.json: title: expected an integer, found a string"},
+        {[](auto& r) { r["title"]["x"].Int(); },
+         "data/quests.json: title: expected an object, found a string"},
+        {[](auto& r) { r["speed"][0].Int(); },
+         "data/quests.json: speed: expected an array, found a number with a fraction"},
+        {[](auto& r) { r["quests"].Items(5); },
+         "data/quests.json: quests: expected at least 5 items, found 4"},
+        {[](auto& r) { r["quests"].Items(1, 3); },
+         "data/quests.json: quests: expected from 1 to 3 items, found 4"},
         {[](auto& r) { r["quests"][2]["rows"].Items(1, 1); },
          "data/quests.json: quests[2].rows: expected exactly 1 item, found 0"},
         {[](auto& r) { r[0].Int(); }, "data/quests.json: (top level): expected an array, found an object"},
         {[](auto& r) { r["odd key"]["z"].Int(); }, "data/quests.json: [\"odd key\"].z: missing field"},
-        {[](auto& r) { r["quests"][3].AllowOnly({"rows"}); }, "data/quests.json: quests[3].reward: unknown field"},
+        {[](auto& r) { r["quests"][3].AllowOnly({"rows"}); },
+         "data/quests.json: quests[3].reward: unknown field"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
 }
@@ -121,7 +130,8 @@ TEST(JsonFile, LoadsFromDiskAndReportsAMissingFile) {
         JsonFile::Load(dir / "data/none.json");
         ADD_FAILURE();
     } catch (const DataError& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "data/none.json").string() + ": cannot open the file (No such file or directory)");
+        EXPECT_EQ(std::string(e.what()),
+                  (dir / "data/none.json").string() + ": cannot open the file (No such file or directory)");
     }
     auto broken = dir.Write("broken.json", "{\n\"n\": }");
     EXPECT_THROW(
@@ -129,7 +139,8 @@ TEST(JsonFile, LoadsFromDiskAndReportsAMissingFile) {
             try {
                 JsonFile::Load(broken);
             } catch (const DataError& e) {
-                EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": line 2, column 6", 0), 0u) << e.what();
+                EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": line 2, column 6", 0), 0u)
+                    << e.what();
                 throw;
             }
         },

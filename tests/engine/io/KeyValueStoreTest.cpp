@@ -157,7 +157,9 @@ TEST_P(StoreTest, ThrowingInsideRollsBackEverythingAndRethrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "Sqlite"; });
+                         [](const auto& info) {
+                             return info.param == Backend::Memory ? "Memory" : "Sqlite";
+                         });
 
 TEST(MemoryStore, FailedWriteInsideTransactionRollsBackTheWholeTransaction) {
     MemoryStore store;

@@ -45,18 +45,23 @@ struct DamageCase {
 
 TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
     const DamageCase cases[] = {
-        {"garbage bytes", [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, '\x5a'); }},
+        {"garbage bytes",
+         [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, '\x5a'); }},
         {"foreign database",
          [](const auto& f) { RunSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)"); }},
-        {"prefs with other columns", [](const auto& f) { RunSql(f, "CREATE TABLE prefs(k TEXT, v INTEGER)"); }},
+        {"prefs with other columns",
+         [](const auto& f) { RunSql(f, "CREATE TABLE prefs(k TEXT, v INTEGER)"); }},
         {"prefs beside other tables",
-         [](const auto& f) { RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x(y)"); }},
+         [](const auto& f) {
+             RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x(y)");
+         }},
         {"truncated store",
          [](const auto& f) {
              {
                  SqliteStore store(f.parent_path());
                  store.RunTransaction([&] {
-                     for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+                     for (int i = 0; i < 2000; ++i)
+                         store.SetString("key" + std::to_string(i), std::string(100, 'v'));
                  });
              }
              std::filesystem::resize_file(f, 4096 * 3 + 100);
@@ -89,7 +94,8 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST_F(SqliteStoreTest, MovedAsideForeignDatabaseStillOpensWithItsRows) {
-    RunSql(File(), "PRAGMA journal_mode=WAL; CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('kept')");
+    RunSql(File(),
+           "PRAGMA journal_mode=WAL; CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('kept')");
     std::filesystem::path moved = *SqliteStore(dir_.Path()).MovedAside();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(moved.c_str(), &db), SQLITE_OK);
@@ -122,7 +128,8 @@ TEST_F(SqliteStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousSave) {
         const std::string tooBig(64 * 1024, 'x');
 
         EXPECT_FALSE(store.SetString("alone", tooBig));
-        EXPECT_TRUE(Log::Contains("writing \"alone\" failed: database or disk is full")) << Log::Lines().back();
+        EXPECT_TRUE(Log::Contains("writing \"alone\" failed: database or disk is full"))
+            << Log::Lines().back();
 
         bool laterWrite = true;
         EXPECT_FALSE(store.RunTransaction([&] {
@@ -155,6 +162,21 @@ TEST_F(SqliteStoreTest, UnopenableFileFallsBackToMemoryWithoutTouchingIt) {
     EXPECT_TRUE(store.RunTransaction([&] { store.SetInt("coins", 5); }));
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_EQ(ReadAll(File() / "inside"), "mine");
+}
+
+TEST_F(SqliteStoreTest, ASecondStoreOnALockedFileKeepsToMemoryAndLeavesTheFileAlone) {
+    SqliteStore first(dir_.Path());
+    ASSERT_TRUE(first.SetInt("coins", 1));
+    {
+        SqliteStore second(dir_.Path());
+        EXPECT_FALSE(second.IsPersistent());
+        EXPECT_FALSE(second.MovedAside());
+        EXPECT_TRUE(Log::Contains("cannot be used (database is locked)")) << Log::Lines().back();
+        EXPECT_FALSE(second.HasKey("coins"));
+        EXPECT_TRUE(second.SetInt("coins", 2));
+    }
+    EXPECT_TRUE(first.SetInt("gems", 3));
+    EXPECT_EQ(first.GetInt("coins"), 1);
 }
 
 TEST_F(SqliteStoreTest, EntriesEditedToAnotherKindReadAsMissing) {

@@ -1,8 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,7 +25,9 @@ namespace engine {
 namespace {
 
 // The helper is built into the same folder as this test program.
-std::filesystem::path SaverPath() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "store_saver"; }
+std::filesystem::path SaverPath() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "store_saver";
+}
 
 int KillCount() {
     const char* env = std::getenv("ORCHARDINE_DURABILITY_KILLS");
@@ -50,7 +52,7 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> runMs(5, 80);
+    std::uniform_int_distribution<int> runMs(0, 60);
     Log::SetEcho(false);
 
     int previous = 0;
@@ -59,7 +61,8 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
         SCOPED_TRACE("kill " + std::to_string(i));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string exe = saver.string(), dataDir = dir.Path().string();
         std::vector<char*> argv{exe.data(), dataDir.data(), nullptr};
         pid_t pid = 0;
@@ -67,11 +70,20 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
         posix_spawn_file_actions_destroy(&actions);
         ASSERT_EQ(rc, 0) << "posix_spawn " << exe;
 
+        // Every other run is killed only after its first save, so that a loaded machine still kills
+        // mid-save; the others may die anywhere, opening the store included.
+        if (i % 2 == 1) {
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            std::error_code ec;
+            while (std::filesystem::file_size(output, ec) == 0 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(runMs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself with exit code " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the saver stopped by itself with exit code " << WEXITSTATUS(status);
 
         Log::Clear();
         SqliteStore store(dir.Path());

@@ -1,0 +1,153 @@
+#include "engine/anim/AnimationState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+// A huge step on a very short loop reports at most this many loop ends at once.
+constexpr int kMaxLoopsPerUpdate = 100;
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
+
+void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
+    ClearTracks();
+    data_ = std::move(data);
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
+    const Animation* anim = data_ ? data_->FindAnimation(name) : nullptr;
+    if (!anim || track < 0) {
+        Log::Error("AnimationState: no animation \"" + name + "\" in " +
+                   (data_ ? data_->Name() : "(no data)") + (track < 0 ? " (negative track)" : ""));
+        return nullptr;
+    }
+    if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
+    Retire(track);
+    tracks_[track] = std::make_unique<TrackEntry>(*anim, track, loop);
+    return tracks_[track].get();
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    if (track < 0 || static_cast<size_t>(track) >= tracks_.size()) return nullptr;
+    return tracks_[track].get();
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) Retire(track);
+}
+
+void AnimationState::ClearTracks() {
+    for (size_t i = 0; i < tracks_.size(); ++i) Retire(static_cast<int>(i));
+}
+
+void AnimationState::Retire(int track) {
+    // Kept until the next Update: a callback may be running on it right now.
+    if (tracks_[track]) retired_.push_back(std::move(tracks_[track]));
+}
+
+void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& out) const {
+    const float rate = timeScale * e.timeScale;
+    const float prev = e.trackTime_;
+    const float now = prev + std::max(0.0f, dt * rate);
+    const float d = std::max(e.animation_->duration, 1e-4f);
+    const bool first = !e.started_;
+    auto offsetOf = [&](float t) { return rate > 0 ? (t - prev) / rate : 0.0f; };
+    // On the first step the window includes its start, so an event at time 0 fires.
+    auto inWindow = [&](float t) { return (t > prev || (first && t >= prev)) && t <= now; };
+
+    if (first) out.push_back({0, &e, Kind::Start, nullptr});
+    if (e.loop) {
+        // One pass early: rounding in prev / d must not skip the end of the pass just left.
+        int pass = std::max(0, static_cast<int>(std::floor(prev / d)) - 1);
+        for (int n = 0; n <= kMaxLoopsPerUpdate && pass * d <= now; ++n, ++pass) {
+            float base = pass * d;
+            for (const EventKey& ev : e.animation_->events)
+                if (inWindow(base + ev.time)) out.push_back({offsetOf(base + ev.time), &e, Kind::Event, &ev});
+            float end = base + d;
+            if (end > prev && end <= now) out.push_back({offsetOf(end), &e, Kind::Complete, nullptr});
+        }
+    } else {
+        for (const EventKey& ev : e.animation_->events)
+            if (inWindow(ev.time)) out.push_back({offsetOf(ev.time), &e, Kind::Event, &ev});
+        if (d > prev && d <= now) out.push_back({offsetOf(d), &e, Kind::Complete, nullptr});
+    }
+    e.trackTime_ = now;
+    e.started_ = true;
+}
+
+void AnimationState::Update(float dt) {
+    if (updating_) return;  // from inside a callback: the outer Update carries on
+    updating_ = true;
+    retired_.clear();
+    std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
+
+    std::vector<Occurrence> due;
+    for (auto& e : tracks_)
+        if (e) Collect(*e, dt, due);
+    // Tracks were collected in index order, so equal times keep track order and, within a
+    // track, events stay before the completion they share a time with.
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Occurrence& a, const Occurrence& b) { return a.offset < b.offset; });
+    for (const Occurrence& o : due) {
+        // A callback may have replaced or cleared the track meanwhile.
+        const int t = o.entry->track_;
+        if (static_cast<size_t>(t) >= tracks_.size() || tracks_[t].get() != o.entry) continue;
+        Fire(o);
+    }
+    updating_ = false;
+}
+
+void AnimationState::Fire(const Occurrence& o) {
+    TrackEntry& e = *o.entry;
+    // Copies: a callback may add listeners or replace the entry's own callbacks.
+    if (o.kind == Kind::Event) {
+        if (auto fn = e.onEvent) fn(e, *o.event);
+    } else if (auto fn = o.kind == Kind::Start ? e.onStart : e.onComplete) {
+        fn(e);
+    }
+    const size_t count = listeners_.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Every listener hears it, even when an earlier one replaced the entry (it stays
+        // alive until the next Update).
+        if (listeners_[i].kind != o.kind) continue;
+        if (o.kind == Kind::Event) {
+            if (auto fn = listeners_[i].eventFn) fn(e, *o.event);
+        } else if (auto fn = listeners_[i].entryFn) {
+            fn(e);
+        }
+    }
+}
+
+void AnimationState::Apply(Skeleton& skeleton) const {
+    skeleton.SetToSetupPose();
+    for (const auto& e : tracks_)
+        if (e) e->animation_->Apply(skeleton, e->AnimationTime());
+}
+
+int AnimationState::AddListener(Listener l) {
+    l.id = nextListenerId_++;
+    listeners_.push_back(std::move(l));
+    return listeners_.back().id;
+}
+
+int AnimationState::AddStartListener(Callback fn) {
+    return AddListener({0, Kind::Start, std::move(fn), {}});
+}
+int AnimationState::AddCompleteListener(Callback fn) {
+    return AddListener({0, Kind::Complete, std::move(fn), {}});
+}
+int AnimationState::AddEventListener(EventCallback fn) {
+    return AddListener({0, Kind::Event, {}, std::move(fn)});
+}
+
+void AnimationState::RemoveListener(int id) {
+    for (Listener& l : listeners_)
+        if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr;
+}
+
+}  // namespace engine

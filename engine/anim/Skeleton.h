@@ -1,0 +1,70 @@
+#pragma once
+
+// A posable instance of SkeletonData: the current local pose of every bone, their world
+// transforms, slot colours and attachments, the skin worn, the skeleton's colour and its
+// placement (a scale x of -1 mirrors the figure).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Affine2.h"
+#include "engine/anim/DrawItem.h"
+#include "engine/anim/SkeletonData.h"
+
+namespace engine {
+
+struct Bone {
+    const BoneData* data = nullptr;
+    float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    Affine2 world;  // valid after UpdateWorldTransform
+};
+
+struct Slot {
+    const SlotData* data = nullptr;
+    std::optional<std::string> attachment;
+    Color color;
+};
+
+class Skeleton {
+  public:
+    // Wears `skin`, or the data's initial skin when `skin` is empty or unknown.
+    explicit Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& skin = "");
+
+    const SkeletonData& Data() const { return *data_; }
+    const std::shared_ptr<const SkeletonData>& DataPtr() const { return data_; }
+
+    std::vector<Bone>& Bones() { return bones_; }
+    const std::vector<Bone>& Bones() const { return bones_; }
+    std::vector<Slot>& Slots() { return slots_; }
+    const std::vector<Slot>& Slots() const { return slots_; }
+    Bone* FindBone(const std::string& name);
+    Slot* FindSlot(const std::string& name);
+
+    // False (and nothing changes) when the data has no skin of that name.
+    bool SetSkin(const std::string& name);
+    const std::string& SkinName() const { return skin_->name; }
+
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
+    void SetSlotsToSetupPose();
+    void UpdateWorldTransform();
+
+    // The image a slot shows now, from the worn skin, else from the default skin; null if none.
+    const AttachmentData* AttachmentOf(int slot) const;
+    // The posed images in draw order; fully transparent ones are left out.
+    std::vector<DrawItem> DrawItems() const;
+
+    Color color;
+    float x = 0, y = 0;
+    float scaleX = 1, scaleY = 1;
+
+  private:
+    std::shared_ptr<const SkeletonData> data_;
+    const Skin* skin_ = nullptr;
+    std::vector<Bone> bones_;
+    std::vector<Slot> slots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/anim/SkeletonDataError.h"
+#include "tests/engine/anim/AnimFixture.h"
+
+namespace {
+
+TEST(SkeletonData, ExtendingFileOverridesBonesAndAddsSkinsAndAnimations) {
+    anim_test::TempAssets assets;
+    assets.Write("Rigs/Base", anim_test::kTestRig);
+    assets.Write("Big", R"({
+      "extends": "Rigs/Base",
+      "bones": [{"name": "root", "scaleX": 2, "scaleY": 2}, {"name": "tip", "parent": "hand", "x": 0.5}],
+      "slots": [{"name": "cap", "attachment": "cap"}],
+      "skins": {"big": {"cap": {"cap": {"image": "art/test/big_cap.svg", "width": 3}}}},
+      "skin": "big",
+      "animations": {"Swing": {"duration": 2}, "Extra": {"duration": 0.5}}
+    })");
+    auto data = assets.Load("Big");
+    EXPECT_EQ(data->Name(), "Big");
+    EXPECT_EQ(data->InitialSkin(), "big");
+    EXPECT_FLOAT_EQ(data->Bones()[data->FindBone("root")].scaleX, 2);
+    EXPECT_FLOAT_EQ(data->Bones()[data->FindBone("arm")].x, 1);
+    EXPECT_EQ(data->Bones()[data->FindBone("tip")].parent, data->FindBone("hand"));
+    EXPECT_EQ(data->Slots()[data->FindSlot("cap")].attachment, "cap");
+    EXPECT_FLOAT_EQ(data->FindAnimation("Swing")->duration, 2);  // replaced
+    EXPECT_NE(data->FindAnimation("Beat"), nullptr);             // inherited
+    EXPECT_NE(data->FindAnimation("Extra"), nullptr);
+    EXPECT_EQ(data->FindAnimation("Nope"), nullptr);
+    auto images = data->ImagePaths();
+    EXPECT_NE(std::find(images.begin(), images.end(), "art/test/big_cap.svg"), images.end());
+}
+
+TEST(SkeletonData, BadFilesNameTheFileAndTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"bones": [{"name": "root"}, {"name": "a", "parent": "nope"}]})", "bones[1].parent"},
+        {R"({"bones": [{"name": "root"}, {"name": "a"}]})", "bones[1]"},
+        {R"({"bones": [{"name": "root", "x": "left"}]})", "bones[0].x"},
+        {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "color": "red"}]})",
+         "slots[0].color"},
+        {R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+             "skins": {"default": {"s": {"a": {"width": 1}}}}})",
+         "skins.default.s.a.image"},
+        {R"({"bones": [{"name": "root"}], "animations": {"Jump": {"duration": 1,
+             "bones": {"root": {"rotate": [{"time": 0.5, "value": 1}, {"time": 0.2, "value": 2}]}}}}})",
+         "animations.Jump.bones.root.rotate[1].time"},
+        {R"({"bones": [{"name": "root"}], "animations": {"Jump": {"duration": 1,
+             "events": [{"time": 1.5, "name": "Effect_Water"}]}}})",
+         "animations.Jump.events[0].time"},
+        {R"({"bones": [{"name": "root"}], "animations": {"Idle": {}}})", "animations.Idle.duration"},
+        {R"({"bones": [{"name": "root"}], "animations": {"Idle": {"duration": 1,
+             "bones": {"root": {"rotate": [{"time": 0, "value": 1, "curve": "bouncy"}]}}}}})",
+         "animations.Idle.bones.root.rotate[0].curve"},
+        {R"({"bones": [{"name": "root"}], "skin": "gold"})", "skin"},
+        {R"({"extends": "Missing"})", "Missing.json"},
+        {R"({"bones": [)", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        anim_test::TempAssets assets;
+        assets.Write("SkeletonZombie/Bad", c.json);
+        try {
+            assets.Load("SkeletonZombie/Bad");
+            ADD_FAILURE() << "loaded a bad file";
+        } catch (const engine::SkeletonDataError& e) {
+            std::string msg = e.what();
+            EXPECT_NE(msg.find("skeletons/SkeletonZombie/"), std::string::npos) << msg;
+            EXPECT_NE(msg.find(c.field), std::string::npos) << msg;
+        }
+    }
+}
+
+TEST(SkeletonData, ExtendsLoopAndMissingFileAreErrors) {
+    anim_test::TempAssets assets;
+    assets.Write("A", R"({"extends": "B"})");
+    assets.Write("B", R"({"extends": "A"})");
+    EXPECT_THROW(assets.Load("A"), engine::SkeletonDataError);
+    EXPECT_THROW(assets.Load("NoSuchFile"), engine::SkeletonDataError);
+    EXPECT_THROW(assets.Load("../outside"), engine::SkeletonDataError);
+}
+
+}  // namespace
