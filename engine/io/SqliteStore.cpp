@@ -42,7 +42,8 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& dataDir) : path_(dataDir / kFileName) {
+SqliteStore::SqliteStore(const std::filesystem::path& dataDir, const std::string& fileName)
+    : path_(dataDir / fileName) {
     std::string problem;
     OpenResult result = OpenAt(path_.string(), problem);
     if (result == OpenResult::Damaged) {

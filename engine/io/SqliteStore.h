@@ -30,7 +30,7 @@ class SqliteStore : public KeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    explicit SqliteStore(const std::filesystem::path& dataDir);
+    explicit SqliteStore(const std::filesystem::path& dataDir, const std::string& fileName = kFileName);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
