@@ -35,6 +35,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             },
             "WxH"));
     cli.add_option("--screenshot", o.screenshot, "Save a PNG of the screen at the end of the run");
+    cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
 
     try {
         cli.parse(argc, argv);

@@ -17,6 +17,7 @@ struct Options {
     int width = 540;
     int height = 960;
     std::string screenshot;
+    bool checkData = false;
 };
 
 struct ParseResult {

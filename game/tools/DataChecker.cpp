@@ -1,0 +1,48 @@
+#include "game/tools/DataChecker.h"
+
+#include <filesystem>
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonDataError.h"
+#include "engine/i18n/Localization.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
+#include "game/core/DataGame.h"
+#include "game/core/DataGameLoader.h"
+
+namespace game {
+
+std::vector<std::string> DataChecker::CheckAll() {
+    std::vector<std::string> problems;
+    std::filesystem::path root;
+    try {
+        root = engine::AssetPaths::Root();
+    } catch (const engine::DataError& e) {
+        return {e.what()};
+    }
+    try {
+        DataGame data;
+        DataGameLoader::LoadFrom(root / "data", data);
+    } catch (const engine::DataError& e) {
+        problems.push_back(e.what());
+    }
+    engine::Localization texts;
+    if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root / "skeletons", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::string resource = std::filesystem::relative(it->path(), root / "skeletons").replace_extension().string();
+        try {
+            auto data = engine::SkeletonData::Load(root, resource);
+            for (const std::string& image : data->ImagePaths())
+                if (!std::filesystem::exists(root / image))
+                    problems.push_back(it->path().string() + ": image " + image + " does not exist");
+        } catch (const engine::SkeletonDataError& e) {
+            problems.push_back(e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace game
