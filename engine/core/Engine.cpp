@@ -140,21 +140,17 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 }
 
 GameObject* Engine::Instantiate(const std::string& path, Vec3 position, float rotation, Transform* parent) {
-    const auto* build = templates_.Find(path);
-    if (!build) {
-        Log::Error("no template registered at \"" + path + "\"");
-        return nullptr;
-    }
-    BuildScope scope(*this);
-    auto slash = path.find_last_of('/');
-    GameObject* root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
-    root->transform().SetPosition(position);
-    root->transform().SetRotation(rotation);
-    (*build)(*root);
-    return root;
+    return Build(path, parent, [&](GameObject& root) {
+        root.transform().SetPosition(position);
+        root.transform().SetRotation(rotation);
+    });
 }
 
 GameObject* Engine::Instantiate(const std::string& path, Transform* parent) {
+    return Build(path, parent, [](GameObject&) {});
+}
+
+GameObject* Engine::Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place) {
     const auto* build = templates_.Find(path);
     if (!build) {
         Log::Error("no template registered at \"" + path + "\"");
@@ -163,6 +159,7 @@ GameObject* Engine::Instantiate(const std::string& path, Transform* parent) {
     BuildScope scope(*this);
     auto slash = path.find_last_of('/');
     GameObject* root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1), parent);
+    place(*root);
     (*build)(*root);
     return root;
 }

@@ -145,6 +145,7 @@ private:
     friend class GameObject;
     friend class Component;
 
+    GameObject* Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place);
     void Register(Component& c);
     void Unregister(Component& c);
     void RequestCreation(Component& c);
