@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -26,22 +27,40 @@ public:
     };
 
     void BeginContact(b2Contact* contact) override {
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        if (!fa->IsSensor() && !fb->IsSensor()) return;  // solid against solid is not a trigger
-        Collider* a = ColliderOf(fa);
-        Collider* b = ColliderOf(fb);
-        if (!a || !b || a == b) return;
+        auto [a, b] = Colliders(contact);
+        if (!a) return;
         auto key = PairKey(*a, *b);
+        // A collider of several fixtures enters once, when its first fixture starts touching.
+        if (touching[key]++ > 0) return;
         if (suppressed.erase(key)) return;
-        if (!seen.insert(key).second) return;
+        if (!seen.insert(key).second) return;  // left and entered again within one step
         if (b->serial() < a->serial()) std::swap(a, b);
         pairs.push_back({Handle<Collider>(a), Handle<Collider>(b), a->generation_, b->generation_});
+    }
+
+    void EndContact(b2Contact* contact) override {
+        auto [a, b] = Colliders(contact);
+        if (!a) return;
+        auto it = touching.find(PairKey(*a, *b));
+        if (it != touching.end() && --it->second <= 0) touching.erase(it);
+    }
+
+    // The two colliders of a contact that involves a sensor; nullptrs otherwise.
+    static std::pair<Collider*, Collider*> Colliders(b2Contact* contact) {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) return {nullptr, nullptr};  // solid against solid
+        Collider* a = ColliderOf(fa);
+        Collider* b = ColliderOf(fb);
+        if (!a || !b || a == b) return {nullptr, nullptr};
+        return {a, b};
     }
 
     std::vector<Pair> pairs;
     std::set<std::pair<unsigned long, unsigned long>> seen;
     std::set<std::pair<unsigned long, unsigned long>> suppressed;
+    // Touching fixture pairs per collider pair.
+    std::map<std::pair<unsigned long, unsigned long>, int> touching;
 };
 
 PhysicsWorld::PhysicsWorld()
