@@ -45,7 +45,6 @@ void ShakeTween::Apply(float p) {
     int leg = std::min(count - 1, static_cast<int>(along));
     Vec3 from = leg == 0 ? Vec3{} : points_[leg - 1];
     Vec3 at = start_ + Mix(from, points_[leg], along - static_cast<float>(leg));
-    if (p >= 1) at = start_;
     if (snapping_) at = {std::round(at.x), std::round(at.y), std::round(at.z)};
     transform_->SetLocalPosition(at);
 }

@@ -159,6 +159,15 @@ TEST_F(TweenTiming, TimeScaleStretchesTweens) {
     EXPECT_EQ(done, 0);
     Frames(1);
     EXPECT_EQ(done, 1);
+
+    // 90 scaled frames sum to a hair under 1.95 s; that still ends on the 90th.
+    engine.SetTimeScale(1.3f);
+    Tweens::MoveX(tr(), 2, 1.95f).OnComplete([&] { ++done; });
+    Frames(89);
+    EXPECT_EQ(done, 1);
+    Frames(1);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(tr().position().x, 2.0f);
 }
 
 TEST_F(TweenTiming, KillStopsWhereItStandsOrCompletes) {
