@@ -83,7 +83,7 @@ TEST_F(TweenKinds, AxisMovesLeaveTheOtherAxesFree) {
     EXPECT_EQ(tr().position().z, 5);
 
     auto* parent = engine.CreateObject("parent");
-    parent->transform().SetPosition({0, 10, 0});
+    parent->transform().SetPosition({5, 10, 0});
     auto* child = engine.CreateObject("child", &parent->transform());
     child->transform().SetLocalPosition({1, 1, 0});
     Tweens::LocalMoveX(child->transform(), 4, 0.5f);

@@ -183,8 +183,8 @@ TEST_F(TweenTiming, KillStopsWhereItStandsOrCompletes) {
     EXPECT_EQ(done, 0);
 
     // Completing a tween still in its delay starts it first.
-    tr().SetPosition({0, 7, 0});
-    auto late = Tweens::MoveX(tr(), 3, 1.0f).SetDelay(1).OnComplete([&] { ++done; });
+    tr().SetPosition({1, 7, 0});
+    auto late = Tweens::MoveX(tr(), 2, 1.0f).SetRelative().SetDelay(1).OnComplete([&] { ++done; });
     late.Kill(true);
     EXPECT_EQ(tr().position(), (Vec3{3, 7, 0}));
     EXPECT_EQ(done, 1);
