@@ -4,6 +4,7 @@
 // a RectTransform; with raycastTarget it catches presses over its rectangle.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
