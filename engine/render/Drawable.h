@@ -1,0 +1,58 @@
+#pragma once
+
+// Base of everything drawn in the world: sprites now, skeletal figures later. A drawable supplies
+// its draw items and its world bounds; the render system sorts the items by sorting layer, order
+// and depth, culls by the bounds, and sends became-visible / became-invisible when a drawable
+// enters or leaves the camera's view.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+
+namespace engine {
+
+// Axis-aligned rectangle in world units (y up) or canvas units.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    constexpr float xMax() const { return x + w; }
+    constexpr float yMax() const { return y + h; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool Overlaps(const Rect& o) const {
+        return x <= o.xMax() && o.x <= xMax() && y <= o.yMax() && o.y <= yMax();
+    }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// One textured quad in the world: the image spans size (world units) around pivot (fractions of
+// the size, from the bottom-left) and matrix places that local rectangle in the world.
+struct DrawItem {
+    std::string image;  // empty: a plain rectangle of the tint colour
+    Affine2 matrix;
+    Vec2 size{1, 1};
+    Vec2 pivot{0.5f, 0.5f};
+    Color tint;
+};
+
+// The bounding box of a draw item in world units.
+Rect ItemBounds(const DrawItem& item);
+
+class Drawable : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    virtual void CollectDrawItems(std::vector<DrawItem>& out) const = 0;
+    // World-space bounds; false when there is nothing to draw.
+    virtual bool WorldBounds(Rect& out) const = 0;
+
+    bool isVisible() const { return visible_; }
+
+private:
+    friend class RenderSystem;
+    bool visible_ = false;
+};
+
+}  // namespace engine

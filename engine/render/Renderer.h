@@ -1,0 +1,64 @@
+#pragma once
+
+// What the world and the UI draw through. Everything arrives in screen pixels (y down), already
+// placed: an image region mapped onto four corners, a textured triangle mesh, or a ready surface.
+// Implementations: SdlRenderer (window or offscreen) and NullRenderer (records, draws nothing).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct ImageDraw {
+    std::string image;  // asset path; empty fills the quad with the colour
+    // Corners of the drawn region on screen: top-left, top-right, bottom-right, bottom-left of the image.
+    Vec2 corners[4];
+    // Part of the image drawn, as fractions (v runs down the image).
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    Color color;
+};
+
+struct MeshVertex {
+    Vec2 position;  // screen pixels
+    Vec2 uv;        // fractions of the image
+};
+
+struct MeshDraw {
+    std::string image;
+    // Pixel size of the whole image as drawn, so SVG art is rasterised sharp.
+    int rasterWidth = 0, rasterHeight = 0;
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    Color color;
+};
+
+struct SurfaceDraw {
+    SDL_Surface* surface = nullptr;  // owned by the caller; its pixels may not change under the same id
+    std::uint64_t id = 0;            // names the surface's contents for the texture cache
+    Vec2 corners[4];
+    Color color;  // tint; text keeps its own colours and takes the alpha
+    std::string label;  // what the surface shows (text), for recordings
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // False for renderers that never look at pixels: callers may skip rasterising text.
+    virtual bool drawsPixels() const { return true; }
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void DrawImage(const ImageDraw& draw) = 0;
+    virtual void DrawMesh(const MeshDraw& draw) = 0;
+    virtual void DrawSurface(const SurfaceDraw& draw) = 0;
+    // Shows the frame (a window presents it).
+    virtual void EndFrame() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+constexpr float kEps = 0.01f;
+
+Uint8 Byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+void Geometry(SDL_Renderer* r, SDL_Texture* t, const Vec2* corners, float u0, float v0, float u1, float v1,
+              Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_Vertex v[4] = {{{corners[0].x, corners[0].y}, c, {u0, v0}},
+                       {{corners[1].x, corners[1].y}, c, {u1, v0}},
+                       {{corners[2].x, corners[2].y}, c, {u1, v1}},
+                       {{corners[3].x, corners[3].y}, c, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, t, v, 4, indices, 6);
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer)
+    : renderer_(renderer), owns_(ownsRenderer), textures_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
+
+void SdlRenderer::DestroyRenderer() {
+    if (!renderer_) return;
+    for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
+    surfaces_.clear();
+    textures_.Clear();
+    if (owns_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+int SdlRenderer::width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    ++frame_;
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1,
+                                  float v1, Color color) {
+    Vec2 e = corners[1] - corners[0];  // along the image's width
+    Vec2 f = corners[3] - corners[0];  // down the image's height
+    float ew = e.Length(), fh = f.Length();
+    if (ew < kEps || fh < kEps) return;
+    bool rectangular = std::fabs(Dot(e, f)) <= kEps * ew * fh * 10;
+    if (!rectangular) {
+        if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+        Geometry(renderer_, texture, corners, u0, v0, u1, v1, color);
+        return;
+    }
+    SDL_Color c = ToSdl(color);
+    if (!texture) {
+        if (std::fabs(e.y) < kEps && std::fabs(f.x) < kEps) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_FRect rect{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), ew, fh};
+            SDL_RenderFillRectF(renderer_, &rect);
+        } else {
+            Geometry(renderer_, nullptr, corners, u0, v0, u1, v1, color);
+        }
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // A source region given right to left or bottom to top is the same region mirrored.
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+    // A mirrored quad is the texture flipped horizontally, then turned.
+    bool mirrored = Cross(e, f) < 0;
+    if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
+    Vec2 dir = mirrored ? e * -1 : e;
+    double angle = std::atan2(dir.y, dir.x) * kRadToDeg;
+    Vec2 centre = (corners[0] + corners[2]) / 2;
+    SDL_FRect dst{centre.x - ew / 2, centre.y - fh / 2, ew, fh};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawImage(const ImageDraw& draw) {
+    if (draw.color.a <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (!draw.image.empty()) {
+        // The whole image's size on screen, from the part being drawn.
+        float du = std::fabs(draw.u1 - draw.u0), dv = std::fabs(draw.v1 - draw.v0);
+        if (du < 1e-4f || dv < 1e-4f) return;
+        int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
+        int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
+        texture = textures_.Get(draw.image, pw, ph);
+        if (!texture) return;
+    }
+    DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color);
+}
+
+void SdlRenderer::DrawMesh(const MeshDraw& draw) {
+    if (draw.color.a <= 0 || draw.vertices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (!draw.image.empty()) {
+        texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_Color c = ToSdl(draw.color);
+    std::vector<SDL_Vertex> v;
+    v.reserve(draw.vertices.size());
+    for (auto& m : draw.vertices) v.push_back({{m.position.x, m.position.y}, c, {m.uv.x, m.uv.y}});
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), draw.indices.data(),
+                       static_cast<int>(draw.indices.size()));
+}
+
+void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
+    if (!draw.surface || draw.color.a <= 0) return;
+    SurfaceTexture& st = surfaces_[draw.id];
+    if (!st.texture) {
+        st.texture = SDL_CreateTextureFromSurface(renderer_, draw.surface);
+        if (!st.texture) return;
+        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
+    }
+    st.lastFrame = frame_;
+    DrawTextureQuad(st.texture, draw.corners, 0, 0, 1, 1, draw.color);
+}
+
+void SdlRenderer::EndFrame() {
+    // Text that was not drawn this frame has changed or gone.
+    for (auto it = surfaces_.begin(); it != surfaces_.end();) {
+        if (it->second.lastFrame < frame_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = surfaces_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

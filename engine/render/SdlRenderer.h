@@ -1,0 +1,58 @@
+#pragma once
+
+// The renderer on an SDL_Renderer, shared by the window and the offscreen renderer. An image quad
+// that is an upright rectangle is copied, a turned or mirrored rectangle goes through
+// SDL_RenderCopyExF, and any other shape (skewed skeleton parts, radial fills) through
+// SDL_RenderGeometry.
+
+#include <cstdint>
+#include <map>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+public:
+    // With ownsRenderer the SDL renderer is destroyed with this object.
+    SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer);
+    ~SdlRenderer() override;
+
+    int width() const override;
+    int height() const override;
+    void BeginFrame(Color clear) override;
+    void DrawImage(const ImageDraw& draw) override;
+    void DrawMesh(const MeshDraw& draw) override;
+    void DrawSurface(const SurfaceDraw& draw) override;
+    void EndFrame() override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextureCache& textures() { return textures_; }
+    // Draws a texture onto the quad; shared by images and surfaces.
+    void DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
+                         Color color);
+
+protected:
+    // Frees the textures and, if owned, the SDL renderer; later draws do nothing.
+    void DestroyRenderer();
+    // Whether EndFrame presents (a window) or leaves the pixels in place (offscreen).
+    bool present_ = true;
+
+private:
+    struct SurfaceTexture {
+        SDL_Texture* texture = nullptr;
+        long lastFrame = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    bool owns_;
+    TextureCache textures_;
+    std::map<std::uint64_t, SurfaceTexture> surfaces_;
+    long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+// A sprite in the world: an image of a size in world units around a pivot, tinted, optionally
+// mirrored, placed by its object's transform.
+
+#include <string>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string image;  // asset path (SVG or PNG); empty draws a plain rectangle
+    Vec2 size{1, 1};    // world units
+    Vec2 pivot{0.5f, 0.5f};
+    bool operator==(const Sprite&) const = default;
+};
+
+class SpriteRenderer : public Drawable {
+public:
+    Sprite sprite;
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+
+    void CollectDrawItems(std::vector<DrawItem>& out) const override;
+    bool WorldBounds(Rect& out) const override;
+
+private:
+    DrawItem Item() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+#include "engine/render/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/InputSystem.h"
+
+namespace engine {
+
+WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        Log::Error(error_);
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        Log::Error(error_);
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 rflags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, rflags);
+    if (!sdl) sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        error_ = std::string("cannot create a renderer: ") + SDL_GetError();
+        Log::Error(error_);
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    auto renderer = std::make_unique<SdlRenderer>(sdl, true);
+    renderer_ = renderer.get();
+    render_ = RenderSystem::Install(engine_);
+    render_->SetRenderer(std::move(renderer));
+    input_ = InputSystem::Install(engine_);
+    SyncScreenSize();
+}
+
+WindowRunner::~WindowRunner() {
+    if (!window_) return;
+    // The renderer dies with the window; the engine goes back to drawing nowhere.
+    if (render_) render_->SetRenderer(nullptr);
+    SDL_DestroyWindow(window_);
+}
+
+void WindowRunner::SyncScreenSize() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_->sdl(), &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (pw <= 0 || ph <= 0) return;
+    engine_.screen().width = pw;
+    engine_.screen().height = ph;
+    // Mouse events come in window coordinates; drawing is in drawable pixels.
+    if (ww > 0 && wh > 0) input_->SetPixelScale(static_cast<float>(pw) / ww, static_cast<float>(ph) / wh);
+}
+
+void WindowRunner::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SyncScreenSize();
+}
+
+void WindowRunner::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_.SendApplicationPause(paused);
+    // The time spent away is not a frame.
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void WindowRunner::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quitting_ = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetPaused(false);
+                    SyncScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine_.SendApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine_.SendApplicationFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    SyncScreenSize();
+                    break;
+                default:
+                    break;
+            }
+            return;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
+                ToggleFullscreen();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    input_->HandleEvent(e);
+}
+
+bool WindowRunner::Step() {
+    if (!window_ || finished_) return false;
+    SDL_Event e;
+    // While paused, wait for events instead of spinning.
+    if (paused_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (!quitting_ && !paused_) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
+        lastCounter_ = now;
+        engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
+        ++frames_;
+    }
+    if (engine_.quitRequested()) quitting_ = true;
+    if (options_.maxFrames >= 0 && frames_ >= options_.maxFrames) quitting_ = true;
+    if (quitting_) Finish();
+    return !finished_;
+}
+
+void WindowRunner::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    engine_.SendApplicationQuit();
+}
+
+int WindowRunner::Run() {
+    if (!window_) return 1;
+    lastCounter_ = 0;
+    while (Step()) {
+    }
+    return 0;
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    WindowRunner runner(engine, options);
+    if (!runner.ok()) return 1;
+    return runner.Run();
+}
+
+}  // namespace engine

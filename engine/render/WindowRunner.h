@@ -1,0 +1,76 @@
+#pragma once
+
+// The game's window and its real-time loop. It opens a resizable portrait window (HiDPI aware,
+// drawing at the drawable size, vsync), plugs its renderer into the engine's render system and
+// runs frames: poll events, tick the engine with the measured frame time (clamped), present.
+// Minimising (or going to the background) stops game time and sends application pause; focus
+// changes send application focus; closing the window or Engine::Quit sends application quit and
+// ends the loop. F11 toggles full screen.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class InputSystem;
+class RenderSystem;
+class SdlRenderer;
+
+struct WindowOptions {
+    int width = 540;  // window size in screen coordinates
+    int height = 960;
+    std::string title = "Game";
+    bool fullscreen = false;
+    bool vsync = true;
+    bool softwareRenderer = false;
+    float maxFrameTime = 0.1f;  // longer frames are ticked as this
+    long maxFrames = -1;        // stop after this many frames; negative: run until closed
+};
+
+class WindowRunner {
+public:
+    WindowRunner(Engine& engine, WindowOptions options);
+    WindowRunner(const WindowRunner&) = delete;
+    WindowRunner& operator=(const WindowRunner&) = delete;
+    ~WindowRunner();
+
+    bool ok() const { return window_ != nullptr; }
+    const std::string& error() const { return error_; }
+    // Runs until the window closes, the engine asks to quit or maxFrames pass; 0 on a normal end.
+    int Run();
+    // One pass of the loop; false once the loop should end.
+    bool Step();
+    void ToggleFullscreen();
+    bool paused() const { return paused_; }
+    long frames() const { return frames_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    void HandleEvent(const SDL_Event& e);
+    void SetPaused(bool paused);
+    void SyncScreenSize();
+    void Finish();
+
+    Engine& engine_;
+    WindowOptions options_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SdlRenderer* renderer_ = nullptr;  // owned by the render system while the window is open
+    RenderSystem* render_ = nullptr;
+    InputSystem* input_ = nullptr;
+    bool paused_ = false;
+    bool quitting_ = false;
+    bool finished_ = false;
+    long frames_ = 0;
+    unsigned long long lastCounter_ = 0;
+};
+
+// Opens a window and runs the engine in it; the exit code of the loop.
+int RunWindow(Engine& engine, const WindowOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+namespace {
+void Collect(const GameObject& o, std::vector<Graphic*>& out) {
+    if (!o.activeInHierarchy() || o.IsDestroyQueued()) return;
+    for (auto* g : o.GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (Transform* child : o.transform().children()) Collect(child->gameObject(), out);
+}
+}  // namespace
+
+float Canvas::ScaleFor(float w, float h, Vec2 ref) {
+    if (ref.x <= 0 || ref.y <= 0 || w <= 0 || h <= 0) return 1;
+    return std::min(w / ref.x, h / ref.y);
+}
+
+Vec2 Canvas::SizeFor(float w, float h, Vec2 ref) {
+    float s = ScaleFor(w, h, ref);
+    return {w / s, h / s};
+}
+
+Affine2 Canvas::CanvasToScreen(float w, float h, Vec2 ref) {
+    float s = ScaleFor(w, h, ref);
+    return Affine2::Translate({0, h}) * Affine2::Scale({s, -s});
+}
+
+float Canvas::scale() const {
+    auto& s = engine().screen();
+    return ScaleFor(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+}
+
+Vec2 Canvas::size() const {
+    auto& s = engine().screen();
+    return SizeFor(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+}
+
+Affine2 Canvas::CanvasToScreen() const {
+    auto& s = engine().screen();
+    return CanvasToScreen(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return CanvasToScreen().Inverse().Apply(screen); }
+
+std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
+    auto all = engine.FindAll<Canvas>();
+    std::vector<Canvas*> out;
+    for (Canvas* c : all)
+        // A canvas nested inside another is drawn as part of it.
+        if (c->enabled() && !(c->transform().parent() &&
+                              c->transform().parent()->gameObject().GetComponentInParent<Canvas>()))
+            out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
+
+void Canvas::DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text) {
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : InDrawOrder(engine)) {
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        UiDrawContext ctx{renderer, text, canvas->scale(), canvas->CanvasToScreen()};
+        std::vector<Handle<Graphic>> handles(graphics.begin(), graphics.end());
+        for (auto& h : handles)
+            if (Graphic* g = h.Get()) g->Draw(ctx);
+    }
+}
+
+}  // namespace engine

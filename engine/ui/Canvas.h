@@ -1,0 +1,50 @@
+#pragma once
+
+// The root of a UI tree. The canvas is laid out in reference units of a 1080 x 1920 portrait
+// screen, scaled uniformly by the smaller of width / 1080 and height / 1920 so the whole reference
+// area always fits; the spare length of a taller or wider screen extends the canvas (1080 x 2400
+// on a 9:20 phone), and elements anchored to an edge follow that edge. Canvas coordinates have
+// their origin at the bottom-left, y up. Canvases draw over the world in sortingOrder.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+
+namespace engine {
+
+class Graphic;
+class Renderer;
+class TextRasterizer;
+
+class Canvas : public Component {
+public:
+    static constexpr float kReferenceWidth = 1080;
+    static constexpr float kReferenceHeight = 1920;
+
+    Vec2 referenceSize{kReferenceWidth, kReferenceHeight};
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit.
+    static float ScaleFor(float screenWidth, float screenHeight, Vec2 reference);
+    // The canvas's size in its own units.
+    static Vec2 SizeFor(float screenWidth, float screenHeight, Vec2 reference);
+    static Affine2 CanvasToScreen(float screenWidth, float screenHeight, Vec2 reference);
+
+    // For the engine's current screen.
+    float scale() const;
+    Vec2 size() const;
+    Affine2 CanvasToScreen() const;
+    Vec2 ScreenToCanvas(Vec2 screen) const;
+
+    // Active canvases in draw order.
+    static std::vector<Canvas*> InDrawOrder(Engine& engine);
+    // The active graphics under this canvas in draw order (a parent before its children).
+    void CollectGraphics(std::vector<Graphic*>& out) const;
+
+    // Draws every canvas of the engine.
+    static void DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text);
+};
+
+}  // namespace engine

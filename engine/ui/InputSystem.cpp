@@ -1,0 +1,189 @@
+#include "engine/ui/InputSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Joystick.h"
+
+namespace engine {
+namespace {
+// Marks touches made by InjectPointer; they take the same path as a touch screen's.
+constexpr SDL_TouchID kInjectedTouch = 0x0b07;
+}
+
+InputSystem* InputSystem::Install(Engine& engine) {
+    if (auto* s = engine.GetSystem<InputSystem>()) return s;
+    return engine.AddSystem<InputSystem>();
+}
+
+void InputSystem::HandleEvent(const SDL_Event& event) { queue_.push_back(event); }
+
+void InputSystem::InjectPointer(PointerPhase phase, float x, float y, int pointer) {
+    SDL_Event e{};
+    e.type = phase == PointerPhase::Down ? SDL_FINGERDOWN : phase == PointerPhase::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+    e.tfinger.touchId = kInjectedTouch;
+    e.tfinger.fingerId = pointer;
+    // Touch coordinates are fractions of the screen; the input step turns them back into pixels.
+    Engine* engine = Engine::CurrentOrNull();
+    float w = engine ? static_cast<float>(engine->screen().width) : 1;
+    float h = engine ? static_cast<float>(engine->screen().height) : 1;
+    e.tfinger.x = x / w;
+    e.tfinger.y = y / h;
+    e.tfinger.pressure = phase == PointerPhase::Up ? 0.f : 1.f;
+    HandleEvent(e);
+}
+
+void InputSystem::InjectKey(SDL_Scancode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = key;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    HandleEvent(e);
+}
+
+void InputSystem::InjectAxis(SDL_GameControllerAxis axis, float value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * 32767);
+    HandleEvent(e);
+}
+
+Vec2 InputSystem::KeyVector() const {
+    auto on = [&](SDL_Scancode a, SDL_Scancode b) { return GetKey(a) || GetKey(b) ? 1.f : 0.f; };
+    return {on(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - on(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),
+            on(SDL_SCANCODE_UP, SDL_SCANCODE_W) - on(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)};
+}
+
+Vec2 InputSystem::PadVector() const {
+    auto axis = [&](int a) {
+        auto it = axes_.find(a);
+        return it == axes_.end() ? 0.f : it->second;
+    };
+    return {axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+}
+
+void InputSystem::Input(Engine& engine) {
+    pressedThisFrame_.clear();
+    auto events = std::move(queue_);
+    queue_.clear();
+    float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
+    for (const SDL_Event& e : events) {
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && held_.insert(e.key.keysym.scancode).second)
+                    pressedThisFrame_.insert(e.key.keysym.scancode);
+                break;
+            case SDL_KEYUP:
+                held_.erase(e.key.keysym.scancode);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events too; their mouse copies are dropped.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                Pointer(engine, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, kMousePointer,
+                        {e.button.x * pixelScale_.x, e.button.y * pixelScale_.y});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Pointer(engine, PointerPhase::Move, kMousePointer, {e.motion.x * pixelScale_.x, e.motion.y * pixelScale_.y});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                Pointer(engine,
+                        e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                        : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                 : PointerPhase::Move,
+                        static_cast<long long>(e.tfinger.fingerId), {e.tfinger.x * w, e.tfinger.y * h});
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                axes_[e.caxis.axis] = std::max(-1.0f, e.caxis.value / 32767.0f);
+                break;
+            default:
+                break;
+        }
+    }
+    Vec2 keys = KeyVector(), pad = PadVector();
+    std::vector<Handle<Joystick>> sticks;
+    for (Joystick* j : engine.FindAll<Joystick>())
+        if (j->enabled()) sticks.emplace_back(j);
+    for (auto& h : sticks)
+        if (Joystick* j = h.Get()) j->Step(keys, pad);
+}
+
+void InputSystem::Pointer(Engine& engine, PointerPhase phase, long long id, Vec2 screen) {
+    pointer_ = screen;
+    if (phase == PointerPhase::Down) {
+        Press(engine, id, screen);
+        return;
+    }
+    auto it = captures_.find(id);
+    if (it == captures_.end()) return;
+    Capture c = it->second;
+    if (phase == PointerPhase::Up) captures_.erase(it);
+    Canvas* canvas = c.canvas.Get();
+    if (!canvas) return;
+    Vec2 p = canvas->ScreenToCanvas(screen);
+    if (Button* b = c.button.Get()) {
+        bool inside = b->ContainsCanvasPoint(p);
+        b->SetPressed(phase == PointerPhase::Move && inside && b->IsPressable());
+        if (phase == PointerPhase::Up && inside) b->Click();
+    }
+    if (Joystick* j = c.joystick.Get()) {
+        if (phase == PointerPhase::Move)
+            j->Drag(p);
+        else if (j->pointerId() == id)
+            j->EndDrag();
+    }
+}
+
+void InputSystem::Press(Engine& engine, long long id, Vec2 screen) {
+    auto canvases = Canvas::InDrawOrder(engine);
+    std::vector<Graphic*> graphics;
+    // Topmost first: the last canvas drawn, its last graphic.
+    for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
+        Canvas* canvas = *ci;
+        Vec2 p = canvas->ScreenToCanvas(screen);
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (auto gi = graphics.rbegin(); gi != graphics.rend(); ++gi) {
+            Graphic* g = *gi;
+            if (!g->raycastTarget || !g->ContainsCanvasPoint(p)) continue;
+            Button* b = g->gameObject().GetComponentInParent<Button>();
+            if (b && !b->IsPressable()) continue;  // a disabled button lets the press through
+            if (b) {
+                captures_[id] = {canvas, b, nullptr};
+                b->SetPressed(true);
+                lastPress_ = PressTarget::Button;
+            } else {
+                lastPress_ = PressTarget::Blocked;
+            }
+            return;
+        }
+    }
+    for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
+        Canvas* canvas = *ci;
+        Vec2 p = canvas->ScreenToCanvas(screen);
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (auto gi = graphics.rbegin(); gi != graphics.rend(); ++gi) {
+            auto* j = dynamic_cast<Joystick*>(*gi);
+            if (!j || j->isHeld() || !j->InPlayArea(p)) continue;
+            j->BeginDrag(id, p);
+            captures_[id] = {canvas, nullptr, j};
+            lastPress_ = PressTarget::Joystick;
+            return;
+        }
+    }
+    lastPress_ = PressTarget::None;
+}
+
+}  // namespace engine

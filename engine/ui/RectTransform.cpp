@@ -1,0 +1,84 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+Affine2 LocalMatrix(const Transform& t, Vec2 origin) {
+    Vec3 p = t.localPosition(), s = t.localScale();
+    return Affine2::Trs(origin + p.xy(), t.localRotation(), {s.x, s.y});
+}
+}  // namespace
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    anchoredPosition = {};
+    sizeDelta = {};
+}
+
+Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 anchoredPosition,
+                            Vec2 sizeDelta, Vec2* pivotInParent) {
+    Vec2 lo{parent.x + aMin.x * parent.w, parent.y + aMin.y * parent.h};
+    Vec2 hi{parent.x + aMax.x * parent.w, parent.y + aMax.y * parent.h};
+    Vec2 size = (hi - lo) + sizeDelta;
+    Vec2 at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x, lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
+    if (pivotInParent) *pivotInParent = at;
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+UiSpace RectTransform::SpaceOf(const GameObject& o) {
+    if (auto* canvas = o.GetComponent<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}, {}};
+    const Transform* parent = o.transform().parent();
+    UiSpace space;
+    if (parent) {
+        space = SpaceOf(parent->gameObject());
+    } else {
+        auto& s = o.engine().screen();
+        Vec2 size = Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
+                                    {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+        space = {{0, 0, size.x, size.y}, {}};
+    }
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        Vec2 at;
+        Rect r = Resolve(space.rect, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta, &at);
+        return {r, space.toCanvas * LocalMatrix(o.transform(), at)};
+    }
+    // A plain object keeps its parent's rectangle, moved into its own space.
+    Affine2 local = LocalMatrix(o.transform(), {});
+    Rect r = space.rect;
+    Affine2 inv = local.Inverse();
+    Vec2 p = inv.Apply({r.x, r.y});
+    return {{p.x, p.y, r.w, r.h}, space.toCanvas * local};
+}
+
+UiSpace RectTransform::Space() const { return SpaceOf(gameObject()); }
+
+Vec2 RectTransform::size() const {
+    Rect r = rect();
+    return {r.w, r.h};
+}
+
+Rect RectTransform::CanvasRect() const {
+    UiSpace s = Space();
+    Vec2 p[4] = {s.toCanvas.Apply({s.rect.x, s.rect.y}), s.toCanvas.Apply({s.rect.xMax(), s.rect.y}),
+                 s.toCanvas.Apply({s.rect.xMax(), s.rect.yMax()}), s.toCanvas.Apply({s.rect.x, s.rect.yMax()})};
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (auto& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectTransform::ContainsCanvasPoint(Vec2 p) const {
+    UiSpace s = Space();
+    return s.rect.Contains(s.toCanvas.Inverse().Apply(p));
+}
+
+}  // namespace engine

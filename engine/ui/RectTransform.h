@@ -1,0 +1,50 @@
+#pragma once
+
+// The rectangle of a UI element, placed in its parent's rectangle: anchors (fractions of the
+// parent's rectangle), a pivot (fraction of its own), the pivot's offset from the anchors and the
+// size beyond the anchors' span. The object's Transform adds its local position as an offset and
+// turns and scales the element about its pivot; both pass on to the children.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Affine2.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class GameObject;
+
+// A rectangle in an element's own space (its pivot at the origin) and the map from that space to
+// canvas units.
+struct UiSpace {
+    Rect rect;
+    Affine2 toCanvas;
+};
+
+class RectTransform : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+
+    // Fills the parent.
+    void Stretch();
+    // The resolved rectangle, in this element's space.
+    Rect rect() const { return Space().rect; }
+    Vec2 size() const;
+    UiSpace Space() const;
+    // Bounding box in canvas units.
+    Rect CanvasRect() const;
+    bool ContainsCanvasPoint(Vec2 canvasPoint) const;
+
+    // The child's placement inside a parent rectangle, before the child's transform: its rectangle
+    // and where its pivot sits in the parent's space.
+    static Rect Resolve(const Rect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                        Vec2 sizeDelta, Vec2* pivotInParent);
+    // The space of any object in a UI tree; an object without a rectangle shares its parent's.
+    static UiSpace SpaceOf(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputSystem.h"
+#include "engine/ui/Joystick.h"
+
+using namespace engine;
+
+namespace {
+struct Stick : ::testing::Test {
+    Engine engine;
+    InputSystem* input = InputSystem::Install(engine);
+    Joystick* stick = nullptr;
+    std::vector<Vec2> moves;
+    int releases = 0;
+
+    void SetUp() override {
+        auto* canvas = engine.CreateObject("canvas");
+        canvas->AddComponent<Canvas>();
+        auto* area = engine.CreateObject("stick", &canvas->transform());
+        auto* rt = area->AddComponent<RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 0.8f};  // the top fifth is not play area
+        rt->sizeDelta = {};
+        stick = area->AddComponent<Joystick>();
+        stick->radius = 100;
+        stick->baseImage = "base";
+        stick->knobImage = "knob";
+        stick->onMove = [this](Vec2 v) { moves.push_back(v); };
+        stick->onRelease = [this] { ++releases; };
+    }
+    void Frame() { engine.Tick(1 / 60.f); }
+    static void Near(Vec2 a, Vec2 b) {
+        EXPECT_NEAR(a.x, b.x, 1e-4);
+        EXPECT_NEAR(a.y, b.y, 1e-4);
+    }
+};
+}  // namespace
+
+TEST_F(Stick, KeysGiveUnitVectorsAndOneRelease) {
+    const float d = std::sqrt(0.5f);
+    struct Case {
+        std::vector<SDL_Scancode> keys;
+        Vec2 expected;
+    } cases[] = {
+        {{SDL_SCANCODE_RIGHT}, {1, 0}},
+        {{SDL_SCANCODE_A}, {-1, 0}},
+        {{SDL_SCANCODE_W}, {0, 1}},
+        {{SDL_SCANCODE_DOWN}, {0, -1}},
+        {{SDL_SCANCODE_UP, SDL_SCANCODE_D}, {d, d}},
+        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_S}, {-d, -d}},
+        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP}, {0, 1}},  // opposites cancel
+    };
+    for (auto& c : cases) {
+        moves.clear();
+        releases = 0;
+        for (auto k : c.keys) input->InjectKey(k, true);
+        Frame();
+        Frame();
+        ASSERT_EQ(moves.size(), 2u) << "every frame while held";
+        Near(moves.back(), c.expected);
+        for (auto k : c.keys) input->InjectKey(k, false);
+        Frame();
+        Frame();
+        EXPECT_EQ(releases, 1);
+        EXPECT_EQ(moves.size(), 2u);
+    }
+    // Left and right together is no direction at all: nothing moves.
+    moves.clear();
+    input->InjectKey(SDL_SCANCODE_LEFT, true);
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    Frame();
+    EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(Stick, PointerDragsReportTheOffsetOverTheRadiusClampedToOne) {
+    // Canvas scale is 0.5 on 540 x 960: 100 canvas units are 50 pixels.
+    input->InjectPointer(PointerPhase::Down, 200, 600);
+    Frame();
+    EXPECT_TRUE(stick->isHeld());
+    Near(moves.back(), {0, 0});
+    input->InjectPointer(PointerPhase::Move, 225, 600);  // 50 units right
+    Frame();
+    Near(moves.back(), {0.5f, 0});
+    input->InjectPointer(PointerPhase::Move, 200, 700);  // 200 units down: clamped
+    Frame();
+    Near(moves.back(), {0, -1});
+    input->InjectPointer(PointerPhase::Move, 260, 520);
+    Frame();
+    EXPECT_NEAR(moves.back().Length(), 1, 1e-4);
+    EXPECT_GT(moves.back().x, 0);
+    EXPECT_GT(moves.back().y, 0);
+
+    // The stick is drawn at the press point with the knob pushed along the vector.
+    auto* render = engine.AddSystem<RenderSystem>();
+    Frame();
+    auto& null = static_cast<NullRenderer&>(render->renderer());
+    auto base = null.Find("base").at(0);
+    EXPECT_FLOAT_EQ(base.x + base.w / 2, 200);
+    EXPECT_FLOAT_EQ(base.y + base.h / 2, 600);
+    ASSERT_EQ(null.Find("knob").size(), 1u);
+
+    size_t count = moves.size();
+    input->InjectPointer(PointerPhase::Up, 260, 520);
+    Frame();
+    Frame();
+    EXPECT_EQ(moves.size(), count);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_TRUE(null.Find("base").empty()) << "the stick hides once let go";
+}
+
+TEST_F(Stick, PressesOutsideThePlayAreaAndSecondFingersAreIgnored) {
+    input->InjectPointer(PointerPhase::Down, 270, 50);  // top fifth of the screen
+    Frame();
+    EXPECT_FALSE(stick->isHeld());
+    EXPECT_TRUE(moves.empty());
+    input->InjectPointer(PointerPhase::Up, 270, 50);
+
+    input->InjectPointer(PointerPhase::Down, 200, 600, 1);
+    input->InjectPointer(PointerPhase::Down, 400, 600, 2);
+    input->InjectPointer(PointerPhase::Move, 400, 700, 2);
+    Frame();
+    Near(moves.back(), {0, 0});
+    input->InjectPointer(PointerPhase::Up, 400, 700, 2);
+    Frame();
+    EXPECT_TRUE(stick->isHeld()) << "the second finger's release does not let go";
+    input->InjectPointer(PointerPhase::Up, 200, 600, 1);
+    Frame();
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(Stick, GamepadLeftStickHasADeadZoneAndHidingTheStickReleasesIt) {
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.15f);
+    Frame();
+    EXPECT_TRUE(moves.empty()) << "inside the dead zone";
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f);
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);  // SDL's y is down: this is up
+    Frame();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_GT(moves.back().y, 0);
+    EXPECT_NEAR(moves.back().Length(), 1, 1e-3);
+    Near(Joystick::ApplyDeadZone({0.6f, 0}, 0.2f), {0.5f, 0});
+
+    stick->gameObject().SetActive(false);
+    EXPECT_EQ(releases, 1);
+    Frame();
+    EXPECT_EQ(moves.size(), 1u);
+    stick->gameObject().SetActive(true);
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    Frame();
+    EXPECT_EQ(releases, 1);
+}
