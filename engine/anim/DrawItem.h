@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/anim/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
 
 namespace engine {

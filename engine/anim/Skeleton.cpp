@@ -61,10 +61,10 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-    Affine2 root = Affine2::FromTRS({x, y}, 0, {scaleX, scaleY});
+    Affine2 root = Affine2::Trs({x, y}, 0, {scaleX, scaleY});
     // Parents precede their children in the data, so one pass is enough.
     for (Bone& b : bones_) {
-        Affine2 local = Affine2::FromTRS({b.x, b.y}, b.rotation, {b.scaleX, b.scaleY});
+        Affine2 local = Affine2::Trs({b.x, b.y}, b.rotation, {b.scaleX, b.scaleY});
         b.world = (b.data->parent < 0 ? root : bones_[b.data->parent].world) * local;
     }
 }
@@ -91,7 +91,7 @@ std::vector<DrawItem> Skeleton::DrawItems() const {
         if (item.color.a <= 0) continue;
         item.image = att->image;
         item.world =
-            bones_[slots_[i].data->bone].world * Affine2::FromTRS({att->x, att->y}, att->rotation, {1, 1});
+            bones_[slots_[i].data->bone].world * Affine2::Trs({att->x, att->y}, att->rotation, {1, 1});
         item.width = att->width;
         item.height = att->height;
         item.pivot = att->pivot;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/anim/DrawItem.h"
 #include "engine/anim/SkeletonData.h"
 

@@ -10,22 +10,12 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/core/BuildInfo.h"
+#include "engine/io/AssetLocator.h"
 
 namespace engine::audio_files {
 namespace {
 
-// Kept private and small on purpose: a shared asset-path module can replace it.
-std::filesystem::path AssetsRoot() {
-    if (const char* env = std::getenv("ORCHARDINE_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
-    }
-    return build::kSourceAssets;
-}
+std::filesystem::path AssetsRoot() { return std::filesystem::path(engine::AssetsRoot()); }
 
 uint64_t ReadLe(const unsigned char* p, int bytes) {
     uint64_t v = 0;

@@ -43,6 +43,11 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return p;
 }
 
+Affine2 Transform::WorldMatrix() const {
+    Affine2 local = Affine2::Trs(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = p - localPosition_;

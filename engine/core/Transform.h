@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -36,6 +37,8 @@ public:
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;
+    // The local-to-world map in the xy plane, through all the parents.
+    Affine2 WorldMatrix() const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     Transform* parent() const { return parent_; }

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "engine/render/AssetLocator.h"
+#include "engine/io/AssetLocator.h"
 
 namespace engine {
 

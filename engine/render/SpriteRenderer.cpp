@@ -10,7 +10,7 @@ DrawItem SpriteRenderer::Item() const {
     item.size = sprite.size;
     item.pivot = sprite.pivot;
     item.tint = color;
-    item.matrix = WorldMatrix(transform());
+    item.matrix = transform().WorldMatrix();
     // Mirroring turns the sprite over about its pivot.
     if (flipX || flipY) item.matrix = item.matrix * Affine2::Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
     return item;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/AssetLocator.h"
+#include "engine/io/AssetLocator.h"
 #include "engine/render/ImageInfo.h"
 
 namespace engine {

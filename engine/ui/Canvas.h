@@ -10,7 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // What a UI element needs to draw itself: the renderer, the text rasteriser, and the canvas's
 // map to screen pixels.
 
-#include "engine/render/Affine2.h"
+#include "engine/core/Affine2.h"
 
 namespace engine {
 

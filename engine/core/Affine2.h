@@ -1,15 +1,13 @@
 #pragma once
 
-// A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty. Sprites, skeleton parts and UI
-// rectangles all reach the screen through one of these.
+// A 2D affine map: x' = a*x + c*y + tx, y' = b*x + d*y + ty. Transforms, skeleton bones, sprites and
+// UI rectangles all reach the screen through one of these; y points up.
 
 #include <cmath>
 
 #include "engine/core/Math.h"
 
 namespace engine {
-
-class Transform;
 
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -18,10 +16,14 @@ struct Affine2 {
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // (this * o) applies o first.
     constexpr Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-                b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    constexpr Vec2 Translation() const { return {tx, ty}; }
+    // Negative for a mirrored map.
     constexpr float Determinant() const { return a * d - b * c; }
+    // Angle of the mapped x axis, in degrees.
+    float RotationDeg() const { return std::atan2(b, a) * kRadToDeg; }
     // A singular map inverts to the identity rather than to infinities.
     Affine2 Inverse() const {
         float det = Determinant();
@@ -36,11 +38,11 @@ struct Affine2 {
         float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
-    // Translate * Rotate * Scale, the order a transform applies them in.
-    static Affine2 Trs(Vec2 t, float degrees, Vec2 s) { return Translate(t) * Rotate(degrees) * Scale(s); }
+    // Translate * Rotate (degrees, counter-clockwise) * Scale, the order a transform applies them in.
+    static Affine2 Trs(Vec2 t, float degrees, Vec2 s) {
+        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
 };
-
-// Local-to-world map of a transform in the xy plane, through all its parents.
-Affine2 WorldMatrix(const Transform& t);
 
 }  // namespace engine

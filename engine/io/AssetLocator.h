@@ -1,7 +1,7 @@
 #pragma once
 
-// Where the game's assets live: $ORCHARDINE_ASSETS, else `assets` next to the executable, else the
-// source tree's assets folder. Image paths in sprites and UI are relative to it.
+// The assets folder as AssetPaths finds it, as a string for the SDL loaders. Image and sound paths
+// in sprites, UI and audio are relative to it.
 
 #include <string>
 

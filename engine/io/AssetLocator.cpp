@@ -1,24 +1,25 @@
-#include "engine/render/AssetLocator.h"
+#include "engine/io/AssetLocator.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/BuildInfo.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 const std::string& AssetsRoot() {
+    // The same search as every other asset lookup; a tree without any assets folder still gets a
+    // path, so a missing file is reported by what tries to open it.
     static const std::string root = [] {
-        if (const char* env = std::getenv("ORCHARDINE_ASSETS"); env && *env) return std::string(env);
-        std::error_code ec;
-        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        if (!ec) {
-            fs::path next = exe.parent_path() / "assets";
-            if (fs::is_directory(next, ec)) return next.string();
+        try {
+            return AssetPaths::Root().string();
+        } catch (const DataError&) {
+            return std::string(build::kSourceAssets);
         }
-        return std::string(build::kSourceAssets);
     }();
     return root;
 }
