@@ -80,13 +80,13 @@ const AttachmentData* Skeleton::AttachmentOf(int slot) const {
     return nullptr;
 }
 
-std::vector<DrawItem> Skeleton::DrawItems() const {
-    std::vector<DrawItem> items;
+std::vector<SkeletonPart> Skeleton::DrawItems() const {
+    std::vector<SkeletonPart> items;
     items.reserve(slots_.size());
     for (size_t i = 0; i < slots_.size(); ++i) {
         const AttachmentData* att = AttachmentOf(static_cast<int>(i));
         if (!att) continue;
-        DrawItem item;
+        SkeletonPart item;
         item.color = Multiply(Multiply(color, slots_[i].color), att->color);
         if (item.color.a <= 0) continue;
         item.image = att->image;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Affine2.h"
-#include "engine/anim/DrawItem.h"
+#include "engine/anim/SkeletonPart.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ class Skeleton {
     // The image a slot shows now, from the worn skin, else from the default skin; null if none.
     const AttachmentData* AttachmentOf(int slot) const;
     // The posed images in draw order; fully transparent ones are left out.
-    std::vector<DrawItem> DrawItems() const;
+    std::vector<SkeletonPart> DrawItems() const;
 
     Color color;
     float x = 0, y = 0;

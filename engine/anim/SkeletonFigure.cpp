@@ -26,8 +26,8 @@ void SkeletonFigure::Pose() {
     skeleton_->UpdateWorldTransform();
 }
 
-std::vector<DrawItem> SkeletonFigure::DrawItems() const {
-    return skeleton_ ? skeleton_->DrawItems() : std::vector<DrawItem>{};
+std::vector<SkeletonPart> SkeletonFigure::DrawItems() const {
+    return skeleton_ ? skeleton_->DrawItems() : std::vector<SkeletonPart>{};
 }
 
 }  // namespace engine

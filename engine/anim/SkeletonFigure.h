@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
-#include "engine/anim/DrawItem.h"
+#include "engine/anim/SkeletonPart.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 
@@ -33,7 +33,7 @@ class SkeletonFigure {
     void Update(float dt);
     // Poses the skeleton at the tracks' current times without advancing them.
     void Pose();
-    std::vector<DrawItem> DrawItems() const;
+    std::vector<SkeletonPart> DrawItems() const;
 
   private:
     std::unique_ptr<Skeleton> skeleton_;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-struct DrawItem {
+struct SkeletonPart {
     std::string image;  // relative to the assets folder
     Affine2 world;      // attachment space (world units, origin at the pivot, y up) to skeleton space
     float width = 1, height = 1;
