@@ -10,9 +10,9 @@
 #include "engine/core/Math.h"
 #include "engine/i18n/Script.h"
 
-namespace engine {
+#include "engine/core/TextStyle.h"
 
-enum class TextAlign { Left, Center, Right };
+namespace engine {
 
 struct TextPiece {
     size_t begin = 0, end = 0;  // code point range in TextLayout::text

@@ -22,15 +22,6 @@ namespace engine {
 
 class Localization;
 
-struct TextStyle {
-    int pixelSize = 32;
-    Color color = Color::White();
-    TextAlign align = TextAlign::Left;
-    int wrapWidth = 0;         // pixels; 0 keeps each paragraph on one line
-    float lineSpacing = 1.0f;  // times the fonts' natural line distance
-    std::string language;      // a language code; empty means the current language
-};
-
 struct RenderedText {
     std::shared_ptr<SDL_Surface> surface;  // SDL_PIXELFORMAT_RGBA32, straight alpha
     TextLayout layout;

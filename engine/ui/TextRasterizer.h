@@ -6,21 +6,12 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/TextStyle.h"
 
 struct SDL_Surface;
 
 namespace engine {
 
-enum class TextAlign { Left, Center, Right };
-
-struct TextStyle {
-    int pixelSize = 32;
-    Color color;
-    TextAlign align = TextAlign::Left;
-    int wrapWidth = 0;  // pixels; 0 breaks lines only at newlines
-    float lineSpacing = 1;
-    bool operator==(const TextStyle&) const = default;
-};
 
 class TextRasterizer {
 public:
