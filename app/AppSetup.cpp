@@ -5,16 +5,23 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/DataError.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/WindowRunner.h"
+#include "engine/ui/InputSystem.h"
 #include "game/core/GameManager.h"
+#include "game/templates/SceneTemplates.h"
 #include "game/tools/DataChecker.h"
 
 namespace app {
@@ -30,12 +37,36 @@ constexpr int kBadData = 3;
 constexpr int kNoDataDir = 4;
 constexpr int kNoWindow = 5;
 
-// Ticks like HeadlessRunner, but also ends on SIGINT/SIGTERM so the game can save first.
-long RunHeadless(engine::Engine& engine, long frames) {
-    long done = 0;
-    while (done < frames && !engine.quitRequested() && !gStopSignal) done += engine::HeadlessRunner::Run(engine, 1);
-    return done;
-}
+// SIGINT and SIGTERM end the run like closing the window, so the game quits with a save.
+class StopSignalWatcher : public engine::EngineSystem {
+public:
+    void Input(engine::Engine& engine) override {
+        if (gStopSignal) engine.Quit();
+    }
+};
+
+// A headless run has nobody to tap the start screen: press its middle once, through the same
+// input path a player's tap takes.
+class StartScreenTapper : public engine::EngineSystem {
+public:
+    void Input(engine::Engine& engine) override {
+        if (done_ || engine.activeScene().name() != game::SceneTemplates::kFirstScene) return;
+        auto* input = engine.GetSystem<engine::InputSystem>();
+        if (!input) return;
+        ++frames_;
+        float x = engine.screen().width / 2.0f, y = engine.screen().height / 2.0f;
+        if (frames_ == kPressFrame) input->InjectPointer(engine::PointerPhase::Down, x, y);
+        if (frames_ == kPressFrame + 2) {
+            input->InjectPointer(engine::PointerPhase::Up, x, y);
+            done_ = true;
+        }
+    }
+
+private:
+    static constexpr int kPressFrame = 30;
+    int frames_ = 0;
+    bool done_ = false;
+};
 
 int CheckData() {
     auto problems = game::DataChecker::CheckAll();
@@ -82,6 +113,8 @@ int Run(int argc, char** argv) {
         return kBadData;
     }
 
+    // Outlives the engine, whose renderer points at it.
+    engine::LocalizedTextRasterizer text(localization.get());
     engine::Engine engine(options.seed);
     engine.screen().width = options.width;
     engine.screen().height = options.height;
@@ -89,12 +122,47 @@ int Run(int argc, char** argv) {
     engine.SetService<engine::Clock>(std::make_shared<engine::SystemClock>(clockStore.get()));
     engine.SetService<engine::Localization>(localization);
 
-    if (!options.headless) {
-        std::fprintf(stderr, "orchardine: this build has no window yet; run with --headless\n");
-        return kNoWindow;
+    // Systems in frame order: signals and the start tap feed the input step.
+    engine.AddSystem<StopSignalWatcher>();
+    if (options.headless) engine.AddSystem<StartScreenTapper>();
+    engine::InputSystem::Install(engine);
+    engine::AudioDeviceOptions audio;
+    audio.headless = options.headless;
+    engine.AddSystem<engine::AudioSystem>(audio);
+    engine::RenderSystem* render = engine::RenderSystem::Install(engine);
+    render->SetTextRasterizer(&text);
+
+    game::SceneOptions sceneOptions;
+    sceneOptions.testSetup = options.testSetup;
+    game::SceneTemplates::Register(engine, sceneOptions);
+    try {
+        engine.LoadSceneNow(game::SceneTemplates::kFirstScene);
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "orchardine: %s\n", e.what());
+        return kBadData;
     }
-    RunHeadless(engine, *FrameLimit(options));
-    engine.SendApplicationQuit();
-    return kOk;
+
+    int rc = kOk;
+    if (options.headless) {
+        long frames = *FrameLimit(options);
+        for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+            if (gStopSignal) engine.Quit();
+            engine.Tick(engine::HeadlessRunner::kStep);
+        }
+        if (!options.screenshot.empty() &&
+            !engine::SaveScreenshot(engine, options.screenshot, options.width, options.height)) {
+            std::fprintf(stderr, "orchardine: could not write the screenshot %s\n", options.screenshot.c_str());
+            rc = 1;
+        }
+        engine.SendApplicationQuit();
+    } else {
+        engine::WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.title = "Orchardine";
+        if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
+        if (engine::RunWindow(engine, window) != 0) rc = kNoWindow;
+    }
+    return rc;
 }
 }  // namespace app

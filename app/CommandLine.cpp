@@ -35,6 +35,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             },
             "WxH"));
     cli.add_option("--screenshot", o.screenshot, "Save a PNG of the screen at the end of the run");
+    std::string testSetup;
+    cli.add_option("--test-setup", testSetup, "Designers' set-up: coins=N,gems=N,stage=N,test=0|1")
+        ->check(CLI::Validator(
+            [](std::string& v) {
+                std::string error;
+                return ParseTestSetup(v, &error) ? std::string() : error;
+            },
+            "coins=N,gems=N,stage=N,test=0|1"));
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
 
     try {
@@ -52,8 +60,37 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (*sec) o.seconds = seconds;
     if (*fr) o.frames = frames;
+    if (!testSetup.empty()) o.testSetup = ParseTestSetup(testSetup, nullptr);
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
     return result;
+}
+
+std::optional<game::TestSetup> ParseTestSetup(const std::string& text, std::string* error) {
+    game::TestSetup t;
+    std::regex part("(coins|gems|stage|test)=(-?[0-9]{1,9})");
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::smatch m;
+        if (!std::regex_match(item, m, part)) {
+            if (error) *error = "expected key=number with key coins, gems, stage or test, found \"" + item + "\"";
+            return std::nullopt;
+        }
+        int v = std::stoi(m[2].str());
+        std::string key = m[1].str();
+        if ((key == "stage" || key == "coins" || key == "gems") && v < 0) {
+            if (error) *error = key + " cannot be negative";
+            return std::nullopt;
+        }
+        if (key == "coins") t.totalCoin = v;
+        if (key == "gems") t.totalGem = v;
+        if (key == "stage") t.stage = v;
+        if (key == "test") t.isTestGame = v != 0;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return t;
 }
 
 std::optional<long> FrameLimit(const Options& o) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/templates/SceneTemplates.h"
+
 namespace app {
 
 struct Options {
@@ -18,7 +20,11 @@ struct Options {
     int height = 960;
     std::string screenshot;
     bool checkData = false;
+    std::optional<game::TestSetup> testSetup;
 };
+
+// "coins=N,gems=N,stage=N,test=0|1", any subset in any order; nullopt names the first bad part.
+std::optional<game::TestSetup> ParseTestSetup(const std::string& text, std::string* error);
 
 struct ParseResult {
     Options options;

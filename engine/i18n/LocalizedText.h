@@ -1,0 +1,29 @@
+#pragma once
+
+// Keeps the Text on its object showing a term in the current language, with an optional value put
+// into its {0}; it follows language changes by itself.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class LocalizedText : public Component {
+public:
+    std::string term;
+    std::optional<std::string> value;
+
+    void SetTerm(std::string newTerm, std::optional<std::string> newValue = std::nullopt);
+    void OnEnable() override { Refresh(); }
+    void LateUpdate() override;
+    void Refresh();
+
+private:
+    std::string shownCode_;
+    std::string shownTerm_;
+    std::optional<std::string> shownValue_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/i18n/LocalizedTextRasterizer.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+SDL_Surface* LocalizedTextRasterizer::Rasterize(const std::string& utf8, const TextStyle& style) {
+    auto rendered = renderer_.Render(utf8, style);
+    if (!rendered || !rendered->surface) return nullptr;
+    // The UI owns what it is given; the renderer's cache keeps its own copy.
+    return SDL_DuplicateSurface(rendered->surface.get());
+}
+
+}  // namespace engine

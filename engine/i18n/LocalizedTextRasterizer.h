@@ -1,0 +1,21 @@
+#pragma once
+
+// Draws the UI's texts with the text renderer: fonts per language, mixed scripts, wrapping and
+// colour spans.
+
+#include "engine/i18n/TextRenderer.h"
+#include "engine/ui/TextRasterizer.h"
+
+namespace engine {
+
+class LocalizedTextRasterizer : public TextRasterizer {
+public:
+    explicit LocalizedTextRasterizer(const Localization* localization) : renderer_(localization) {}
+    SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
+    TextRenderer& renderer() { return renderer_; }
+
+private:
+    TextRenderer renderer_;
+};
+
+}  // namespace engine

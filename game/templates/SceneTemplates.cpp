@@ -1,0 +1,117 @@
+#include "game/templates/SceneTemplates.h"
+
+#include "engine/core/Engine.h"
+#include "engine/i18n/LocalizedText.h"
+#include "engine/render/Camera.h"
+#include "engine/timing/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/DataGame.h"
+#include "game/core/DataGameLoader.h"
+#include "game/core/EventManager.h"
+#include "game/core/SaveGameController.h"
+#include "game/ui/LoadingController.h"
+#include "game/ui/LoadingFirst.h"
+#include "game/ui/TestGame.h"
+
+namespace game {
+
+namespace {
+using namespace engine;
+
+constexpr Color kSky{0.55f, 0.80f, 0.45f, 1};
+constexpr Color kDark{0.17f, 0.24f, 0.13f, 1};
+constexpr Color kCream{1.0f, 0.96f, 0.84f, 1};
+
+void AddCamera(Engine& e) {
+    GameObject* cam = e.CreateObject("Main Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->backgroundColor = kSky;
+}
+
+// The services that live for the whole run, made by the first scene that holds them.
+void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
+    // The saved state loads first, so that everything after it reads the player's values.
+    e.CreateObject("SaveGameController")->AddComponent<SaveGameController>();
+    if (!e.FindFirst<DataGame>(true)) {
+        GameObject* o = e.CreateObject("DataGame");
+        DataGameLoader::Load(*o->AddComponent<DataGame>());
+        // Kept so its start step runs once per run: the tables are appended, never replaced.
+        e.KeepAcrossLoads(o);
+    }
+    if (options.testSetup) {
+        auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();
+        t->isTestGame = options.testSetup->isTestGame;
+        t->totalCoin = options.testSetup->totalCoin;
+        t->totalGem = options.testSetup->totalGem;
+        t->stage = options.testSetup->stage;
+    }
+}
+
+void BuildStart(Engine& e, const SceneOptions& options) {
+    AddLongLivedObjects(e, options);
+    AddCamera(e);
+    auto* loading = e.CreateObject("LoadingFirst")->AddComponent<LoadingFirst>();
+
+    GameObject* canvas = ui::MakeCanvas(nullptr, "Canvas");
+    ui::AddImage(ui::MakeFull(canvas, "Background"), "", kSky);
+    // A row of crops above the title, as on a seed packet.
+    const char* crops[] = {"wheat", "carrot", "pumpkin", "tomato", "corn"};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* c = ui::MakeRect(canvas, crops[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-360.0f + 180 * i, 520}, {170, 170});
+        ui::AddImage(c, std::string("art/crops/") + crops[i] + ".svg")->preserveAspect = true;
+    }
+    GameObject* title = ui::MakeRect(canvas, "Title", {0, 0.5f}, {1, 0.5f}, {0, 240}, {0, 260});
+    ui::AddText(title, "Orchardine", 190, kDark)->wrap = false;
+    GameObject* farmer = ui::MakeRect(canvas, "Sign", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {520, 300});
+    ui::AddImage(farmer, "art/buildings/sell_shop.svg")->preserveAspect = true;
+
+    GameObject* tap = ui::MakeRect(canvas, "TapToStart", {0, 0}, {1, 0}, {0, 330}, {0, 160});
+    ui::AddText(tap, "", 90, kCream);
+    tap->AddComponent<LocalizedText>()->term = "Menu/Tap_To_Start";
+    Tweens::Scale(tap->transform(), 1.12f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+
+    // The whole screen is the tap area.
+    GameObject* area = ui::MakeFull(canvas, "TapArea");
+    ui::AddImage(area, "", Color{1, 1, 1, 0});
+    Handle<LoadingFirst> target(loading);
+    ui::AddButton(area)->onClick = [target] {
+        if (auto* l = target.Get()) l->OnclickTapToStart();
+    };
+}
+
+void BuildLoading(Engine& e) {
+    AddCamera(e);
+    GameObject* canvas = ui::MakeCanvas(nullptr, "Canvas");
+    ui::AddImage(ui::MakeFull(canvas, "Background"), "", kSky);
+    GameObject* back = ui::MakeRect(canvas, "BarBack", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {800, 90});
+    ui::AddImage(back, "art/ui/progress_back.svg");
+    GameObject* fill = ui::MakeRect(back, "BarFill", {0, 0}, {1, 1}, {0, 0}, {-24, -24});
+    auto* bar = ui::AddImage(fill, "art/ui/progress_fill.svg");
+    bar->type = ImageType::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0;
+    GameObject* label = ui::MakeRect(canvas, "Label", {0, 0.5f}, {1, 0.5f}, {0, -60}, {0, 120});
+    ui::AddText(label, "", 70, kDark);
+    label->AddComponent<LocalizedText>()->term = "Menu/Loading";
+    auto* controller = e.CreateObject("LoadingController")->AddComponent<LoadingController>();
+    controller->clipBar = bar;
+}
+
+void BuildGamePlay(Engine& e) {
+    AddCamera(e);
+    e.CreateObject("EventManager")->AddComponent<EventManager>();
+}
+}  // namespace
+
+void SceneTemplates::Register(Engine& engine, const SceneOptions& options) {
+    engine.RegisterScene(kFirstScene, [options](Engine& e) { BuildStart(e, options); });
+    engine.RegisterScene("Loading", [](Engine& e) { BuildLoading(e); });
+    engine.RegisterScene("GamePlay", [](Engine& e) { BuildGamePlay(e); });
+}
+
+}  // namespace game
