@@ -76,7 +76,17 @@ int CheckData() {
 }
 }  // namespace
 
-int Run(int argc, char** argv) {
+int RunGame(int argc, char** argv, std::string& lastScene);
+
+int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
+
+RunResult RunWithResult(int argc, char** argv) {
+    RunResult result;
+    result.exitCode = RunGame(argc, argv, result.lastScene);
+    return result;
+}
+
+int RunGame(int argc, char** argv, std::string& lastScene) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (parsed.exitCode) return *parsed.exitCode == 0 ? kOk : kUsage;
     const Options& options = parsed.options;
@@ -163,6 +173,7 @@ int Run(int argc, char** argv) {
         if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
         if (engine::RunWindow(engine, window) != 0) rc = kNoWindow;
     }
+    lastScene = engine.activeScene().name();
     return rc;
 }
 }  // namespace app

@@ -2,6 +2,17 @@
 
 // Registers the game's scenes and templates with an engine and parses the command line.
 
+#include <string>
+
 namespace app {
+
+struct RunResult {
+    int exitCode = 0;
+    // The scene the run ended in.
+    std::string lastScene;
+};
+
 int Run(int argc, char** argv);
-}
+RunResult RunWithResult(int argc, char** argv);
+
+}  // namespace app

@@ -6,7 +6,7 @@
 
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/DataDir.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tests/helpers/StoreSaverSave.h"
 
 extern char** environ;

@@ -5,7 +5,7 @@
 #include "engine/io/DataError.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/TiledMap.h"
-#include "tests/engine/io/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

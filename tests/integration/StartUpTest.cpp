@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/AppSetup.h"
+#include "engine/io/AssetPaths.h"
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/core/IntArrayCodec.h"
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+app::RunResult RunGame(std::vector<std::string> args) {
+    // Each run starts from the state a new process has.
+    game::GameManager::ResetToDefaults();
+    game::DataGame::ClearTables();
+    args.insert(args.begin(), "orchardine");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::RunWithResult(static_cast<int>(argv.size()), argv.data());
+}
+
+// key -> kind, straight from the file.
+std::map<std::string, std::string> StoredKinds(const fs::path& file) {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, kind FROM prefs", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+std::string StoredText(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string v;
+    if (sqlite3_step(st) == SQLITE_ROW) v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
+}  // namespace
+
+TEST(StartUp, AHeadlessRunFromAnEmptyFolderReachesGamePlayAndSavesTheFortyKeys) {
+    engine::test::TempDir dir;
+    auto result = RunGame({"--headless", "--seconds", "5", "--seed", "1", "--data-dir", dir.Path().string()});
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.lastScene, "GamePlay");
+
+    auto kinds = StoredKinds(dir / "prefs.sqlite");
+    std::map<std::string, std::string> expected;
+    for (const char* k : {"idSkin", "key_sound", "key_music", "key_stage", "stage", "totalCoin", "totalGem", "totalWood",
+                          "totalPointFruit", "deliverySell", "deliveryQuest", "tutorial", "woodOpenBridge",
+                          "isUnlockBridge", "saveDay", "amountProduct", "key_language", "idEffect", "totalWatchAds",
+                          "indexBoss", "currentHpBoss", "countTimeBooster", "isFirstBoss"})
+        expected[k] = "int";
+    expected["timeSpawnZombieGem"] = expected["timeCountDownBoss"] = "float";
+    for (const char* k : {"saveTimeMakeProduct", "totalFruit", "firstTimeBooster", "firstTimeDelivery", "numberQuest",
+                          "levelUpgradeBlade", "levelUpgradeCapacity", "levelUpgradeDelivery", "levelSkin",
+                          "levelUpgradeFactory", "key_playStage", "bonusDailyRewards", "levelEffect", "levelPet",
+                          "watchAdsPet"})
+        expected[k] = "text";
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(StoredText(dir / "prefs.sqlite", "levelSkin"),
+              game::IntArrayCodec::Encode({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // The first start unlocked the first daily reward and stamped nothing for the factory yet.
+    std::vector<int> daily(7, 0);
+    daily[0] = 1;
+    EXPECT_EQ(StoredText(dir / "prefs.sqlite", "bonusDailyRewards"), game::IntArrayCodec::Encode(daily));
+    EXPECT_EQ(StoredText(dir / "prefs.sqlite", "saveTimeMakeProduct"), "");
+}
+
+TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
+    engine::test::TempDir dir;
+    ASSERT_EQ(RunGame({"--headless", "--seconds", "1", "--data-dir", dir.Path().string()}).exitCode, 0);
+    auto second = RunGame({"--headless", "--seconds", "3", "--data-dir", dir.Path().string(), "--test-setup",
+                           "coins=500,gems=20,stage=3,test=1"});
+    ASSERT_EQ(second.exitCode, 0);
+    EXPECT_EQ(game::GameManager::totalCoin, 500);
+    EXPECT_EQ(game::GameManager::key_stage, 3);
+    EXPECT_TRUE(game::GameManager::isTest);
+    // Started once before: the factory stamp is now set from the clock.
+    EXPECT_FALSE(StoredText(dir / "prefs.sqlite", "saveTimeMakeProduct").empty());
+    EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+}
+
+TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
+    EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
+    EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
+    EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
+
+    // A broken designer table, in a copy of the assets the game is pointed at.
+    engine::test::TempDir assets;
+    fs::path real = engine::AssetPaths::Root();
+    for (auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
+    fs::copy(real / "data", assets / "data");
+    std::ofstream(assets / "data" / "quests.json") << R"({"stages": [{"rows": [{"produce": 0, "amount": 0}]}]})";
+    engine::test::TempDir save;
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "orchardine";
+    ASSERT_TRUE(fs::exists(exe)) << exe;
+    std::string env = "ORCHARDINE_ASSETS=" + assets.Path().string();
+    std::vector<std::string> args{exe.string(), "--headless", "--frames", "5", "--data-dir", save.Path().string()};
+    std::vector<char*> argv, envp{env.data(), nullptr};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+}
