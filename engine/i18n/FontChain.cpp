@@ -6,22 +6,12 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Fontconfig.h"
 
 namespace engine {
 namespace {
 
 using PatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
-
-// fontconfig keeps its configuration until FcFini. Registering FcFini before the first font is looked up
-// means it runs after every FontFace made later has been destroyed, and leak checkers stay quiet.
-void EnsureFontconfig() {
-    static const bool ready = [] {
-        bool ok = FcInit();
-        if (ok) std::atexit(FcFini);
-        return ok;
-    }();
-    (void)ready;
-}
 
 std::optional<FontFace> FaceOf(FcPattern* match, const std::string& family) {
     FcChar8* file = nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Fontconfig.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ constexpr const char* kKnownFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.
 
 std::string TtfTextRasterizer::FindFont(const std::string& family) {
     std::string found;
-    if (FcInit()) {
+    if (EnsureFontconfig()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
