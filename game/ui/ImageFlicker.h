@@ -10,7 +10,7 @@
 namespace game {
 
 class ImageFlicker : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Image> img;
 
     void OnCreate() override;

@@ -23,9 +23,13 @@ void MotionGame::Start() {
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void MotionGame::Fly() { Rise(1.0f, 0.5f); }
+void MotionGame::Fly() {
+    Rise(1.0f, 0.5f);
+}
 
-void MotionGame::Fly2() { Rise(1.5f, 1.2f); }
+void MotionGame::Fly2() {
+    Rise(1.5f, 1.2f);
+}
 
 void MotionGame::Rise(float duration, float fadeDuration) {
     engine::Handle<MotionGame> self(this);
@@ -36,12 +40,11 @@ void MotionGame::Rise(float duration, float fadeDuration) {
         });
     if (auto* t = text.Get()) {
         engine::Handle<engine::Text> label(t);
-        engine::Tweens::FadeAlpha(
-            [label] { return label ? label->color : engine::Color{}; },
-            [label](engine::Color c) {
-                if (auto* l = label.Get()) l->color = c;
-            },
-            kFadeAlpha, fadeDuration, engine::Handle<engine::Tracked>(t))
+        engine::Tweens::FadeAlpha([label] { return label ? label->color : engine::Color{}; },
+                                  [label](engine::Color c) {
+                                      if (auto* l = label.Get()) l->color = c;
+                                  },
+                                  kFadeAlpha, fadeDuration, engine::Handle<engine::Tracked>(t))
             .SetDelay(kFadeDelay);
     }
 }
@@ -59,6 +62,8 @@ void MotionGame::SetTextUnlock(int level) {
                   : engine::Localization::ReplacePlaceholder(kUnlockTerm, std::to_string(level));
 }
 
-void MotionGame::DestroyObject() { engine().Destroy(&gameObject()); }
+void MotionGame::DestroyObject() {
+    engine().Destroy(&gameObject());
+}
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 class MotionGame : public engine::Component {
-public:
+  public:
     static constexpr int kTypePulse = 1;
 
     int type = 0;
@@ -29,7 +29,7 @@ public:
     void SetTextUnlock(int level);
     void DestroyObject();
 
-private:
+  private:
     void Rise(float duration, float fadeDuration);
 };
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class ObjectAspectRatio : public engine::Component {
-public:
+  public:
     engine::Handle<engine::RectTransform> objectScale;
 
     void OnCreate() override { SetAspectRatioSelectMap(); }

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void TextOutline::Draw(const engine::UiDrawContext&) { Sync(); }
+void TextOutline::Draw(const engine::UiDrawContext&) {
+    Sync();
+}
 
 void TextOutline::Sync() {
     auto* s = source.Get();
@@ -10,7 +12,8 @@ void TextOutline::Sync() {
     for (auto& h : copies)
         if (auto* c = h.Get()) {
             c->text = s->text;
-            c->color.a = s->color.a;
+            // The rim fades faster than the text, so a fading text does not turn muddy over it.
+            c->color.a = s->color.a * s->color.a;
         }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // A dark rim around a UI text so it reads on any ground: copies of the text, drawn before it at
-// small offsets, that take its string and its alpha every frame (a fading popup fades its rim too).
+// small offsets, that take its string and follow its alpha every frame (a fading popup fades its
+// rim too).
 // It sits on the parent of the copies and the text, and updates the copies when drawn.
 
 #include <vector>
@@ -13,7 +14,7 @@
 namespace game {
 
 class TextOutline : public engine::Graphic {
-public:
+  public:
     engine::Handle<engine::Text> source;
     std::vector<engine::Handle<engine::Text>> copies;
 

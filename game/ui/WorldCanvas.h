@@ -12,7 +12,7 @@
 namespace game {
 
 class WorldCanvas : public engine::Graphic {
-public:
+  public:
     // Canvas units in one world unit when the camera shows 20 units down the 1920-unit canvas.
     static constexpr float kCanvasUnitsPerWorldUnit = 96;
 

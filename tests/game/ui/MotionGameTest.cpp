@@ -31,7 +31,7 @@ struct DeathSpy : engine::Component {
 };
 
 class MotionGameTest : public ::testing::Test {
-protected:
+  protected:
     MotionGameTest() {
         localization = std::make_shared<engine::Localization>();
         EXPECT_TRUE(localization->Load(engine::AssetPaths::Resolve("i18n"))) << localization->Error();
@@ -174,7 +174,7 @@ TEST_F(MotionGameTest, PopupTextFloatsOverItsWorldPointAndScalesWithIt) {
                 *width = r.w;
                 ++count;
             }
-        EXPECT_EQ(count, 9);  // eight rim copies and the label, all with the price
+        EXPECT_EQ(count, 13);  // twelve rim copies and the label, all with the price
         return c;
     };
     float width = 0;
