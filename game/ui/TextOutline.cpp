@@ -1,0 +1,20 @@
+#include "game/ui/TextOutline.h"
+
+namespace game {
+
+void TextOutline::Draw(const engine::UiDrawContext&) {
+    Sync();
+}
+
+void TextOutline::Sync() {
+    auto* s = source.Get();
+    if (!s) return;
+    for (auto& h : copies)
+        if (auto* c = h.Get()) {
+            c->text = s->text;
+            // The rim fades faster than the text, so a fading text does not turn muddy over it.
+            c->color.a = s->color.a * s->color.a;
+        }
+}
+
+}  // namespace game
