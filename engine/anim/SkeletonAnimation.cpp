@@ -104,18 +104,20 @@ const std::vector<SkeletonPart>& SkeletonAnimation::Parts() const {
     return parts_;
 }
 
+DrawItem SkeletonAnimation::ItemOf(const SkeletonPart& part, const Affine2& place) {
+    DrawItem item;
+    item.image = part.image;
+    item.matrix = place * part.world;
+    item.size = {part.width, part.height};
+    // Parts measure the pivot from the image's top, draw items from its bottom.
+    item.pivot = {part.pivot.x, 1 - part.pivot.y};
+    item.tint = part.color;
+    return item;
+}
+
 void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
     const Affine2 place = transform().WorldMatrix();
-    for (const SkeletonPart& p : Parts()) {
-        DrawItem item;
-        item.image = p.image;
-        item.matrix = place * p.world;
-        item.size = {p.width, p.height};
-        // Parts measure the pivot from the image's top, draw items from its bottom.
-        item.pivot = {p.pivot.x, 1 - p.pivot.y};
-        item.tint = p.color;
-        out.push_back(std::move(item));
-    }
+    for (const SkeletonPart& p : Parts()) out.push_back(ItemOf(p, place));
 }
 
 bool SkeletonAnimation::WorldBounds(Rect& out) const {

@@ -84,6 +84,8 @@ public:
     // Poses the figure at the tracks' current times without advancing them.
     void Pose();
 
+    // A posed part as the renderer draws it, placed in the world by `place`.
+    static DrawItem ItemOf(const SkeletonPart& part, const Affine2& place);
     // The posed parts in skeleton space, in draw order.
     const std::vector<SkeletonPart>& Parts() const;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
