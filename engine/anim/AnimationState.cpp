@@ -150,4 +150,9 @@ void AnimationState::RemoveListener(int id) {
         if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr;
 }
 
+void AnimationState::RemoveAllListeners() {
+    // Nulled rather than erased: a callback may be walking the list right now.
+    for (Listener& l : listeners_) l.entryFn = nullptr, l.eventFn = nullptr;
+}
+
 }  // namespace engine

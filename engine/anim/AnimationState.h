@@ -47,6 +47,7 @@ class AnimationState {
     int AddCompleteListener(Callback fn);
     int AddEventListener(EventCallback fn);
     void RemoveListener(int id);
+    void RemoveAllListeners();
 
     float timeScale = 1;
 

@@ -1,0 +1,160 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonDataError.h"
+#include "engine/anim/SkeletonSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation() : figure_(std::make_shared<SkeletonFigure>()) {}
+
+SkeletonAnimation::~SkeletonAnimation() = default;
+
+bool SkeletonAnimation::Initialize(const std::string& resourcePath, const std::string& skin) {
+    std::shared_ptr<const SkeletonData> data;
+    try {
+        data = SkeletonSystem::Install(engine()).library().Get(resourcePath);
+    } catch (const SkeletonDataError& e) {
+        Log::Error(std::string("SkeletonAnimation: ") + e.what());
+        return false;
+    }
+    SetSkeletonData(std::move(data), skin);
+    resourcePath_ = resourcePath;
+    skeletonPath = resourcePath;
+    return true;
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data, const std::string& skin) {
+    if (!skin.empty()) skin_ = skin;
+    resourcePath_.clear();
+    figure_->Initialize(std::move(data), skin_);
+    ApplyLook();
+}
+
+void SkeletonAnimation::Reinitialize() {
+    if (!IsValid()) return;
+    figure_->Initialize(DataPtr(), skin_);
+    ApplyLook();
+}
+
+std::shared_ptr<const SkeletonData> SkeletonAnimation::DataPtr() const {
+    const Skeleton* s = figure_->GetSkeleton();
+    return s ? s->DataPtr() : nullptr;
+}
+
+TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    return State().SetAnimation(track, name, loop);
+}
+
+std::string SkeletonAnimation::CurrentAnimationName(int track) const {
+    const TrackEntry* e = GetCurrent(track);
+    return e ? e->Name() : std::string();
+}
+
+void SkeletonAnimation::SetColor(Color color) {
+    color_ = color;
+    ApplyLook();
+}
+
+void SkeletonAnimation::SetAlpha(float alpha) {
+    color_.a = alpha;
+    ApplyLook();
+}
+
+void SkeletonAnimation::SetScaleX(float scaleX) {
+    scaleX_ = scaleX;
+    ApplyLook();
+}
+
+void SkeletonAnimation::ApplyLook() {
+    partsDirty_ = true;
+    Skeleton* s = figure_->GetSkeleton();
+    if (!s) return;
+    s->color = color_;
+    if (s->scaleX != scaleX_) {
+        s->scaleX = scaleX_;
+        s->UpdateWorldTransform();
+    }
+}
+
+void SkeletonAnimation::Advance(float dt) {
+    // Both kept alive locally: a callback may destroy this component or swap its data.
+    std::shared_ptr<SkeletonFigure> figure = figure_;
+    std::shared_ptr<const SkeletonData> data = DataPtr();
+    Handle<SkeletonAnimation> self(this);
+    figure->State().Update(std::max(0.0f, dt * timeScale));
+    if (!self.Get()) return;
+    Pose();
+}
+
+void SkeletonAnimation::Pose() {
+    figure_->Pose();
+    partsDirty_ = true;
+}
+
+const std::vector<SkeletonPart>& SkeletonAnimation::Parts() const {
+    if (partsDirty_) {
+        parts_ = figure_->DrawItems();
+        partsDirty_ = false;
+    }
+    return parts_;
+}
+
+DrawItem SkeletonAnimation::ItemOf(const SkeletonPart& part, const Affine2& place) {
+    DrawItem item;
+    item.image = part.image;
+    item.matrix = place * part.world;
+    item.size = {part.width, part.height};
+    // Parts measure the pivot from the image's top, draw items from its bottom.
+    item.pivot = {part.pivot.x, 1 - part.pivot.y};
+    item.tint = part.color;
+    return item;
+}
+
+void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
+    const Affine2 place = transform().WorldMatrix();
+    for (const SkeletonPart& p : Parts()) out.push_back(ItemOf(p, place));
+}
+
+bool SkeletonAnimation::WorldBounds(Rect& out) const {
+    const std::vector<SkeletonPart>& parts = Parts();
+    if (parts.empty()) return false;
+    const Affine2 place = transform().WorldMatrix();
+    bool first = true;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const SkeletonPart& p : parts)
+        for (Vec2 c : p.Corners()) {
+            Vec2 w = place.Apply(c);
+            if (first) {
+                minX = maxX = w.x;
+                minY = maxY = w.y;
+                first = false;
+            }
+            minX = std::min(minX, w.x);
+            maxX = std::max(maxX, w.x);
+            minY = std::min(minY, w.y);
+            maxY = std::max(maxY, w.y);
+        }
+    out = {minX, minY, maxX - minX, maxY - minY};
+    return true;
+}
+
+void SkeletonAnimation::OnCreate() {
+    SkeletonSystem::Install(engine()).Add(*this);
+    if (!IsValid() && !skeletonPath.empty() && Initialize(skeletonPath, initialSkin) && !initialAnimation.empty()) {
+        SetAnimation(0, initialAnimation, initialLoop);
+        Pose();
+    }
+}
+
+void SkeletonAnimation::OnDestroy() {
+    // Whatever is still due in an update running now must not reach the listeners.
+    State().ClearTracks();
+    State().RemoveAllListeners();
+}
+
+}  // namespace engine

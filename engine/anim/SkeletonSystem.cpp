@@ -1,0 +1,37 @@
+#include "engine/anim/SkeletonSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/io/AssetLocator.h"
+
+namespace engine {
+
+SkeletonSystem::SkeletonSystem() : SkeletonSystem(AssetsRoot()) {}
+
+SkeletonSystem::SkeletonSystem(std::filesystem::path assetsDir) : library_(std::move(assetsDir)) {}
+
+SkeletonSystem& SkeletonSystem::Install(Engine& engine) {
+    if (auto* s = engine.GetSystem<SkeletonSystem>()) return *s;
+    return *engine.AddSystem<SkeletonSystem>();
+}
+
+void SkeletonSystem::Add(SkeletonAnimation& figure) {
+    Handle<SkeletonAnimation> h(&figure);
+    if (std::find(figures_.begin(), figures_.end(), h) == figures_.end()) figures_.push_back(h);
+}
+
+void SkeletonSystem::Animate(Engine&, float dt) {
+    std::erase_if(figures_, [](const Handle<SkeletonAnimation>& h) { return !h.Get(); });
+    // Figures created by a callback wait for the next frame.
+    const size_t count = figures_.size();
+    for (size_t i = 0; i < count && i < figures_.size(); ++i) {
+        // A copy: a callback may add figures, and the list may grow under us.
+        Handle<SkeletonAnimation> h = figures_[i];
+        SkeletonAnimation* figure = h.Get();
+        if (figure && figure->IsActiveAndEnabled()) figure->Advance(dt);
+    }
+}
+
+}  // namespace engine
