@@ -22,7 +22,9 @@
 #include "engine/ui/InputSystem.h"
 #include "game/core/GameManager.h"
 #include "game/templates/SceneTemplates.h"
+#include "game/tools/ArtSheet.h"
 #include "game/tools/DataChecker.h"
+#include "game/tools/ShowcaseScene.h"
 
 namespace app {
 namespace {
@@ -74,6 +76,16 @@ int CheckData() {
     if (problems.empty()) std::fprintf(stderr, "orchardine: every data file is fine\n");
     return problems.empty() ? kOk : kBadData;
 }
+int RenderArtSheet(const std::string& path) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    try {
+        for (const auto& page : game::ArtSheet::Render(path)) std::fprintf(stderr, "orchardine: wrote %s\n", page.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orchardine: %s\n", e.what());
+        return kBadData;
+    }
+    return kOk;
+}
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
@@ -91,6 +103,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     if (parsed.exitCode) return *parsed.exitCode == 0 ? kOk : kUsage;
     const Options& options = parsed.options;
     if (options.checkData) return CheckData();
+    if (!options.artSheet.empty()) return RenderArtSheet(options.artSheet);
 
     if (options.headless) {
         // No window and no sound device; SDL's dummy drivers keep clip lengths and timing.
@@ -145,8 +158,14 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     game::SceneOptions sceneOptions;
     sceneOptions.testSetup = options.testSetup;
     game::SceneTemplates::Register(engine, sceneOptions);
+    game::ShowcaseScene::Register(engine);
+    const std::string first = options.scene.empty() ? game::SceneTemplates::kFirstScene : options.scene;
+    if (!engine.HasScene(first)) {
+        std::fprintf(stderr, "orchardine: no scene named \"%s\"\n", first.c_str());
+        return kUsage;
+    }
     try {
-        engine.LoadSceneNow(game::SceneTemplates::kFirstScene);
+        engine.LoadSceneNow(first);
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         return kBadData;

@@ -43,6 +43,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                 return ParseTestSetup(v, &error) ? std::string() : error;
             },
             "coins=N,gems=N,stage=N,test=0|1"));
+    cli.add_option("--art-sheet", o.artSheet, "Render every sprite and skeleton pose onto a labelled PNG sheet, then exit");
+    cli.add_option("--scene", o.scene, "Start in this scene instead of the start screen (Showcase: the engine's pieces together)");
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
 
     try {

@@ -20,6 +20,8 @@ struct Options {
     int height = 960;
     std::string screenshot;
     bool checkData = false;
+    std::string artSheet;
+    std::string scene;
     std::optional<game::TestSetup> testSetup;
 };
 
