@@ -1,0 +1,94 @@
+#pragma once
+
+// The game's gateway to the advert service. It lives for the whole run, keeps one interstitial and
+// one rewarded advert loaded (retrying failed loads with a growing pause), shows the banner and the
+// interstitials the game's pacing asks for, and shows rewarded adverts for the panels, routing a
+// payout back to the panel that asked. Its requests are static, so any panel calls them without a
+// reference.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/services/AdvertService.h"
+#include "game/services/AdsRewardReceiver.h"
+
+namespace engine {
+struct AdvertSettings;
+}
+
+namespace game {
+
+class AdsVideoController : public engine::Component {
+public:
+    // The panel that made the last request of its kind; empty once it is destroyed.
+    class Asker {
+    public:
+        Asker() = default;
+        explicit Asker(AdsRewardReceiver& receiver);
+        AdsRewardReceiver* Get() const { return component_.Get() ? receiver_ : nullptr; }
+
+    private:
+        engine::Handle<engine::Component> component_;
+        AdsRewardReceiver* receiver_ = nullptr;
+    };
+
+    static AdsVideoController* singleton() { return singleton_.Get(); }
+
+    static int typeAdsReward;
+    static std::string adUnitId;
+    static std::string adRewardUnitId;
+    static std::string bannerAdUnitId;
+    static Asker systemUpgrade, systemDelivery, systemBooster, uiGameplay, systemWatchGem, systemWatchReward,
+        systemSkinBooster, systemShop;
+
+    int retryAttempt = 0;
+    int retryAttemptRev = 0;
+
+    // The advert unit identifiers of the build.
+    static void ApplySettings(const engine::AdvertSettings& settings);
+    // Seconds before the next load after this many failures in a row: 2, 4, ... 64, then 64.
+    static float RetryDelay(int failures);
+
+    static void ShowAdsRewardUpgradeBlade(AdsRewardReceiver& systemUpgrade);
+    static void ShowAdsRewardUpgradeCapacity(AdsRewardReceiver& systemUpgrade);
+    static void ShowAdsRewardEvolve(AdsRewardReceiver& systemUpgrade);
+    static void ShowAdsRewardUpgradeDelivery(AdsRewardReceiver& systemUpgrade);
+    static void ShowAdsRewardDeliverySell(AdsRewardReceiver& systemDelivery);
+    static void ShowAdsRewardDeliveryQuest(AdsRewardReceiver& systemDelivery);
+    static void ShowAdsRewardBooster(int _idBooster, AdsRewardReceiver& systemBooster);
+    static void ShowAdsRewardIncreaseCoin(AdsRewardReceiver& uiGameplay);
+    static void ShowAdsRewardBonusGem(AdsRewardReceiver& systemWatchGem);
+    static void ShowAdsRewardSkinBooster(AdsRewardReceiver& systemSkinBooster);
+    static void ShowAdsRewardPet(AdsRewardReceiver& systemShop);
+    static void ShowAdsRewardBonusKillBoss(AdsRewardReceiver& systemWatchReward);
+
+    // Shows the rewarded advert if one is ready; otherwise nothing happens.
+    static void ShowAdsRewardChinh(const std::string& placementKey);
+    // Raises "AfterAdsFull" and shows the interstitial if one is ready; otherwise nothing happens.
+    static void ShowAdsFull(const std::string& placementKey);
+    static void ShowBanner();
+    // The payout: the success call of the panel that asked, if it still exists, then the bookkeeping.
+    static void VideoSuccess();
+    static void TimeShowAdsSuccess();
+
+    void LoadInterstitial();
+    void LoadRewardedAd();
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static engine::AdvertService* Service();
+    static void Request(int type, Asker& slot, AdsRewardReceiver& panel, const std::string& placement);
+
+    void OnInterstitialLoadFailed();
+    void OnRewardedLoadFailed();
+
+    static inline engine::Handle<AdsVideoController> singleton_;
+    engine::AdvertService::ListenerId interstitialListener_ = 0;
+    engine::AdvertService::ListenerId rewardedListener_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/services/ScriptedAdvertService.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/PlacementKeys.h"
+#include "tests/support/TestWorld.h"
+
+using engine::AdFormat;
+using engine::ScriptedAdvertService;
+using game::AdsVideoController;
+using game::GameManager;
+
+namespace {
+
+// A panel that asks for rewarded adverts and remembers the payouts it got.
+struct FakePanel : engine::Component, game::AdsRewardReceiver {
+    std::vector<int> paid;
+    void VideoSuccess(int typeAdsReward) override { paid.push_back(typeAdsReward); }
+};
+
+struct AfterAdsFullListener : engine::Component {
+    std::function<void()> heard;
+    void OnEnable() override {
+        game::EventManager::RegisterListener(
+            "AfterAdsFull", game::EventManager::Listener(this, "AfterAdsFull", [this](const game::EventParam&) { heard(); }));
+    }
+};
+
+class AdsVideoControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ads = std::make_shared<ScriptedAdvertService>([this] { return world.engine.time().time; });
+        world.engine.SetService<engine::AdvertService>(ads);
+        AdsVideoController::adUnitId = "00000000000000a1";
+        AdsVideoController::adRewardUnitId = "00000000000000b2";
+        AdsVideoController::bannerAdUnitId = "00000000000000c3";
+        world.engine.RegisterScene("GamePlay", [this](engine::Engine& e) {
+            e.CreateObject("EventManager")->AddComponent<game::EventManager>();
+            listener = e.CreateObject("Screen")->AddComponent<AfterAdsFullListener>();
+            listener->heard = [this] {
+                ++afterAdsFull;
+                showsWhenRaised = ads->CountCalls("ShowInterstitial");
+            };
+            e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
+        });
+    }
+    AdsVideoController* Start() {
+        world.engine.LoadSceneNow("GamePlay");
+        return AdsVideoController::singleton();
+    }
+    FakePanel* Panel() { return world.engine.CreateObject("Panel")->AddComponent<FakePanel>(); }
+    // Gaps between consecutive calls of op.
+    std::vector<double> Gaps(const std::string& op) {
+        auto t = ads->CallTimes(op);
+        std::vector<double> out;
+        for (size_t i = 1; i < t.size(); ++i) out.push_back(t[i] - t[i - 1]);
+        return out;
+    }
+    static void ExpectGaps(const std::vector<double>& got, const std::vector<double>& want) {
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.02) << "retry " << i + 1;
+    }
+
+    testing_world::TestWorld world;
+    std::shared_ptr<ScriptedAdvertService> ads;
+    AfterAdsFullListener* listener = nullptr;
+    int afterAdsFull = 0;
+    int showsWhenRaised = -1;
+};
+
+}  // namespace
+
+TEST_F(AdsVideoControllerTest, StartsBothLoadsAndABottomBannerThatShowsWhenAsked) {
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(ads->CountCalls("LoadInterstitial"), 1);
+    EXPECT_EQ(ads->CountCalls("LoadRewarded"), 1);
+    EXPECT_EQ(ads->calls().front().adUnitId, "00000000000000c3");  // the banner is made first
+    const auto* banner = ads->banner("00000000000000c3");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->position, engine::BannerPosition::BottomCenter);
+    EXPECT_EQ(banner->background.a, 0);
+    EXPECT_FALSE(banner->shown);
+    AdsVideoController::ShowBanner();
+    EXPECT_TRUE(banner->shown);
+    EXPECT_EQ(world.engine.screen().sleepTimeout, -1);
+}
+
+TEST_F(AdsVideoControllerTest, ReadyInterstitialRaisesAfterAdsFullOnceJustBeforeItShows) {
+    Start();
+    ads->SetReady(AdFormat::Interstitial, true);
+    int loads = ads->CountCalls("LoadInterstitial");
+    AdsVideoController::ShowAdsFull(game::PlacementKeys::I_Gameplay);
+    EXPECT_EQ(afterAdsFull, 1);
+    EXPECT_EQ(showsWhenRaised, 0);
+    ASSERT_EQ(ads->CountCalls("ShowInterstitial"), 1);
+    EXPECT_EQ(ads->calls().back().op, "LoadInterstitial");  // closing loads the next one at once
+    EXPECT_EQ(ads->CountCalls("LoadInterstitial"), loads + 1);
+    for (auto& c : ads->calls())
+        if (c.op == "ShowInterstitial") {
+            EXPECT_EQ(c.placement, "I_Gameplay");
+        }
+}
+
+TEST_F(AdsVideoControllerTest, NoInterstitialReadyDoesNothing) {
+    Start();
+    ads->SetReady(AdFormat::Interstitial, false);
+    size_t calls = ads->calls().size();
+    AdsVideoController::ShowAdsFull("I_EndGame");
+    EXPECT_EQ(afterAdsFull, 0);
+    EXPECT_EQ(ads->calls().size(), calls);
+}
+
+TEST_F(AdsVideoControllerTest, FailedLoadsRetryAfterDoublingPausesUpTo64Seconds) {
+    ads->ScriptLoads(AdFormat::Interstitial, std::vector<bool>(11, false));
+    ads->ScriptLoads(AdFormat::Rewarded, std::vector<bool>(11, false));
+    AdsVideoController* c = Start();
+    world.RunSeconds(2 + 4 + 8 + 16 + 32 + 64 * 5 + 1);
+    const std::vector<double> want{2, 4, 8, 16, 32, 64, 64, 64, 64, 64};
+    ExpectGaps(Gaps("LoadInterstitial"), want);
+    ExpectGaps(Gaps("LoadRewarded"), want);
+    EXPECT_EQ(c->retryAttempt, 11);
+    EXPECT_EQ(c->retryAttemptRev, 11);
+}
+
+TEST_F(AdsVideoControllerTest, ASuccessfulLoadStartsTheBackOffAgain) {
+    ads->ScriptLoads(AdFormat::Interstitial, {false, false, false, true, false});
+    AdsVideoController* c = Start();
+    world.RunSeconds(15);
+    ExpectGaps(Gaps("LoadInterstitial"), {2, 4, 8});
+    EXPECT_EQ(c->retryAttempt, 0);
+    EXPECT_TRUE(ads->IsInterstitialReady(AdsVideoController::adUnitId));
+    c->LoadInterstitial();
+    world.RunSeconds(3);
+    ExpectGaps(Gaps("LoadInterstitial"), {2, 4, 8, 1, 2});  // the last load came a second after the success
+}
+
+TEST_F(AdsVideoControllerTest, RewardedPaysOnlyWhenWatchedToTheEndAndTakes20SecondsOffTheAdvertClock) {
+    struct Case {
+        float timeAdsBefore;
+        float timeAdsAfter;
+    };
+    Start();
+    ads->closeAtOnce = false;
+    FakePanel* panel = Panel();
+    for (Case k : {Case{12, 0}, Case{50, 30}, Case{20, 0}}) {
+        SCOPED_TRACE(k.timeAdsBefore);
+        GameManager::timeAds = k.timeAdsBefore;
+        int watched = GameManager::totalWatchAds;
+        size_t paid = panel->paid.size();
+        ads->SetReady(AdFormat::Rewarded, true);
+        AdsVideoController::ShowAdsRewardUpgradeBlade(*panel);
+        ASSERT_TRUE(ads->IsShowing());
+        world.RunSeconds(1);
+        EXPECT_EQ(panel->paid.size(), paid);
+        EXPECT_EQ(GameManager::totalWatchAds, watched);
+        ads->FinishShowing();
+        ASSERT_EQ(panel->paid.size(), paid + 1);
+        EXPECT_EQ(panel->paid.back(), 0);
+        EXPECT_EQ(GameManager::totalWatchAds, watched + 1);
+        EXPECT_FLOAT_EQ(GameManager::timeAds, k.timeAdsAfter);
+    }
+}
+
+TEST_F(AdsVideoControllerTest, SkippedOrFailedRewardedPaysNothingAndLoadsTheNext) {
+    Start();
+    FakePanel* panel = Panel();
+    GameManager::timeAds = 50;
+    ads->ScriptShows({ScriptedAdvertService::ShowOutcome::Skipped, ScriptedAdvertService::ShowOutcome::DisplayFailed});
+    for (int i = 0; i < 2; ++i) {
+        ads->SetReady(AdFormat::Rewarded, true);
+        int loads = ads->CountCalls("LoadRewarded");
+        AdsVideoController::ShowAdsRewardPet(*panel);
+        EXPECT_EQ(ads->CountCalls("LoadRewarded"), loads + 1);
+    }
+    EXPECT_EQ(ads->CountCalls("ShowRewarded"), 2);
+    EXPECT_TRUE(panel->paid.empty());
+    EXPECT_EQ(GameManager::totalWatchAds, 0);
+    EXPECT_FLOAT_EQ(GameManager::timeAds, 50);
+}
+
+TEST_F(AdsVideoControllerTest, RewardedNotReadyShowsNothingAndAsksForNoLoad) {
+    Start();
+    ads->SetReady(AdFormat::Rewarded, false);
+    FakePanel* panel = Panel();
+    size_t calls = ads->calls().size();
+    AdsVideoController::ShowAdsRewardBonusGem(*panel);
+    EXPECT_EQ(ads->calls().size(), calls);
+    EXPECT_EQ(AdsVideoController::typeAdsReward, 8);
+    EXPECT_TRUE(panel->paid.empty());
+}
+
+TEST_F(AdsVideoControllerTest, EachRequestShowsItsPlacementAndPaysTheLastAskerOfItsKind) {
+    using game::AdsRewardReceiver;
+    struct Case {
+        std::function<void(AdsRewardReceiver&)> request;
+        int type;
+        std::string placement;
+    };
+    const Case cases[] = {
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardUpgradeBlade(p); }, 0, "R_UpgradeBlade"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardUpgradeCapacity(p); }, 1, "R_UpgradeCapacity"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardEvolve(p); }, 2, "R_EvolveBlade"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardUpgradeDelivery(p); }, 3, "R_UpgradeDelivery"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardDeliverySell(p); }, 4, "R_FarmerSell"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardDeliveryQuest(p); }, 5, "R_FarmerQuest"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardBooster(0, p); }, 6, "R_Booster_Capacity"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardBooster(1, p); }, 6, "R_Booster_Blade"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardBooster(2, p); }, 6, "R_Booster_Speed"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardIncreaseCoin(p); }, 7, "R_Booster_Coin"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardBonusGem(p); }, 8, "R_Bonus_Gem"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardSkinBooster(p); }, 10, "R_Booster_Skin"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardPet(p); }, 11, "R_Booster_Pet"},
+        {[](AdsRewardReceiver& p) { AdsVideoController::ShowAdsRewardBonusKillBoss(p); }, 12, "R_Bonus_KillBoss"},
+    };
+    Start();
+    ads->closeAtOnce = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placement);
+        FakePanel* earlier = Panel();
+        FakePanel* last = Panel();
+        // The earlier asker's request is not shown, so the last request of the kind wins.
+        ads->SetReady(AdFormat::Rewarded, false);
+        c.request(*earlier);
+        ads->SetReady(AdFormat::Rewarded, true);
+        c.request(*last);
+        EXPECT_EQ(ads->calls().back().op, "ShowRewarded");
+        EXPECT_EQ(ads->calls().back().placement, c.placement);
+        ads->FinishShowing();
+        EXPECT_TRUE(earlier->paid.empty());
+        EXPECT_EQ(last->paid, std::vector<int>{c.type});
+    }
+    EXPECT_EQ(GameManager::totalWatchAds, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(AdsVideoControllerTest, BoosterRequestWithAnUnknownIdShowsNothing) {
+    Start();
+    ads->SetReady(AdFormat::Rewarded, true);
+    FakePanel* panel = Panel();
+    AdsVideoController::ShowAdsRewardBooster(3, *panel);
+    EXPECT_EQ(ads->CountCalls("ShowRewarded"), 0);
+    EXPECT_EQ(AdsVideoController::typeAdsReward, 6);
+    EXPECT_EQ(GameManager::totalWatchAds, 0);
+}
+
+TEST_F(AdsVideoControllerTest, PayoutForAClosedPanelIsDroppedButTheAdvertStillCounts) {
+    Start();
+    ads->closeAtOnce = false;
+    ads->SetReady(AdFormat::Rewarded, true);
+    FakePanel* panel = Panel();
+    engine::Handle<FakePanel> handle(panel);
+    AdsVideoController::ShowAdsRewardDeliverySell(*panel);
+    world.engine.Destroy(&panel->gameObject());
+    world.RunFrames(1);
+    ASSERT_EQ(handle.Get(), nullptr);
+    GameManager::timeAds = 25;
+    ads->FinishShowing();
+    EXPECT_EQ(GameManager::totalWatchAds, 1);
+    EXPECT_FLOAT_EQ(GameManager::timeAds, 5);
+}
+
+TEST_F(AdsVideoControllerTest, OneControllerLivesAcrossLoadsWithOneSetOfListeners) {
+    AdsVideoController* first = Start();
+    world.engine.LoadScene("GamePlay");
+    world.RunFrames(2);
+    EXPECT_EQ(AdsVideoController::singleton(), first);
+    EXPECT_EQ(ads->ListenerCount(AdFormat::Interstitial), 1u);
+    EXPECT_EQ(ads->ListenerCount(AdFormat::Rewarded), 1u);
+    EXPECT_EQ(ads->CountCalls("LoadInterstitial"), 1);  // the copy asked for nothing
+
+    // Inactive, it hears nothing; active again, it listens and loads again.
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(ads->ListenerCount(AdFormat::Rewarded), 0u);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(ads->ListenerCount(AdFormat::Rewarded), 1u);
+    EXPECT_EQ(ads->CountCalls("LoadInterstitial"), 2);
+}
