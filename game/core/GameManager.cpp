@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/services/AnalyticsService.h"
+
 namespace game {
 
 namespace {
@@ -57,6 +60,25 @@ std::vector<float> GameManager::increaseSkin(4, 0.0f);
 bool GameManager::isTest = false;
 std::atomic<bool> GameManager::isAvailableAnalytics{false};
 float GameManager::timeSpawnZombieGem = 0;
+
+namespace {
+void LogOne(const char* event, const char* parameter, int value) {
+    if (!GameManager::isAvailableAnalytics) return;
+    auto* e = engine::Engine::CurrentOrNull();
+    auto* analytics = e ? e->GetService<engine::AnalyticsService>() : nullptr;
+    if (analytics) analytics->LogEvent(event, {{parameter, static_cast<std::int64_t>(value)}});
+}
+}  // namespace
+
+void GameManager::LogPlayStage(int stage_id) { LogOne("play_stage", "stage_id", stage_id); }
+void GameManager::LogShowOfferBooster(int booster_id) { LogOne("show_offer_booster", "booster_id", booster_id); }
+void GameManager::LogVideoSuccessBooster(int booster_id) { LogOne("click_video_booster", "booster_id", booster_id); }
+void GameManager::LogShowOfferSkinBooster(int booster_skin_id) {
+    LogOne("show_offer_skin_booster", "booster_skin_id", booster_skin_id);
+}
+void GameManager::LogVideoSuccessSkinBooster(int booster_skin_id) {
+    LogOne("click_video_skin_booster", "booster_skin_id", booster_skin_id);
+}
 
 std::vector<int> GameManager::DefaultArray(const std::string& key) {
     if (key == "totalFruit" || key == "numberQuest" || key == "levelPet" || key == "watchAdsPet" ||

@@ -79,6 +79,13 @@ public:
     static std::atomic<bool> isAvailableAnalytics;
     static float timeSpawnZombieGem;
 
+    // Analytics reports; each is dropped while the analytics service has not said it can run.
+    static void LogPlayStage(int stage_id);
+    static void LogShowOfferBooster(int booster_id);
+    static void LogVideoSuccessBooster(int booster_id);
+    static void LogShowOfferSkinBooster(int booster_skin_id);
+    static void LogVideoSuccessSkinBooster(int booster_skin_id);
+
     // The defaults of a fresh start; the app's start, and tests, begin from them.
     static void ResetToDefaults();
 
