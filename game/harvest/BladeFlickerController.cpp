@@ -1,5 +1,7 @@
 #include "game/harvest/BladeFlickerController.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 namespace {
