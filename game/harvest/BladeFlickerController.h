@@ -1,0 +1,25 @@
+#pragma once
+
+// Makes one blade blink white and red while the ring is strained.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class BladeFlickerController : public engine::Component {
+public:
+    engine::Handle<engine::SpriteRenderer> spriteRender;
+
+    void OnCreate() override;
+    // White now, red 0.25 s later.
+    void ColorNormal();
+    // Red now, white 0.15 s later.
+    void ColorZero();
+    void Flicker();
+    // Stops the blinking and leaves the blade white.
+    void CancelFlicker();
+};
+
+}  // namespace game

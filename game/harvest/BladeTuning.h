@@ -1,0 +1,30 @@
+#pragma once
+
+// The designers' values of the blade ring, from assets/data/blades.json: the BladeController's
+// spin, interval, count and size values, and how the ring's blade objects are made. A bad file
+// throws engine::DataError naming the file, the field and what was expected.
+
+#include <filesystem>
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+struct BladeTuning {
+    float speedBase = 200;  // degrees per second
+    float upSpeed = 25;
+    float durationBase = 1.2f;  // seconds
+    float upDuration = 0.1f;
+    int baseCountBlade = 2;
+    float upSize = 0.12f;
+    // The most blades the ring can show.
+    int bladeObjects = 8;
+    engine::Vec2 bladeSize{0.4f, 0.6f};
+    // From the ring's centre to the blade's grip, world units at size level 0.
+    float bladeInnerRadius = 0.6f;
+
+    static BladeTuning Load();
+    static BladeTuning LoadFrom(const std::filesystem::path& dataDir);
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+// Keeps the camera on the player; swings it over to a boss when one appears (the player cannot
+// walk meanwhile) and back when told, and can shake.
+
+#include <any>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/TweenRef.h"
+
+namespace game {
+
+class JoytickController;
+
+class CameraFollow : public engine::Component {
+public:
+    static constexpr float kDepth = -10;
+    static constexpr float kSwingSeconds = 1;
+
+    engine::Handle<engine::GameObject> Player;
+    // The camera stands at the player's position minus the offset (x and y).
+    engine::Vec3 offset;
+    int followBossState = 0;
+    engine::Handle<engine::Transform> bossTranform;
+    engine::Handle<JoytickController> joytick;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    // data: the boss's engine::Transform* (or a Handle to it).
+    void MoveToBoss(const std::any& data);
+    void MoveToPlayer(const std::any& data);
+    void ShakeCamera();
+    void ShakeCamera1();
+
+private:
+    engine::Vec3 PlayerView() const;
+    engine::TweenRef swing_;
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#pragma once
+
+// The player's hub: the storage it carries (three quest slots and a load in capacity points,
+// drawn as the storage bar), the "full" state that puts the blades away, and the dispatch of
+// every area the player walks into by the area's tag.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/timing/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/player/GameplayScreenLink.h"
+#include "game/ui/PopupTemplates.h"
+
+namespace game {
+
+class ArrowDirection;
+class BladeController;
+class ImageFlicker;
+class QuestStage;
+class UIGameplay;
+
+class PlayerController : public engine::Component {
+public:
+    static constexpr float kTriggerGuardSeconds = 2.5f;
+
+    static inline engine::Handle<PlayerController> Instance;
+
+    std::vector<std::string> fruit;
+    std::vector<std::string> animal;
+    std::string wood;
+    std::string coin;
+    std::string textPrice = PopupTemplates::kTextPrice;
+    std::string textPriceI = PopupTemplates::kTextPriceI;
+    std::string textFull = PopupTemplates::kTextFull;
+    std::string textCompleteQuest = PopupTemplates::kTextCompleteQuest;
+    std::string textUnlockFeature = PopupTemplates::kTextUnlockFeature;
+    engine::Handle<engine::GameObject> effInfinityCapacity;
+    std::string tutorialChat;
+    engine::Handle<ArrowDirection> arrowDirection;
+    engine::Handle<engine::Image> imgKho;
+    engine::Handle<ImageFlicker> imgFlickerFull;
+    engine::Handle<QuestStage> questStage;
+    // The gameplay screen; the player reaches it through `gameplay`, which the screen fills.
+    engine::Handle<UIGameplay> uiGamePlay;
+    GameplayScreenLink gameplay;
+    engine::Handle<BladeController> bladeCon;
+    engine::Handle<engine::Text> textKho;
+    float percentCoinIncrease = 0;
+    int capacityUpgrade = 0;
+    engine::Handle<engine::GameObject> boxMap;
+    engine::Handle<engine::GameObject> boxComplete;
+    std::vector<engine::Handle<engine::Transform>> pointMoveShop;
+    std::vector<engine::Handle<engine::Transform>> pointMoveQuest;
+    engine::Handle<engine::Transform> posFactory;
+    engine::Handle<engine::Transform> posText;
+    engine::Vec3 posShop;
+    int totalCoin = 0;
+    int count = 0;
+    int totalWood = 0;
+    int totalCoinIncrease = 0;
+    std::array<int, 3> idFruit{0, 0, 0};
+    float maxPointFruit = 0;
+    engine::Handle<engine::GameObject> col;
+    bool isTrigger = false;
+    bool isAddCoin = false;
+    bool isBayCoin = false;
+    bool isFull = false;
+    bool isInfinite = false;
+    engine::Handle<engine::GameObject> chatTutorial;
+    // The player's area reach. Both of the player's circles report an area they touch; a contact
+    // counts once while the area stays within this circle.
+    engine::Handle<engine::CircleCollider> contactTrigger;
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    void SetMaxCapacity();
+    void SetSlideBar();
+    void SlideKho();
+    void InfiniteCapacity();
+    void Endcapacity();
+    void ShowBlade();
+    void CheckBlade();
+    void CheckDropBooster(engine::Vec3 pos);
+    void ShowQuestionAds(int gemBase);
+    void SetPosText(engine::Transform& text);
+    void EndTutorialThuHoach();
+
+    // "load / capacity", the capacity in its shortest form (100, 112.5).
+    static std::string StorageText(int load, float capacity);
+
+private:
+    void ShowTextFull();
+    void Dispatch(engine::GameObject& other);
+    void SellAtShop(engine::GameObject& area);
+    void TriggerShopFarmer(engine::GameObject& farmer);
+    void TriggerQuestFarmer(engine::GameObject& farmer);
+    void DeliveryQuest(engine::GameObject& board);
+    void WinMap();
+    void ShowTextCompleteQuest();
+    void TriggerFactory();
+    void TriggerShop();
+    void TriggerBooster(engine::GameObject& drop);
+    void TriggerBoosterSkin(engine::GameObject& drop);
+    void PayWoodBridge(engine::GameObject& bridge);
+    void ShowTextUnlockFeature(int level);
+    engine::Routine AfterTrigger();
+    void CheckWin();
+    void Win();
+    void LoadSceneGameplay();
+    void CheckTutorial();
+    void SetActiveTutorialChat(bool isActive, int type);
+    void ShowArrow(bool shown);
+    // A rising text from the template at a random offset of up to `spread` around the player.
+    engine::GameObject* RisingText(const std::string& path, float spread);
+    bool AlreadyTouching(engine::Collider& other);
+
+    std::vector<engine::Handle<engine::Collider>> touching_;
+};
+
+}  // namespace game

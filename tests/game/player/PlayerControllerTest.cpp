@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
+#include "game/core/DataGame.h"
+#include "game/player/ArrowDirection.h"
+#include "game/ui/ImageFlicker.h"
+#include "tests/game/player/PlayerFixture.h"
+
+using namespace game;
+using player_test::PlayerFixture;
+
+namespace {
+class PlayerControllerTest : public PlayerFixture {
+protected:
+    // A harvest as the targets do it: points at once, then the full check.
+    void Harvest(int points) {
+        GameManager::totalPointFruit += points;
+        player().SetSlideBar();
+    }
+    std::string BarText() { return player().textKho->text; }
+    float BarFill() { return player().imgKho->fillAmount; }
+    bool BladesOut() { return blades().isHide && blades().allBlade->gameObject().activeSelf(); }
+};
+
+// Counts the screen calls the player makes.
+struct ScreenCalls {
+    int upgrade = 0, factory = 0, shop = 0, ads = 0;
+    std::vector<int> delivery;
+    void Link(PlayerController& p) {
+        p.gameplay.ShowUIUpgrade = [this] { ++upgrade; };
+        p.gameplay.ShowUIFactory = [this] { ++factory; };
+        p.gameplay.ShowUIShop = [this] { ++shop; };
+        p.gameplay.CheckShowAdsFull = [this] { ++ads; };
+        p.gameplay.ShowUIDelivery = [this](int kind) { delivery.push_back(kind); };
+    }
+};
+}  // namespace
+
+TEST_F(PlayerControllerTest, StartsWithTheCapacityOfItsLevelsAndNotFull) {
+    GameManager::levelUpgradeCapacity[1] = 2;
+    Spawn();
+    EXPECT_FLOAT_EQ(player().maxPointFruit, 140);
+    EXPECT_FALSE(player().isFull);
+    EXPECT_EQ(BarText(), "0 / 140");
+    EXPECT_TRUE(BladesOut());
+}
+
+TEST_F(PlayerControllerTest, AHarvestPastTheCapacityFillsTheStorage) {
+    Spawn();
+    Harvest(99);
+    EXPECT_FALSE(player().isFull);
+    EXPECT_EQ(BarText(), "99 / 100");
+    EXPECT_FLOAT_EQ(BarFill(), 0.99f);
+    size_t before = Popups();
+    Harvest(3);
+    EXPECT_TRUE(player().isFull);
+    EXPECT_EQ(BarText(), "102 / 100");
+    EXPECT_FLOAT_EQ(BarFill(), 1);
+    EXPECT_FALSE(BladesOut());
+    EXPECT_FALSE(blades().effCircle->gameObject().activeSelf());
+    EXPECT_TRUE(player().imgFlickerFull->IsInvoking("ColorZero"));
+    // The full text rises once, on the change only.
+    EXPECT_EQ(Popups(), before + 1);
+    Harvest(5);
+    EXPECT_EQ(Popups(), before + 1);
+    // The blades come out for a panel and go away again while full.
+    player().ShowBlade();
+    EXPECT_TRUE(BladesOut());
+    player().CheckBlade();
+    EXPECT_FALSE(BladesOut());
+}
+
+TEST_F(PlayerControllerTest, CapacityWrittenInItsShortestForm) {
+    EXPECT_EQ(PlayerController::StorageText(102, 100), "102 / 100");
+    EXPECT_EQ(PlayerController::StorageText(7, 112.5f), "7 / 112.5");
+    EXPECT_EQ(PlayerController::StorageText(0, 1000000), "0 / 1000000");
+    EXPECT_EQ(PlayerController::StorageText(3, 0.25f), "3 / 0.25");
+}
+
+TEST_F(PlayerControllerTest, InfiniteCapacityNeverFillsAndEndsFull) {
+    Spawn();
+    Harvest(100);
+    ASSERT_TRUE(player().isFull);
+    player().InfiniteCapacity();
+    EXPECT_FALSE(player().isFull);
+    EXPECT_TRUE(BladesOut());
+    EXPECT_FALSE(player().imgFlickerFull->IsInvoking());
+    EXPECT_FLOAT_EQ(player().imgKho->color.a, 0);
+    EXPECT_FALSE(player().textKho->gameObject().activeSelf());
+    EXPECT_TRUE(player().effInfinityCapacity->activeSelf());
+    Harvest(150);
+    EXPECT_FALSE(player().isFull);
+
+    size_t before = Popups();
+    player().Endcapacity();
+    EXPECT_TRUE(player().isFull);
+    EXPECT_EQ(BarText(), "250 / 100");
+    EXPECT_EQ(player().imgKho->color, engine::Color::White());
+    EXPECT_TRUE(player().textKho->gameObject().activeSelf());
+    EXPECT_FALSE(player().effInfinityCapacity->activeSelf());
+    EXPECT_FALSE(BladesOut());
+    EXPECT_EQ(Popups(), before + 1);
+}
+
+TEST_F(PlayerControllerTest, RisingTextsFollowThePlayerAtUnitScale) {
+    Spawn();
+    Harvest(100);
+    auto texts = w.engine.FindAll<MotionGame>();
+    ASSERT_EQ(texts.size(), 1u);
+    engine::Transform& t = texts[0]->transform();
+    EXPECT_EQ(t.parent(), player().posText.Get());
+    EXPECT_EQ(t.localScale(), engine::Vec3(1, 1, 1));
+    EXPECT_LE(std::abs(t.localPosition().x), 0.4f);
+    // It rises and goes.
+    w.RunSeconds(1.1);
+    EXPECT_TRUE(w.engine.FindAll<MotionGame>().empty());
+}
+
+class PlayerContactTest : public PlayerControllerTest {
+protected:
+    void SetUp() override {
+        Spawn();
+        calls.Link(player());
+    }
+    engine::GameObject* Area(const std::string& tag, engine::Vec2 at) {
+        engine::GameObject* o = w.engine.CreateObject(tag);
+        o->SetTag(tag);
+        o->transform().SetPosition({at.x, at.y, 0});
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->SetSize({2, 2});
+        box->SetTrigger(true);
+        return o;
+    }
+    void Walk(engine::Vec2 dir, double seconds) {
+        joy().OnMoveJoy(dir);
+        w.RunSeconds(seconds);
+        joy().OnStopPlayer();
+    }
+    ScreenCalls calls;
+};
+
+TEST_F(PlayerContactTest, AnAreaActsOnceForEachVisitThoughBothCirclesTouchIt) {
+    Area("Upgrade", {3, 0});
+    Walk({1, 0}, 1.0);  // the reach touches first, the body follows inside
+    EXPECT_EQ(calls.upgrade, 1);
+    Walk({-1, 0}, 1.5);
+    EXPECT_EQ(calls.upgrade, 1);
+    Walk({1, 0}, 1.5);
+    EXPECT_EQ(calls.upgrade, 2);
+}
+
+TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
+    DataGame::_levelUnlockFactory = 3;
+    DataGame::_levelUnlockShop = 1;
+    GameManager::key_stage = 2;
+    Area("Factory", {3, 0});
+    Area("Shop", {-3, 0});
+    size_t before = Popups();
+    Walk({1, 0}, 1.0);
+    EXPECT_EQ(calls.factory, 0);
+    EXPECT_EQ(Popups(), before + 1);
+    Walk({-1, 0}, 2.0);
+    EXPECT_EQ(calls.shop, 1);
+}
+
+TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
+    auto* seller = Area("ShopFarmer", {3, 0});
+    Area("QuestFarmer", {-3, 0});
+    Walk({1, 0}, 1.0);
+    EXPECT_EQ(player().col.Get(), seller);
+    Walk({-1, 0}, 2.0);
+    EXPECT_EQ(calls.delivery, (std::vector<int>{0, 1}));
+    EXPECT_EQ(calls.ads, 2);
+}
+
+TEST_F(PlayerContactTest, SellAreaIgnoresAReturnWithinTwoAndAHalfSeconds) {
+    GameManager::tutorial = 2;
+    player().arrowDirection->gameObject().SetActive(true);
+    Area("Sell", {2, 0});
+    Walk({1, 0}, 0.5);
+    EXPECT_EQ(calls.ads, 1);
+    EXPECT_EQ(GameManager::tutorial, 3);
+    EXPECT_FALSE(player().arrowDirection->gameObject().activeSelf());
+    Walk({-1, 0}, 0.6);
+    Walk({1, 0}, 0.6);
+    EXPECT_EQ(calls.ads, 1);
+    Walk({-1, 0}, 0.6);
+    w.RunSeconds(1);
+    Walk({1, 0}, 0.6);
+    EXPECT_EQ(calls.ads, 2);
+}
+
+TEST_F(PlayerContactTest, QuestBoardMovesTheTutorialOnEvenWithEmptyStorage) {
+    GameManager::tutorial = 1;
+    Area("Quest", {2, 0});
+    Walk({1, 0}, 0.5);
+    EXPECT_EQ(GameManager::tutorial, 2);
+    EXPECT_TRUE(player().arrowDirection->gameObject().activeSelf());
+    EXPECT_EQ(player().arrowDirection->pos.Get(), player().arrowDirection->posSell.Get());
+}
+
+TEST_F(PlayerContactTest, UnknownTagsDoNothing) {
+    Area("Untagged", {2, 0});
+    Area("Player", {-2, 0});
+    Walk({1, 0}, 0.5);
+    Walk({-1, 0}, 1.0);
+    EXPECT_EQ(calls.upgrade + calls.factory + calls.shop + calls.ads, 0);
+    EXPECT_TRUE(calls.delivery.empty());
+}

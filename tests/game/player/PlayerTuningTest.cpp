@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
+#include "game/harvest/BladeTuning.h"
+#include "game/player/PlayerTuning.h"
+#include "tests/support/TempDir.h"
+
+using namespace game;
+
+namespace {
+void CopyData(const std::filesystem::path& to) {
+    for (const char* f : {"joystick.json", "player.json", "camera.json", "blades.json"})
+        std::filesystem::copy_file(engine::AssetPaths::Resolve("data") / f, to / f);
+}
+
+std::string ErrorOf(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const engine::DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+}  // namespace
+
+TEST(PlayerTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
+    PlayerTuning p = PlayerTuning::Load();
+    EXPECT_GE(p.baseSpeed, 3);
+    EXPECT_LE(p.maxSpeed, 6);
+    BladeTuning b = BladeTuning::Load();
+    EXPECT_GE(b.bladeInnerRadius + b.bladeSize.y * (1 - 6.0f / 120), 1.19f);  // blade tips reach the hit circle
+    EXPECT_GE(b.bladeObjects, b.baseCountBlade + 5);
+}
+
+TEST(PlayerTuningTest, BadValuesNameTheFileAndTheField) {
+    engine::test::TempDir dir;
+    CopyData(dir.Path());
+    dir.Write("joystick.json", R"({"baseSpeed": 4, "upgradeSpeed": 0.3, "maxSpeed": 2, "timeMaxSkill": 5})");
+    std::string e = ErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
+    EXPECT_NE(e.find("joystick.json"), std::string::npos) << e;
+    EXPECT_NE(e.find("maxSpeed"), std::string::npos) << e;
+
+    dir.Write("blades.json",
+          R"({"speedBase": 1, "upSpeed": 1, "durationBase": 0.5, "upDuration": 0.1, "baseCountBlade": 2,
+              "upSize": 0.1, "bladeObjects": 8, "bladeSize": [0.4, 0.6], "bladeInnerRadius": 0.6})");
+    e = ErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
+    EXPECT_NE(e.find("upDuration"), std::string::npos) << e;
+
+    dir.Write("camera.json", R"({"offset": [0, 1], "orthographicSize": 10})");
+    dir.Write("joystick.json", R"({"baseSpeed": 4, "upgradeSpeed": 0.3, "maxSpeed": 6, "timeMaxSkill": 5})");
+    e = ErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
+    EXPECT_NE(e.find("offset"), std::string::npos) << e;
+}
