@@ -17,7 +17,7 @@ std::shared_ptr<DataPriceFruit> ReadPrice(const JsonReader& r, int expectedId) {
     p->idFruit = r["id"].Int();
     if (p->idFruit != expectedId)
         r["id"].Fail("expected " + std::to_string(expectedId) + " (entries are looked up by their position)");
-    r["name"].String();
+    p->name = r["name"].String();
     p->pointFruit = r["points"].IntInRange(0, 10000);
     p->priceFruit = r["price"].IntInRange(0, 1000000);
     return p;

@@ -3,6 +3,7 @@
 // The designers' records: quest rows, produce prices and weights, bosses and skins.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -20,6 +21,7 @@ struct DataPriceFruit {
     int idFruit = 0;
     int pointFruit = 0;
     int priceFruit = 0;
+    std::string name;  // the designer's name, also the name of the produce's art
 };
 
 enum class TypeReward { Coin = 0, Gem = 1 };

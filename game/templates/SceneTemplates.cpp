@@ -13,6 +13,9 @@
 #include "game/core/DataGameLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveGameController.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/AudioControllerTemplate.h"
+#include "game/templates/GameplayTemplate.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/LoadingFirst.h"
 #include "game/ui/TestGame.h"
@@ -43,6 +46,9 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
         // Kept so its start step runs once per run: the tables are appended, never replaced.
         e.KeepAcrossLoads(o);
     }
+    // Each of these keeps its first copy for the whole run and lets later copies go.
+    AudioControllerTemplate::Build(*e.CreateObject("AudioController"));
+    e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
     if (options.testSetup) {
         auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();
         t->isTestGame = options.testSetup->isTestGame;
@@ -102,13 +108,11 @@ void BuildLoading(Engine& e) {
     controller->clipBar = bar;
 }
 
-void BuildGamePlay(Engine& e) {
-    AddCamera(e);
-    e.CreateObject("EventManager")->AddComponent<EventManager>();
-}
+void BuildGamePlay(Engine& e) { GameplayTemplate::Build(e); }
 }  // namespace
 
 void SceneTemplates::Register(Engine& engine, const SceneOptions& options) {
+    GameplayTemplate::Register(engine);
     engine.RegisterScene(kFirstScene, [options](Engine& e) { BuildStart(e, options); });
     engine.RegisterScene("Loading", [](Engine& e) { BuildLoading(e); });
     engine.RegisterScene("GamePlay", [](Engine& e) { BuildGamePlay(e); });

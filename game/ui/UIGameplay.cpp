@@ -1,0 +1,335 @@
+#include "game/ui/UIGameplay.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/timing/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/harvest/BladeController.h"
+#include "game/player/JoytickController.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/AudioController.h"
+#include "game/services/PlacementKeys.h"
+#include "game/ui/GameplayPanel.h"
+#include "game/ui/TriggerUI.h"
+
+namespace game {
+
+namespace {
+using GM = GameManager;
+
+void ButtonSound() {
+    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
+}
+
+void SetTextNumber(engine::Text* t, int value) {
+    if (t) t->text = std::to_string(value);
+}
+
+// The anchored position of a UI element, through its rect transform.
+engine::RectTransform* RectOf(engine::GameObject* o) { return o ? o->GetComponent<engine::RectTransform>() : nullptr; }
+}  // namespace
+
+std::string UIGameplay::MapPath(int stage) { return "Map/Map" + std::to_string(stage); }
+
+void UIGameplay::OnEnable() {
+    EventManager::RegisterListener("AfterAdsFull", EventManager::Listener(this, "AfterAdsFull", [this](const EventParam& p) {
+                                       AfterAdsFull(p);
+                                   }));
+}
+
+void UIGameplay::OnDisable() {
+    EventManager::RemoveListener("AfterAdsFull", EventManager::Listener(this, "AfterAdsFull", nullptr));
+}
+
+void UIGameplay::Start() {
+    LoadMap();
+    CheckPet();
+    CheckShowUIDailyReward();
+    if (GM::key_stage == 0)
+        if (auto* b = buttonBonusCoin.Get()) b->SetActive(false);
+    if (GM::stage >= 3)
+        if (auto* w = bgWood.Get()) w->SetActive(true);
+    listBoosterDrop = {0, 1, 2};
+    AdsVideoController::ShowBanner();
+}
+
+void UIGameplay::LoadMap() {
+    // Stages past the designed 60 grow the table, so each is still reported once per save.
+    if (GM::stage >= static_cast<int>(GM::key_playStage.size())) GM::key_playStage.resize(GM::stage + 1, 0);
+    if (GM::stage >= 0 && GM::key_playStage[GM::stage] == 0) {
+        GM::LogPlayStage(GM::stage);
+        GM::key_playStage[GM::stage] = 1;
+    }
+    engine().Instantiate(MapPath(GM::stage), {0, 0, 0}, 0);
+}
+
+void UIGameplay::CheckPet() {
+    for (int id = 0; id < static_cast<int>(GM::levelPet.size()); ++id)
+        if (GM::levelPet[id] > 0) InstancePet(id);
+}
+
+void UIGameplay::InstancePet(int id) {
+    auto* player = PlayerController::Instance.Get();
+    if (!player || id < 0 || id >= static_cast<int>(pet.size())) return;
+    auto& rnd = engine().random();
+    engine::Vec3 at = player->transform().position() +
+                      engine::Vec3(static_cast<float>(rnd.Range(3, 5)), static_cast<float>(rnd.Range(3, 5)), 0);
+    engine().Instantiate(pet[id], at, 0);
+}
+
+bool UIGameplay::checkDailyReward() const {
+    for (int r : GM::bonusDailyRewards)
+        if (r == 1) return true;
+    return false;
+}
+
+void UIGameplay::CheckShowUIDailyReward() {
+    if (GM::countDailyReward == 0 && GM::key_stage >= 1 && checkDailyReward()) {
+        ShowUIDailyReward();
+        GM::countDailyReward = 1;
+    }
+}
+
+void UIGameplay::Update() {
+    float dt = engine().time().deltaTime;
+    timeSkinBooster += dt;
+    timeDropBooster += dt;
+    SetTextNumber(textCoin.Get(), GM::totalCoin);
+    SetTextNumber(textGem.Get(), GM::totalGem);
+    if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) w->text = std::to_string(GM::totalWood);
+    for (size_t i = 0; i < GM::totalFruit.size() && i < textNumberNhiemVu.size(); ++i)
+        if (auto* t = textNumberNhiemVu[i].Get(); t && t->gameObject().activeInHierarchy()) t->text = std::to_string(GM::totalFruit[i]);
+
+    GM::timeAds += dt;
+    if (GM::key_stage <= 0) {
+        if (GM::timeAds >= timeMaxShowAdsStage0) {
+            GM::timeAds = timeMaxShowAdsStage0 - timeMaxShowAds;
+            ShowNotificationAds();
+        }
+    } else if (GM::timeAds >= timeAutoShowAds) {
+        GM::timeAds = 0;
+        if (isAllowShowAds) ShowNotificationAds();
+    }
+}
+
+void UIGameplay::CheckShowAdsFull() {
+    if (GM::key_stage < 1) return;
+    if (GM::timeAds >= timeMaxShowAds) {
+        GM::timeAds = 0;
+        ShowNotificationAds();
+    }
+}
+
+void UIGameplay::ShowNotificationAds() {
+    timeNotiAds = 5;
+    if (auto* r = rectNotiAds.Get()) {
+        engine::Handle<engine::RectTransform> rect(r);
+        engine::Tweens::ToFloat([rect] { return rect.Get() ? rect->anchoredPosition.x : 0.0f; },
+                                [rect](float x) {
+                                    if (auto* rr = rect.Get()) rr->anchoredPosition.x = x;
+                                },
+                                -112, 0.25f, engine::Handle<engine::Tracked>(r))
+            .SetEase(engine::Ease::OutBack);
+    }
+    RunInvokeNotiAds();
+}
+
+void UIGameplay::RunInvokeNotiAds() {
+    if (auto* t = textTimeNotiShowAds.Get()) t->text = "00:0" + std::to_string(static_cast<int>(timeNotiAds));
+    if (timeNotiAds > 0) {
+        Invoke("RunInvokeNotiAds", 1.0f, [this] { RunInvokeNotiAds(); });
+        timeNotiAds -= 1;
+        return;
+    }
+    CancelInvoke("RunInvokeNotiAds");
+    if (auto* r = rectNotiAds.Get()) {
+        engine::Handle<engine::RectTransform> rect(r);
+        engine::Tweens::ToFloat([rect] { return rect.Get() ? rect->anchoredPosition.x : 0.0f; },
+                                [rect](float x) {
+                                    if (auto* rr = rect.Get()) rr->anchoredPosition.x = x;
+                                },
+                                160, 0.25f, engine::Handle<engine::Tracked>(r))
+            .SetEase(engine::Ease::OutSine);
+    }
+    ShowAdsFull();
+}
+
+void UIGameplay::ShowAdsFull() { AdsVideoController::ShowAdsFull(PlacementKeys::I_Gameplay); }
+
+void UIGameplay::AfterAdsFull(const EventParam&) { Invoke("InstanceGemFly", 0.5f, [this] { InstanceGemFly(); }); }
+
+void UIGameplay::InstanceGemFly() {
+    auto* parent = pointFixAll.Get();
+    auto* target = pointGem.Get();
+    if (!parent || !target) return;
+    engine::GameObject* gem = engine().Instantiate(gemFly, parent);
+    if (!gem) return;
+    gem->transform().SetLocalScale({1, 1, 1});
+    gem->transform().SetLocalPosition({0, 0, 0});
+    // UI positions are canvas units: the flight ends on the gem counter's centre, seen from the
+    // full-screen anchor the gem starts in.
+    engine::Vec2 to{};
+    if (auto* from = RectOf(&parent->gameObject()); from)
+        if (auto* dest = RectOf(&target->gameObject())) {
+            engine::Rect a = from->CanvasRect(), b = dest->CanvasRect();
+            to = {b.x + b.w / 2 - (a.x + a.w / 2), b.y + b.h / 2 - (a.y + a.h / 2)};
+        }
+    engine::Handle<engine::GameObject> flying(gem);
+    engine::Tweens::LocalMove(gem->transform(), {to.x, to.y, 0}, 1.0f)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([flying] {
+            GM::totalGem += 1;
+            if (auto* g = flying.Get()) g->engine().Destroy(g);
+        });
+}
+
+void UIGameplay::VideoSuccess(int) {
+    // The coin-boost video's payout is the timed boost's own work.
+}
+
+engine::GameObject* UIGameplay::OpenBottomPanel(const std::string& path) {
+    auto* point = pointLowerCenter.Get();
+    engine::GameObject* panel = engine().Instantiate(path, point);
+    if (!panel) return nullptr;
+    if (auto* p = panel->GetComponent<GameplayPanel>()) p->SetParam(this);
+    SetChild(panel, point, {0, -600});
+    return panel;
+}
+
+engine::GameObject* UIGameplay::OpenMiddlePanel(const std::string& path) {
+    auto* point = pointFixAll.Get();
+    engine::GameObject* panel = engine().Instantiate(path, point);
+    if (!panel) return nullptr;
+    if (auto* p = panel->GetComponent<GameplayPanel>()) p->SetParam(this);
+    SetChildMiddle(panel, point);
+    return panel;
+}
+
+void UIGameplay::ShowUIUpgrade() { OpenBottomPanel("UIGameplay/systemUpgrade"); }
+void UIGameplay::ShowUIFactory() { OpenBottomPanel("UIGameplay/systemFactory"); }
+void UIGameplay::ShowUIShop() { OpenBottomPanel("UIGameplay/systemShop"); }
+void UIGameplay::ShowUIDelivery(int) { OpenBottomPanel("UIGameplay/systemDelivery"); }
+void UIGameplay::ShowUIBooster(int, engine::GameObject*) { OpenBottomPanel("UIGameplay/systemBooster"); }
+void UIGameplay::ShowUISkinBooster(int, engine::GameObject*) { OpenBottomPanel("UIGameplay/systemSkinBooster"); }
+void UIGameplay::ShowUIWatchBonusGem(int) { OpenBottomPanel("UIGameplay/systemWatchGem"); }
+void UIGameplay::ShowUIWatchBonusRewardKillBoss(RewardInfo) { OpenBottomPanel("UIGameplay/systemRewardBoss"); }
+void UIGameplay::ShowUIDailyReward() { OpenMiddlePanel("UIGameplay/dailyReward"); }
+void UIGameplay::ShowUISetting() { OpenMiddlePanel("UIGameplay/systemSetting"); }
+
+void UIGameplay::SetChild(engine::GameObject* child, engine::Transform* point, engine::Vec2 posStart) {
+    if (!child) return;
+    child->transform().SetParent(point, false);
+    child->transform().SetLocalPosition({0, 0, 0});
+    child->transform().SetLocalScale({1, 1, 1});
+    if (auto* r = RectOf(child)) r->anchoredPosition = posStart;
+}
+
+void UIGameplay::SetChildMiddle(engine::GameObject* child, engine::Transform* point) {
+    if (!child) return;
+    child->transform().SetParent(point, false);
+    child->transform().SetLocalPosition({0, 0, 0});
+    child->transform().SetLocalScale({1, 1, 1});
+    if (auto* r = RectOf(child)) {
+        r->anchoredPosition = {0, 0};
+        r->sizeDelta = {0, 0};
+    }
+}
+
+void UIGameplay::OnclickSetting() {
+    ButtonSound();
+    ShowUISetting();
+}
+
+void UIGameplay::OnclickDailyReward() {
+    ButtonSound();
+    ShowUIDailyReward();
+}
+
+void UIGameplay::OnclickRate() { ButtonSound(); }
+
+void UIGameplay::OnclickShowAdsIncreaseCoin() {
+    ButtonSound();
+    AdsVideoController::ShowAdsRewardIncreaseCoin(*this);
+}
+
+void UIGameplay::OnclickAddCoin() {
+    if (GM::isTest) GM::totalCoin += 1000000;
+}
+
+void UIGameplay::OnclickAddGem() {
+    if (GM::isTest) GM::totalGem += 1000;
+}
+
+void UIGameplay::TriggerUIShow() {
+    if (auto* t = triggerUI.Get()) t->Show();
+}
+void UIGameplay::TriggerUIShowNoBlade() {
+    if (auto* t = triggerUI.Get()) t->ShowNoBlade();
+}
+void UIGameplay::TriggerBackCameraFollow() {
+    if (auto* t = triggerUI.Get()) t->BackCameraFollow();
+}
+void UIGameplay::TriggerHide() {
+    if (auto* t = triggerUI.Get()) t->Hide();
+}
+void UIGameplay::BladeConUpgradeSpdSpin() {
+    if (auto* b = bladeCon.Get()) b->UpgradeSpdSpin();
+}
+void UIGameplay::BladeConUpgradeNumber() {
+    if (auto* b = bladeCon.Get()) b->UpgradeNumber();
+}
+void UIGameplay::BladeConUpgradeSize() {
+    if (auto* b = bladeCon.Get()) b->UpgradeSize();
+}
+void UIGameplay::BladeConSetEvolve() {
+    if (auto* b = bladeCon.Get()) b->SetEvolve();
+}
+void UIGameplay::BladeInstaceEffect() {
+    if (auto* b = bladeCon.Get()) b->InstaceEffect();
+}
+void UIGameplay::JoytickUpgradeSpeed() {
+    if (auto* j = joytickCon.Get()) j->UpgradeSpeed();
+}
+void UIGameplay::JoytickTrySkin(int _idSkin) {
+    if (auto* j = joytickCon.Get()) j->TrySkin(_idSkin);
+}
+void UIGameplay::JoytickChangeSkin(int _idSkin) {
+    if (auto* j = joytickCon.Get()) j->ChangeSkin(_idSkin);
+}
+void UIGameplay::PlayerConChangeInfo() {
+    if (auto* j = joytickCon.Get()) j->CheckSkin(GM::idSkin);
+}
+void UIGameplay::PlayerConSetMaxCapacity() {
+    if (auto* p = PlayerController::Instance.Get()) p->SetMaxCapacity();
+}
+
+void UIGameplay::SetActiveHpBoss(bool isEnable) {
+    if (auto* b = hpBossBar.Get()) b->SetActive(isEnable);
+}
+
+void UIGameplay::SetImageHpBoss(float value) {
+    if (auto* i = hpBoss.Get()) i->fillAmount = value;
+}
+
+void UIGameplay::SetActiveDirectionBoss(bool isEnable) {
+    if (auto* d = directionBoss.Get()) d->SetActive(isEnable);
+}
+
+void UIGameplay::DirectionArrow(engine::Transform& bossPos) {
+    auto* d = directionBoss.Get();
+    auto* arrow = arrowParent.Get();
+    if (!d || !d->activeInHierarchy() || !arrow) return;
+    engine::Vec3 a = arrow->position();
+    engine::Vec3 to = bossPos.position() - engine::Vec3{a.x, a.y, 0};
+    // The arrow's up direction points along the vector.
+    arrow->SetRotation(std::atan2(to.y, to.x) * engine::kRadToDeg - 90);
+}
+
+}  // namespace game
