@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/i18n/Localization.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/ScriptedAdvertService.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataGame.h"
+#include "game/core/DataGameLoader.h"
+#include "game/core/GameManager.h"
+#include "game/player/CameraFollow.h"
+#include "game/player/JoytickController.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsVideoController.h"
+#include "game/templates/GameplayTemplate.h"
+#include "game/ui/FinishAnim.h"
+#include "game/ui/TriggerUI.h"
+#include "game/ui/UIGameplay.h"
+#include "tests/support/TestWorld.h"
+
+using namespace game;
+using GM = GameManager;
+
+namespace {
+class GameplayScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataGame::ClearTables();
+        auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
+        DataGameLoader::Load(*data);
+        w.engine.KeepAcrossLoads(&data->gameObject());
+        auto texts = std::make_shared<engine::Localization>();
+        texts->Load(engine::AssetPaths::Resolve("i18n"));
+        w.engine.SetService<engine::Localization>(texts);
+        ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
+        w.engine.SetService<engine::AdvertService>(ads);
+        engine::RenderSystem::Install(w.engine);
+        GameplayTemplate::Register(w.engine);
+        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) {
+            e.CreateObject("Ads")->AddComponent<AdsVideoController>();
+            GameplayTemplate::Build(e);
+        });
+    }
+    void TearDown() override { DataGame::ClearTables(); }
+
+    UIGameplay* Load() {
+        w.engine.LoadSceneNow("GamePlay");
+        w.RunFrames(1);
+        return UIGame::Instance();
+    }
+
+    testing_world::TestWorld w;
+    std::shared_ptr<engine::ScriptedAdvertService> ads;
+};
+}  // namespace
+
+TEST_F(GameplayScreen, CountersShowTheStateAndTheWoodCounterComesAtStageThree) {
+    GM::stage = 2;
+    UIGameplay* ui = Load();
+    ASSERT_NE(ui, nullptr);
+    GM::totalCoin = 1234;
+    GM::totalGem = 56;
+    GM::totalFruit = {3, 0, 7};
+    w.RunFrames(1);
+    EXPECT_EQ(ui->textCoin->text, "1234");
+    EXPECT_EQ(ui->textGem->text, "56");
+    EXPECT_EQ(ui->textNumberNhiemVu[2]->text, "7");
+    EXPECT_FALSE(ui->bgWood->activeSelf());
+    EXPECT_EQ(GM::key_playStage[2], 1);
+
+    GM::stage = 3;
+    ui = Load();
+    EXPECT_TRUE(ui->bgWood->activeSelf());
+    // Past the designed stages the table grows, so every stage is still reported once.
+    GM::stage = 75;
+    Load();
+    EXPECT_EQ(GM::key_playStage.size(), 76u);
+    EXPECT_EQ(GM::key_playStage[75], 1);
+}
+
+TEST_F(GameplayScreen, TheAdvertNoticeComesOnTimeCountsDownAndAsksForAnInterstitial) {
+    GM::key_stage = 0;
+    UIGameplay* ui = Load();
+    ui->timeMaxShowAdsStage0 = 10;
+    ui->timeMaxShowAds = 6;
+    GM::timeAds = 0;
+    std::vector<double> shownAt;
+    double start = w.engine.time().time;
+    for (int f = 0; f < 60 * 30; ++f) {
+        float before = ui->timeNotiAds;
+        w.RunFrames(1);
+        if (ui->timeNotiAds == 4 && before != 4) shownAt.push_back(w.engine.time().time - start);
+    }
+    // First at S, then every M: 10, 16, 22, 28.
+    ASSERT_GE(shownAt.size(), 3u);
+    EXPECT_NEAR(shownAt[0], 10, 0.05);
+    EXPECT_NEAR(shownAt[1], 16, 0.05);
+    EXPECT_NEAR(shownAt[2], 22, 0.05);
+    // The event-driven check does nothing on the first stage.
+    GM::timeAds = 100;
+    ui->CheckShowAdsFull();
+    EXPECT_EQ(GM::timeAds, 100);
+}
+
+TEST_F(GameplayScreen, CountdownTextsAndOneGemPerInterstitial) {
+    GM::key_stage = 1;
+    UIGameplay* ui = Load();
+    ads->SetReady(engine::AdFormat::Interstitial, true);
+    ui->ShowNotificationAds();
+    EXPECT_EQ(ui->textTimeNotiShowAds->text, "00:05");
+    std::vector<std::string> texts{"00:05"};
+    int gemsBefore = GM::totalGem;
+    for (int f = 0; f < 60 * 6; ++f) {
+        w.RunFrames(1);
+        if (ui->textTimeNotiShowAds->text != texts.back()) texts.push_back(ui->textTimeNotiShowAds->text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"00:05", "00:04", "00:03", "00:02", "00:01", "00:00"}));
+    EXPECT_EQ(ads->CountCalls("ShowInterstitial"), 1);
+    w.RunSeconds(2);
+    EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+}
+
+TEST_F(GameplayScreen, BossDisplayWithoutBarOrArrowDoesNothingAndCheatsNeedTheTestSetUp) {
+    UIGameplay* ui = Load();
+    ui->hpBossBar.Reset();
+    ui->directionBoss.Reset();
+    ui->SetActiveHpBoss(true);
+    ui->SetActiveDirectionBoss(true);
+    int coins = GM::totalCoin;
+    ui->OnclickAddCoin();
+    EXPECT_EQ(GM::totalCoin, coins);
+    GM::isTest = true;
+    ui->OnclickAddCoin();
+    ui->OnclickAddGem();
+    EXPECT_EQ(GM::totalCoin, coins + 1000000);
+}
+
+TEST_F(GameplayScreen, PanelModeLiftsTheCameraAndHideSnapsItBack) {
+    UIGameplay* ui = Load();
+    auto* trigger = ui->triggerUI.Get();
+    ASSERT_NE(trigger, nullptr);
+    ui->TriggerUIShowNoBlade();
+    w.RunSeconds(0.6);
+    EXPECT_NEAR(trigger->cameraFollow->offset.y, 2.5f, 1e-4);
+    EXPECT_FALSE(trigger->joytickObject->activeSelf());
+    ui->TriggerHide();
+    EXPECT_EQ(trigger->cameraFollow->offset.y, 0);
+    EXPECT_NEAR(trigger->Size(), 2.5f, 1e-4);  // keeps its value until a tween starts from it
+    EXPECT_TRUE(trigger->joytickObject->activeSelf());
+    ui->TriggerBackCameraFollow();
+    w.RunSeconds(0.3);
+    EXPECT_NEAR(trigger->Size(), 0, 1e-4);
+}
+
+TEST(FinishAnimTest, DestroysAfterMaxAnimPlusOneCompletions) {
+    for (int maxAnim : {0, 2}) {
+        testing_world::TestWorld w;
+        engine::GameObject* o;
+        engine::SkeletonAnimation* anim;
+        {
+            engine::Engine::BuildScope scope(w.engine);  // fields first, then the creation hooks
+            o = w.engine.CreateObject("Effect");
+            anim = o->AddComponent<engine::SkeletonAnimation>();
+            anim->skeletonPath = "SkeletonFarmer/Human_0";
+            anim->initialAnimation = "Idle";
+            auto* f = o->AddComponent<FinishAnim>();
+            f->maxAnim = maxAnim;
+            f->skeletonAnim = anim;
+        }
+        ASSERT_NE(anim->FindAnimation("Idle"), nullptr);
+        engine::Handle<engine::GameObject> h(o);
+        float loop = anim->FindAnimation("Idle")->duration;
+        w.RunSeconds(loop * (maxAnim + 0.5));
+        EXPECT_TRUE(h) << maxAnim;
+        w.RunSeconds(loop * 0.6);
+        EXPECT_FALSE(h) << maxAnim;
+    }
+}
