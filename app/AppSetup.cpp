@@ -17,6 +17,10 @@
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/AdvertSettings.h"
+#include "engine/services/DesktopAdvertService.h"
+#include "engine/services/JsonLinesAnalytics.h"
+#include "game/services/AdsVideoController.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowRunner.h"
 #include "engine/ui/InputSystem.h"
@@ -76,6 +80,20 @@ int CheckData() {
     if (problems.empty()) std::fprintf(stderr, "orchardine: every data file is fine\n");
     return problems.empty() ? kOk : kBadData;
 }
+// Adverts run inside the game on the desktop; the build's keys come from its settings file. Analytics
+// events go to a local JSON-lines file beside the save.
+void InstallServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
+    auto adverts = engine::DesktopAdvertService::Install(engine);
+    try {
+        engine::AdvertSettings settings = engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
+        game::AdsVideoController::ApplySettings(settings);
+        adverts->Initialise(settings.sdkKey);
+    } catch (const engine::DataError& e) {
+        engine::Log::Warning(std::string("adverts are off: ") + e.what());
+    }
+    engine.SetService<engine::AnalyticsService>(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+}
+
 int RenderArtSheet(const std::string& path) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     try {
@@ -153,6 +171,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     audio.headless = options.headless;
     engine.AddSystem<engine::AudioSystem>(audio);
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
+    InstallServices(engine, dataDir);
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;
