@@ -4,7 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/timing/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -326,7 +328,17 @@ void UIGameplay::DirectionArrow(engine::Transform& bossPos) {
     auto* d = directionBoss.Get();
     auto* arrow = arrowParent.Get();
     if (!d || !d->activeInHierarchy() || !arrow) return;
+    // The arrow lives on the screen: find where its pivot stands in the world, through the canvas
+    // and the camera, to aim it at the boss.
     engine::Vec3 a = arrow->position();
+    auto* rect = arrow->gameObject().GetComponent<engine::RectTransform>();
+    auto* canvas = arrow->gameObject().GetComponentInParent<engine::Canvas>();
+    auto* camera = engine::Camera::Main(engine());
+    if (rect && canvas && camera) {
+        engine::Rect r = rect->CanvasRect();
+        engine::Vec2 screen = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+        a = camera->ScreenToWorld(screen);
+    }
     engine::Vec3 to = bossPos.position() - engine::Vec3{a.x, a.y, 0};
     // The arrow's up direction points along the vector.
     arrow->SetRotation(std::atan2(to.y, to.x) * engine::kRadToDeg - 90);

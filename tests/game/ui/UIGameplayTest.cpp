@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/RectTransform.h"
@@ -177,4 +178,19 @@ TEST(FinishAnimTest, DestroysAfterMaxAnimPlusOneCompletions) {
         w.RunSeconds(loop * 0.6);
         EXPECT_FALSE(h) << maxAnim;
     }
+}
+
+TEST_F(GameplayScreen, TheBossArrowTurnsItsUpTowardsTheBoss) {
+    UIGameplay* ui = Load();
+    ui->SetActiveDirectionBoss(true);
+    auto* camera = engine::Camera::Main(w.engine);
+    ASSERT_NE(camera, nullptr);
+    engine::Vec3 centre = camera->transform().position();
+    auto* boss = w.engine.CreateObject("Boss");
+    boss->transform().SetPosition({centre.x + 5, centre.y, 0});
+    ui->DirectionArrow(boss->transform());
+    EXPECT_NEAR(ui->arrowParent->rotation(), -90, 1);
+    boss->transform().SetPosition({centre.x, centre.y - 5, 0});
+    ui->DirectionArrow(boss->transform());
+    EXPECT_NEAR(std::fmod(ui->arrowParent->rotation() + 360, 360), 180, 1);
 }
