@@ -19,6 +19,7 @@
 #include "game/services/AudioController.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/QuestCounters.h"
+#include "game/ui/ScreenTuning.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
 
@@ -171,6 +172,11 @@ UIGameplay* BuildScreen(const PlayerParts& player, CameraFollow* camera) {
     trigger->cameraFollow = camera;
     trigger->joytickCon = player.joystick;
 
+    ScreenTuning tuning = ScreenTuning::Load();
+    screen->timeMaxShowAdsStage0 = tuning.timeMaxShowAdsStage0;
+    screen->timeMaxShowAds = tuning.timeMaxShowAds;
+    screen->timeAutoShowAds = tuning.timeAutoShowAds;
+    screen->isAllowShowAds = tuning.isAllowShowAds;
     screen->pointLowerCenter = &lower->transform();
     screen->pointFixAll = &fixAll->transform();
     screen->gemFly = GameplayTemplate::kGemFly;

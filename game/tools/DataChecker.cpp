@@ -1,6 +1,7 @@
 #include "game/tools/DataChecker.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataError.h"
@@ -8,7 +9,11 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "game/core/DataGame.h"
+#include "engine/services/AdvertSettings.h"
 #include "game/core/DataGameLoader.h"
+#include "game/harvest/BladeTuning.h"
+#include "game/player/PlayerTuning.h"
+#include "game/ui/ScreenTuning.h"
 
 namespace game {
 
@@ -20,12 +25,21 @@ std::vector<std::string> DataChecker::CheckAll() {
     } catch (const engine::DataError& e) {
         return {e.what()};
     }
-    try {
+    auto check = [&](const std::function<void()>& load) {
+        try {
+            load();
+        } catch (const engine::DataError& e) {
+            problems.push_back(e.what());
+        }
+    };
+    check([&] {
         DataGame data;
         DataGameLoader::LoadFrom(root / "data", data);
-    } catch (const engine::DataError& e) {
-        problems.push_back(e.what());
-    }
+    });
+    check([&] { PlayerTuning::LoadFrom(root / "data"); });
+    check([&] { BladeTuning::LoadFrom(root / "data"); });
+    check([&] { ScreenTuning::LoadFrom(root / "data"); });
+    check([&] { engine::AdvertSettings::Load(root / "settings" / "adverts.json"); });
     engine::Localization texts;
     if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
     std::error_code ec;
