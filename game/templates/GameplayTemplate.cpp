@@ -11,6 +11,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
@@ -180,6 +181,7 @@ UIGameplay* BuildScreen(const PlayerParts& player, CameraFollow* camera) {
     screen->pointLowerCenter = &lower->transform();
     screen->pointFixAll = &fixAll->transform();
     screen->gemFly = GameplayTemplate::kGemFly;
+    for (int id = 0; id < 3; ++id) screen->pet.push_back(PetController::TemplatePath(id));
     screen->triggerUI = trigger;
     screen->bladeCon = player.blades;
     screen->joytickCon = player.joystick;
@@ -220,6 +222,7 @@ void LinkPlayer(PlayerController& player, UIGameplay* screen) {
 void GameplayTemplate::Register(Engine& engine) {
     PopupTemplates::Register(engine);
     PlayerTemplate::Register(engine);
+    PetController::RegisterTemplates(engine);
     engine.templates().Register(kGemFly, [](GameObject& root) {
         auto* r = root.AddComponent<RectTransform>();
         r->sizeDelta = {100, 100};

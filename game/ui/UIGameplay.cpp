@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
@@ -83,7 +84,8 @@ void UIGameplay::InstancePet(int id) {
     auto& rnd = engine().random();
     engine::Vec3 at = player->transform().position() +
                       engine::Vec3(static_cast<float>(rnd.Range(3, 5)), static_cast<float>(rnd.Range(3, 5)), 0);
-    engine().Instantiate(pet[id], at, 0);
+    if (auto* created = engine().Instantiate(pet[id], at, 0))
+        if (auto* p = created->GetComponent<PetController>()) p->posPlayer = &player->transform();
 }
 
 bool UIGameplay::checkDailyReward() const {

@@ -11,6 +11,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/economy/PetController.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
@@ -193,4 +194,19 @@ TEST_F(GameplayScreen, TheBossArrowTurnsItsUpTowardsTheBoss) {
     boss->transform().SetPosition({centre.x, centre.y - 5, 0});
     ui->DirectionArrow(boss->transform());
     EXPECT_NEAR(std::fmod(ui->arrowParent->rotation() + 360, 360), 180, 1);
+}
+
+TEST_F(GameplayScreen, OwnedPetsAreCreatedNearThePlayerAndCatchUpAfterAnIdleCycle) {
+    GM::levelPet = {0, 1, 0};
+    Load();
+    auto pets = w.engine.FindAll<PetController>();
+    ASSERT_EQ(pets.size(), 1u);
+    auto* player = PlayerController::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    engine::Vec3 offset = pets[0]->transform().position() - player->transform().position();
+    EXPECT_TRUE(offset.x == 3 || offset.x == 4) << offset.x;
+    EXPECT_TRUE(offset.y == 3 || offset.y == 4) << offset.y;
+    EXPECT_EQ(pets[0]->skeletonPet->CurrentAnimationName(), "Idle");
+    w.RunSeconds(6);
+    EXPECT_LE(pets[0]->distance, pets[0]->distanceMAX + 0.5f);
 }
