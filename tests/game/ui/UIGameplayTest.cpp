@@ -210,3 +210,19 @@ TEST_F(GameplayScreen, OwnedPetsAreCreatedNearThePlayerAndCatchUpAfterAnIdleCycl
     w.RunSeconds(6);
     EXPECT_LE(pets[0]->distance, pets[0]->distanceMAX + 0.5f);
 }
+
+TEST_F(GameplayScreen, LaterStagesResetTheClockWithoutTheAutomaticNoticeWhenItIsOff) {
+    GM::key_stage = 2;
+    UIGameplay* ui = Load();
+    ui->timeAutoShowAds = 10;
+    ui->timeMaxShowAds = 4;
+    ui->isAllowShowAds = false;
+    GM::timeAds = 0;
+    w.RunSeconds(10.5);
+    EXPECT_LT(GM::timeAds, 1.0f);  // reset at 10 s
+    EXPECT_EQ(ui->timeNotiAds, 0);  // but no notice
+    GM::timeAds = 5;
+    ui->CheckShowAdsFull();  // the event-driven check still shows it
+    EXPECT_EQ(GM::timeAds, 0);
+    EXPECT_EQ(ui->timeNotiAds, 4);
+}
