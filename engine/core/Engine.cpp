@@ -134,6 +134,7 @@ void Engine::ProcessSceneLoad() {
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
     scene.objects_.push_back(std::make_unique<GameObject>(scene, name));
+    StructureChanged();
     GameObject* o = scene.objects_.back().get();
     if (parent) o->transform().SetParent(parent, false);
     return o;
@@ -214,12 +215,14 @@ void Engine::Destroy(GameObject* object, float delay) {
         return;
     }
     object->destroyQueued_ = true;
+    StructureChanged();
     destroyQueue_.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     component->destroyQueued_ = true;
+    StructureChanged();
     componentDestroyQueue_.emplace_back(component);
 }
 
@@ -270,6 +273,7 @@ void Engine::DestroyNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->destroyQueued_ = true;
+    StructureChanged();
     if (object->activeInHierarchy_) object->SetActiveInHierarchy(false);
     // Children first, so a parent's OnDestroy still finds itself whole.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -286,6 +290,7 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 void Engine::SweepDeadObjects() {
+    StructureChanged();
     for (Scene* s : {activeScene_.get(), persistentScene_.get()}) {
         auto& objs = s->objects_;
         // Freed in one pass so that no object is freed while another still points at it.
@@ -325,6 +330,7 @@ void Engine::KeepAcrossLoads(GameObject* object) {
         persistentScene_->objects_.push_back(std::move(*it));
     }
     src.erase(mid, src.end());
+    StructureChanged();
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -73,15 +74,27 @@ public:
                     if (auto* c = o->GetComponent<T>()) return c;
         return nullptr;
     }
+    // Every component of a type, in scene and creation order. The answer is kept until an object or
+    // component comes, goes or changes its active state, so systems may ask every frame.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
+        auto& entry = findCache_[{std::type_index(typeid(T)), includeInactive}];
+        if (entry.version != structureVersion_ || !entry.valid) {
+            entry.items.clear();
+            for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
+                for (auto& o : s->objects())
+                    if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
+                        for (auto* c : o->GetComponents<T>()) entry.items.push_back(c);
+            entry.version = structureVersion_;
+            entry.valid = true;
+        }
         std::vector<T*> out;
-        for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
-            for (auto& o : s->objects())
-                if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                    for (auto* c : o->GetComponents<T>()) out.push_back(c);
+        out.reserve(entry.items.size());
+        for (void* p : entry.items) out.push_back(static_cast<T*>(p));
         return out;
     }
+    // Objects, components or active states changed: cached queries are stale.
+    void StructureChanged() { ++structureVersion_; }
 
     // Templates.
     TemplateRegistry& templates() { return templates_; }
@@ -171,6 +184,13 @@ private:
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
+    struct FindEntry {
+        std::vector<void*> items;  // T* of the query's type
+        unsigned long version = 0;
+        bool valid = false;
+    };
+    mutable std::map<std::pair<std::type_index, bool>, FindEntry> findCache_;
+    unsigned long structureVersion_ = 0;
 
     // Every live component in creation order; destroyed ones read nullptr until compacted.
     std::vector<Component*> components_;

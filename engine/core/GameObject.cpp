@@ -39,6 +39,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
     Engine& e = engine();
+    e.StructureChanged();
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -68,6 +69,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     Engine& e = engine();
+    e.StructureChanged();
     e.Register(*raw);
     if (activeInHierarchy_) e.RequestCreation(*raw);
 }

@@ -182,3 +182,21 @@ TEST(RandomTest, RangesAndRepeatability) {
     EXPECT_TRUE(sawMin);
     EXPECT_EQ(a.Range(5, 5), 5);
 }
+
+TEST_F(Lifecycle, FindAllFollowsObjectsComingGoingAndChangingTheirActiveState) {
+    auto* a = engine.CreateObject("a");
+    AddRecorder(a, "a");
+    EXPECT_EQ(engine.FindAll<Recorder>().size(), 1u);
+    auto* b = engine.CreateObject("b");
+    AddRecorder(b, "b");
+    EXPECT_EQ(engine.FindAll<Recorder>().size(), 2u);
+    b->SetActive(false);
+    EXPECT_EQ(engine.FindAll<Recorder>().size(), 1u);
+    EXPECT_EQ(engine.FindAll<Recorder>(true).size(), 2u);
+    b->SetActive(true);
+    engine.Destroy(a);
+    EXPECT_EQ(engine.FindAll<Recorder>().size(), 1u);  // queued objects are no longer found
+    engine.Tick(0.1f);
+    ASSERT_EQ(engine.FindAll<Recorder>().size(), 1u);
+    EXPECT_EQ(engine.FindAll<Recorder>()[0]->id, "b");
+}
