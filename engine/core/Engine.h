@@ -68,29 +68,17 @@ public:
 
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
-            for (auto& o : s->objects())
-                if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                    if (auto* c = o->GetComponent<T>()) return c;
-        return nullptr;
+        const auto& items = Query<T>(includeInactive);
+        return items.empty() ? nullptr : static_cast<T*>(items.front());
     }
     // Every component of a type, in scene and creation order. The answer is kept until an object or
     // component comes, goes or changes its active state, so systems may ask every frame.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
-        auto& entry = findCache_[{std::type_index(typeid(T)), includeInactive}];
-        if (entry.version != structureVersion_ || !entry.valid) {
-            entry.items.clear();
-            for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
-                for (auto& o : s->objects())
-                    if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                        for (auto* c : o->GetComponents<T>()) entry.items.push_back(c);
-            entry.version = structureVersion_;
-            entry.valid = true;
-        }
+        const auto& items = Query<T>(includeInactive);
         std::vector<T*> out;
-        out.reserve(entry.items.size());
-        for (void* p : entry.items) out.push_back(static_cast<T*>(p));
+        out.reserve(items.size());
+        for (void* p : items) out.push_back(static_cast<T*>(p));
         return out;
     }
     // Objects, components or active states changed: cached queries are stale.
@@ -157,6 +145,22 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+
+    // The components of a type (as T*), kept until the scene's structure changes.
+    template <class T>
+    const std::vector<void*>& Query(bool includeInactive) const {
+        auto& entry = findCache_[{std::type_index(typeid(T)), includeInactive}];
+        if (entry.version != structureVersion_ || !entry.valid) {
+            entry.items.clear();
+            for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
+                for (auto& o : s->objects())
+                    if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
+                        for (auto* c : o->GetComponents<T>()) entry.items.push_back(c);
+            entry.version = structureVersion_;
+            entry.valid = true;
+        }
+        return entry.items;
+    }
 
     GameObject* Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place);
     void Register(Component& c);
