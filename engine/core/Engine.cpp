@@ -152,7 +152,7 @@ GameObject* Engine::Instantiate(const std::string& path, Transform* parent) {
 }
 
 GameObject* Engine::Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place) {
-    const auto* build = templates_.Find(path);
+    auto build = templates_.Find(path);
     if (!build) {
         Log::Error("no template registered at \"" + path + "\"");
         return nullptr;

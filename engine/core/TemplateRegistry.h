@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,19 @@ class GameObject;
 class TemplateRegistry {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    // Builds the template at a path that begins with a registered prefix; given the rest of the path.
+    using FamilyBuilder = std::function<void(const std::string& rest, GameObject& root)>;
     void Register(const std::string& path, Builder build);
+    // A family of templates ("Map/Map" + any stage number). Exact paths win over families.
+    void RegisterFamily(const std::string& prefix, FamilyBuilder build);
     bool Has(const std::string& path) const;
-    const Builder* Find(const std::string& path) const;
+    // The builder of a path, or nullptr; a family's builder comes bound to the path.
+    std::optional<Builder> Find(const std::string& path) const;
     std::vector<std::string> Paths() const;
 
 private:
     std::map<std::string, Builder> builders_;
+    std::map<std::string, FamilyBuilder> families_;
 };
 
 }  // namespace engine

@@ -200,3 +200,15 @@ TEST_F(Lifecycle, FindAllFollowsObjectsComingGoingAndChangingTheirActiveState) {
     ASSERT_EQ(engine.FindAll<Recorder>().size(), 1u);
     EXPECT_EQ(engine.FindAll<Recorder>()[0]->id, "b");
 }
+
+TEST_F(Lifecycle, TemplateFamiliesBuildAnyPathUnderTheirPrefixAndExactPathsWin) {
+    std::string built;
+    engine.templates().RegisterFamily("Map/Map", [&](const std::string& rest, GameObject&) { built = "family " + rest; });
+    engine.templates().Register("Map/Map7", [&](GameObject&) { built = "exact"; });
+    ASSERT_NE(engine.Instantiate("Map/Map12", {0, 0, 0}), nullptr);
+    EXPECT_EQ(built, "family 12");
+    engine.Instantiate("Map/Map7", {0, 0, 0});
+    EXPECT_EQ(built, "exact");
+    EXPECT_FALSE(engine.templates().Has("Map/Map"));  // the prefix alone names nothing
+    EXPECT_EQ(engine.Instantiate("Other/Thing", {0, 0, 0}), nullptr);
+}
