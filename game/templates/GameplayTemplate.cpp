@@ -18,6 +18,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerTemplate.h"
 #include "game/services/AudioController.h"
+#include "game/templates/MapTemplates.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/QuestCounters.h"
 #include "game/ui/ScreenTuning.h"
@@ -223,6 +224,7 @@ void GameplayTemplate::Register(Engine& engine) {
     PopupTemplates::Register(engine);
     PlayerTemplate::Register(engine);
     PetController::RegisterTemplates(engine);
+    MapTemplates::Register(engine);
     engine.templates().Register(kGemFly, [](GameObject& root) {
         auto* r = root.AddComponent<RectTransform>();
         r->sizeDelta = {100, 100};

@@ -13,6 +13,7 @@
 #include "game/core/DataGameLoader.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTuning.h"
+#include "game/templates/MapTemplates.h"
 #include "game/ui/ScreenTuning.h"
 
 namespace game {
@@ -40,6 +41,7 @@ std::vector<std::string> DataChecker::CheckAll() {
     check([&] { BladeTuning::LoadFrom(root / "data"); });
     check([&] { ScreenTuning::LoadFrom(root / "data"); });
     check([&] { engine::AdvertSettings::Load(root / "settings" / "adverts.json"); });
+    for (auto& p : MapTemplates::Check(root)) problems.push_back(p);
     engine::Localization texts;
     if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
     std::error_code ec;

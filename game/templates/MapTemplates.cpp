@@ -1,0 +1,253 @@
+#include "game/templates/MapTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/TiledMap.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/player/ArrowDirection.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+namespace {
+using engine::GameObject;
+using engine::TiledObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kPx = MapTemplates::kPixelsPerUnit;
+
+void Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, const std::string& layer, int order) {
+    GameObject* o = parent.engine().CreateObject(art, &parent.transform());
+    o->transform().SetPosition(at);
+    auto* s = o->AddComponent<engine::SpriteRenderer>();
+    s->sprite.image = "art/" + art + ".svg";
+    s->sprite.size = size;
+    s->sortingLayer = layer;
+    s->sortingOrder = order;
+}
+
+// Fills a rectangle with square tiles of the given size, centred on the rectangle.
+void Tiles(GameObject& parent, const std::string& art, Vec3 topLeft, Vec2 size, float tile, const std::string& layer,
+           int order) {
+    int nx = std::max(1, static_cast<int>(std::ceil(size.x / tile - 0.01f)));
+    int ny = std::max(1, static_cast<int>(std::ceil(size.y / tile - 0.01f)));
+    float w = size.x / nx, h = size.y / ny;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j)
+            Sprite(parent, art, {topLeft.x + w * (i + 0.5f), topLeft.y - h * (j + 0.5f), 0}, {w + 0.02f, h + 0.02f},
+                   layer, order);
+}
+
+GameObject* Solid(MapPlacement& m, const TiledObject& o, const std::string& name) {
+    GameObject* g = m.root.engine().CreateObject(name, &m.root.transform());
+    g->transform().SetPosition(m.Centre(o));
+    g->AddComponent<engine::BoxCollider>()->SetSize(m.Size(o));
+    return g;
+}
+
+void BuildWall(const TiledObject& o, MapPlacement& m) {
+    GameObject* wall = Solid(m, o, "Wall");
+    Vec2 size = m.Size(o);
+    bool stone = o.properties.StringOr("look", "fence") == "stone";
+    bool across = size.x >= size.y;
+    std::string art = stone ? "ground/stone_wall" : across ? "ground/fence_horizontal" : "ground/fence_vertical";
+    Vec3 tl = m.TopLeft(o);
+    float step = 2;
+    int n = std::max(1, static_cast<int>(std::round((across ? size.x : size.y) / step)));
+    float len = (across ? size.x : size.y) / n;
+    for (int i = 0; i < n; ++i) {
+        Vec3 at = across ? Vec3{tl.x + len * (i + 0.5f), tl.y - size.y / 2, 0} : Vec3{tl.x + size.x / 2, tl.y - len * (i + 0.5f), 0};
+        Sprite(*wall, art, at, across ? Vec2{len + 0.05f, 1} : Vec2{1, len + 0.05f}, "Default", 2);
+    }
+}
+
+void BuildWater(const TiledObject& o, MapPlacement& m) {
+    GameObject* water = Solid(m, o, "Water");
+    Tiles(*water, "ground/water_tile", m.TopLeft(o), m.Size(o), 2, "Background", 2);
+}
+
+void BuildPath(const TiledObject& o, MapPlacement& m) {
+    Tiles(m.root, "ground/dirt_path_tile", m.TopLeft(o), m.Size(o), 2, "Background", 1);
+}
+
+void BuildDecoration(const TiledObject& o, MapPlacement& m) {
+    Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f}, "Default", 1);
+}
+
+void BuildArea(const TiledObject& o, MapPlacement& m) {
+    std::string tag = o.properties.RequireString("tag");
+    GameObject* area = m.root.engine().CreateObject(o.name.empty() ? tag : o.name, &m.root.transform());
+    area->SetTag(tag);
+    area->transform().SetPosition(m.Centre(o));
+    auto* box = area->AddComponent<engine::BoxCollider>();
+    box->SetSize(m.Size(o));
+    box->SetTrigger(true);
+    std::string art = o.properties.StringOr("art", "");
+    if (!art.empty()) Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
+    auto* player = PlayerController::Instance.Get();
+    // The exit waits hidden behind its stand-in until the stage's quests are done.
+    if (tag == "Map") {
+        area->SetActive(false);
+        if (player) player->boxMap = area;
+    }
+    if (tag == "CompleteQuestMap" && player) player->boxComplete = area;
+}
+
+void BuildSpawn(const TiledObject& o, MapPlacement& m) {
+    if (auto* player = PlayerController::Instance.Get()) player->transform().SetPosition(m.Centre(o));
+}
+
+void BuildArrowTarget(const TiledObject& o, MapPlacement& m) {
+    GameObject* marker = m.root.engine().CreateObject("Arrow target " + o.name, &m.root.transform());
+    marker->transform().SetPosition(m.Centre(o));
+    auto* player = PlayerController::Instance.Get();
+    auto* arrow = player ? player->arrowDirection.Get() : nullptr;
+    if (!arrow) return;
+    std::string target = o.properties.RequireString("target");
+    if (target == "map") {
+        arrow->posMap = &marker->transform();
+        arrow->pos = &marker->transform();
+    } else if (target == "harvest") {
+        arrow->posThuHoach = &marker->transform();
+    } else if (target == "quest") {
+        arrow->posQuest = &marker->transform();
+    } else if (target == "sell") {
+        arrow->posSell = &marker->transform();
+    }
+}
+
+// Markers the game's later parts read by name (boss lane, zombie zones, farmer routes).
+void BuildMarker(const TiledObject& o, MapPlacement& m) {
+    GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
+    marker->transform().SetPosition(m.Centre(o));
+}
+
+std::shared_ptr<const engine::TiledMap> LoadLayout(const std::string& layout) {
+    static std::map<std::string, std::shared_ptr<const engine::TiledMap>> cache;
+    auto it = cache.find(layout);
+    if (it != cache.end()) return it->second;
+    auto map = std::make_shared<const engine::TiledMap>(engine::TiledMap::Load(engine::AssetPaths::Resolve("maps/" + layout + ".tmj")));
+    cache[layout] = map;
+    return map;
+}
+}  // namespace
+
+Vec3 MapPlacement::Centre(const TiledObject& o) const {
+    float cx = (o.x + o.width / 2) / kPx - map.width / 2.0f;
+    float cy = map.height / 2.0f - (o.y + o.height / 2) / kPx;
+    return {cx, cy, 0};
+}
+
+Vec3 MapPlacement::TopLeft(const TiledObject& o) const {
+    return {o.x / kPx - map.width / 2.0f, map.height / 2.0f - o.y / kPx, 0};
+}
+
+Vec3 MapPlacement::BottomRight(const TiledObject& o) const {
+    return {(o.x + o.width) / kPx - map.width / 2.0f, map.height / 2.0f - (o.y + o.height) / kPx, 0};
+}
+
+Vec2 MapPlacement::Size(const TiledObject& o) const { return {o.width / kPx, o.height / kPx}; }
+
+MapRule MapRule::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
+
+MapRule MapRule::LoadFrom(const std::filesystem::path& dir) {
+    MapRule rule;
+    engine::JsonReader r = engine::JsonFile::Load(dir / "maps.json");
+    r.AllowOnly({"layouts", "firstStages", "repeat"});
+    for (auto& l : r["layouts"].Items(1)) rule.layouts.push_back(l.String());
+    int n = static_cast<int>(rule.layouts.size());
+    for (auto& s : r["firstStages"].Items(0)) rule.firstStages.push_back(s.IntInRange(0, n - 1));
+    for (auto& s : r["repeat"].Items(1)) rule.repeat.push_back(s.IntInRange(0, n - 1));
+    return rule;
+}
+
+std::string MapRule::LayoutOf(int stage) const {
+    if (stage < 0) stage = 0;
+    if (stage < static_cast<int>(firstStages.size())) return layouts[firstStages[stage]];
+    int k = (stage - static_cast<int>(firstStages.size())) % static_cast<int>(repeat.size());
+    return layouts[repeat[k]];
+}
+
+std::map<std::string, MapTemplates::ObjectBuilder>& MapTemplates::Builders() {
+    static std::map<std::string, ObjectBuilder> builders{
+        {"wall", BuildWall},       {"water", BuildWater},           {"path", BuildPath},
+        {"decoration", BuildDecoration}, {"area", BuildArea},        {"spawn", BuildSpawn},
+        {"arrowTarget", BuildArrowTarget}, {"bossLane", BuildMarker}, {"zombieZone", BuildMarker},
+        {"routePoint", BuildMarker}, {"farmer", BuildMarker},
+    };
+    return builders;
+}
+
+std::vector<std::string> MapTemplates::KnownClasses() {
+    std::vector<std::string> names;
+    for (auto& [name, b] : Builders()) names.push_back(name);
+    for (const char* later : {"tree", "field", "questBoard", "bridge"})
+        if (!Builders().count(later)) names.push_back(later);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void MapTemplates::SetObjectBuilder(const std::string& className, ObjectBuilder build) { Builders()[className] = std::move(build); }
+
+void MapTemplates::Build(const std::string& layout, GameObject& root) {
+    auto map = LoadLayout(layout);
+    MapPlacement placement{root, *map};
+    for (const auto& layer : map->layers)
+        for (const auto& object : layer.objects) {
+            auto it = Builders().find(object.className);
+            if (it == Builders().end()) continue;  // a class whose part of the game is not built yet
+            it->second(object, placement);
+        }
+}
+
+void MapTemplates::Register(engine::Engine& engine) {
+    auto rule = std::make_shared<MapRule>(MapRule::Load());
+    engine.templates().RegisterFamily("Map/Map", [rule](const std::string& rest, GameObject& root) {
+        int stage = 0;
+        try {
+            stage = std::stoi(rest);
+        } catch (...) {
+            engine::Log::Error("no map for \"Map/Map" + rest + "\"");
+            return;
+        }
+        Build(rule->LayoutOf(stage), root);
+    });
+}
+
+std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assetsDir) {
+    std::vector<std::string> problems;
+    MapRule rule;
+    try {
+        rule = MapRule::LoadFrom(assetsDir / "data");
+    } catch (const engine::DataError& e) {
+        return {e.what()};
+    }
+    auto known = KnownClasses();
+    for (const auto& layout : rule.layouts) {
+        try {
+            auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
+            for (const auto& layer : map.layers)
+                for (const auto& o : layer.objects) {
+                    if (std::find(known.begin(), known.end(), o.className) == known.end())
+                        problems.push_back(map.file + ": " + o.path + ": unknown class \"" + o.className + "\"");
+                    if (o.className == "area") o.properties.RequireString("tag");
+                    if (o.className == "decoration") o.properties.RequireString("art");
+                    if (o.className == "arrowTarget") o.properties.RequireString("target");
+                }
+        } catch (const engine::DataError& e) {
+            problems.push_back(e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+// Builds a stage's map from its Tiled layout: one object per map object, by its class. Stage s uses
+// the layout the data's rule gives (data/maps.json): the first stages in the listed order, then the
+// "repeat" list over and over.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+struct TiledObject;
+class TiledMap;
+}  // namespace engine
+
+namespace game {
+
+struct MapRule {
+    std::vector<std::string> layouts;
+    std::vector<int> firstStages;
+    std::vector<int> repeat;
+
+    static MapRule Load();
+    static MapRule LoadFrom(const std::filesystem::path& dataDir);
+    // The layout file name (without extension) of a stage.
+    std::string LayoutOf(int stage) const;
+};
+
+// What builders of map objects are handed.
+struct MapPlacement {
+    engine::GameObject& root;
+    const engine::TiledMap& map;
+    // Tiled pixels to world units, the map centred on the origin and y up.
+    engine::Vec3 Centre(const engine::TiledObject& o) const;
+    engine::Vec3 TopLeft(const engine::TiledObject& o) const;
+    engine::Vec3 BottomRight(const engine::TiledObject& o) const;
+    engine::Vec2 Size(const engine::TiledObject& o) const;
+};
+
+class MapTemplates {
+public:
+    static constexpr float kPixelsPerUnit = 32;
+    using ObjectBuilder = std::function<void(const engine::TiledObject&, MapPlacement&)>;
+
+    // Registers the family "Map/Map<stage>".
+    static void Register(engine::Engine& engine);
+    // Builders for classes that live in other parts of the game (fields, trees, the board, ...).
+    static void SetObjectBuilder(const std::string& className, ObjectBuilder build);
+    // Builds a layout under root; throws engine::DataError for a bad map file.
+    static void Build(const std::string& layout, engine::GameObject& root);
+    // Every class a layout may use, with or without its builder yet.
+    static std::vector<std::string> KnownClasses();
+    // Checks every layout file: names each unknown class or missing property.
+    static std::vector<std::string> Check(const std::filesystem::path& assetsDir);
+
+private:
+    static std::map<std::string, ObjectBuilder>& Builders();
+};
+
+}  // namespace game
