@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/AssetPaths.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/DataGame.h"
+#include "game/core/DataGameLoader.h"
+#include "game/core/GameManager.h"
+#include "game/player/ArrowDirection.h"
+#include "game/player/JoytickController.h"
+#include "game/player/PlayerController.h"
+#include "game/templates/GameplayTemplate.h"
+#include "game/templates/MapTemplates.h"
+#include "game/ui/UIGameplay.h"
+#include "tests/support/TestWorld.h"
+
+using namespace game;
+
+TEST(MapRuleTest, FirstStagesInOrderThenTheRepeatListOverAndOver) {
+    MapRule rule = MapRule::Load();
+    ASSERT_GE(rule.layouts.size(), 6u);
+    EXPECT_EQ(rule.LayoutOf(0), "Map0");
+    EXPECT_EQ(rule.LayoutOf(5), "Map5");
+    std::vector<std::string> later;
+    for (int s = 6; s < 6 + 2 * static_cast<int>(rule.repeat.size()); ++s) later.push_back(rule.LayoutOf(s));
+    for (size_t i = 0; i < rule.repeat.size(); ++i) EXPECT_EQ(later[i], later[i + rule.repeat.size()]);
+    EXPECT_EQ(rule.LayoutOf(1000), rule.LayoutOf(1000 - static_cast<int>(rule.repeat.size())));
+    EXPECT_TRUE(MapTemplates::Check(engine::AssetPaths::Root()).empty());
+}
+
+TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
+    for (int stage = 0; stage < 6; ++stage) {
+        testing_world::TestWorld w;
+        DataGame::ClearTables();
+        auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
+        DataGameLoader::Load(*data);
+        engine::RenderSystem::Install(w.engine);
+        GameplayTemplate::Register(w.engine);
+        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
+        GameManager::stage = stage;
+        w.engine.LoadSceneNow("GamePlay");
+        w.RunFrames(2);
+        auto* player = PlayerController::Instance.Get();
+        ASSERT_NE(player, nullptr);
+        EXPECT_NE(player->boxMap.Get(), nullptr) << stage;
+        EXPECT_FALSE(player->boxMap->activeSelf()) << stage;
+        EXPECT_NE(player->boxComplete.Get(), nullptr) << stage;
+        auto* arrow = player->arrowDirection.Get();
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_TRUE(arrow->posMap && arrow->posThuHoach && arrow->posQuest && arrow->posSell) << stage;
+        // The farmer starts on the map, inside its fence, and cannot walk out of it.
+        engine::Vec3 start = player->transform().position();
+        EXPECT_LT(std::abs(start.x), 18);
+        EXPECT_LT(std::abs(start.y), 26);
+        auto* joystick = player->GetComponent<JoytickController>();
+        joystick->OnMoveJoy({0, -1});
+        w.RunSeconds(8);
+        EXPECT_GT(player->transform().position().y, -26) << "walked through the bottom fence on stage " << stage;
+        DataGame::ClearTables();
+    }
+}
