@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "game/harvest/FruitGenerator.h"
+#include "game/player/CameraFollow.h"
+#include "tests/game/harvest/HarvestFixture.h"
+
+using namespace game;
+
+namespace {
+// The shipped templates at phone size: a wheat field beside the farmer, a tree and a cow pen.
+class HarvestLook : public player_test::PlayerFixture {
+protected:
+    static constexpr int kWidth = 1080, kHeight = 1920;
+
+    HarvestLook() : text(localization.get()) {
+        EXPECT_TRUE(localization->Load(engine::AssetPaths::Resolve("i18n"))) << localization->Error();
+        w.engine.SetService<engine::Localization>(localization);
+        w.engine.screen() = {kWidth, kHeight};
+        engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&text);
+        for (int x = -3; x <= 3; ++x)
+            for (int y = -6; y <= 6; ++y) {
+                auto* o = w.engine.CreateObject("grass");
+                o->transform().SetPosition({x * 2.0f, y * 2.0f, 0});
+                auto* s = o->AddComponent<engine::SpriteRenderer>();
+                s->sprite = {"art/ground/grass_tile.svg", {2.02f, 2.02f}};
+                s->sortingLayer = "Background";
+            }
+        GameManager::tutorial = 3;
+        HarvestTemplates::Register(w.engine);
+        Spawn();
+        player().idFruit = {0, 100, -1};
+        auto* follow = PlayerTemplate::BuildCamera(*w.engine.CreateObject("Camera"), parts, player_test::Tuning());
+        follow->offset = {};
+        Field({-4, -2}, 0);
+        Field({-4, 8}, 1)->pointDown->SetLocalPosition({8, -4, 0});
+        w.engine.Instantiate(HarvestTemplates::TreePath("oak"), {3.5f, -6, 0});
+        w.RunFrames(2);
+    }
+    FruitGenerator* Field(engine::Vec2 at, int slot) {
+        auto* g = w.engine.Instantiate(HarvestTemplates::kField, {at.x, at.y, 0})->GetComponent<FruitGenerator>();
+        g->fruitId = slot;
+        return g;
+    }
+    std::unique_ptr<engine::OffscreenRenderer> Draw() {
+        auto off = engine::OffscreenRenderer::Create(kWidth, kHeight);
+        auto* render = w.engine.GetSystem<engine::RenderSystem>();
+        auto previous = render->SetRenderer(std::move(off));
+        render->DrawFrame(w.engine, false);
+        auto drawn = render->SetRenderer(std::move(previous));
+        return std::unique_ptr<engine::OffscreenRenderer>(static_cast<engine::OffscreenRenderer*>(drawn.release()));
+    }
+
+    std::shared_ptr<engine::Localization> localization = std::make_shared<engine::Localization>();
+    engine::LocalizedTextRasterizer text;
+};
+}  // namespace
+
+TEST_F(HarvestLook, ACutCropFadesFromTheFieldAndGrowsBack) {
+    const char* dir = std::getenv("TMPDIR");
+    std::filesystem::path shot = std::filesystem::path(dir && *dir ? dir : "/tmp") / "orchardine_harvest.png";
+    EXPECT_TRUE(engine::SaveScreenshot(w.engine, shot.string(), kWidth, kHeight));
+
+    // The crop at the far corner of the field, out of the ring's reach.
+    FruitController* corner = nullptr;
+    for (auto* f : w.engine.FindAll<FruitController>())
+        if (f->typeFruit == 0 && (!corner || f->transform().position().y < corner->transform().position().y ||
+                                  f->transform().position().x < corner->transform().position().x))
+            corner = f;
+    ASSERT_NE(corner, nullptr);
+    auto standing = Draw();
+    corner->ThuhoachNow(player().transform());
+    w.RunSeconds(1);
+    auto cut = Draw();
+    engine::Vec3 p = corner->transform().position();
+    // World units to pixels: the camera shows 20 units down the 1920 pixels.
+    int px = kWidth / 2 + static_cast<int>(p.x * 96), py = kHeight / 2 - static_cast<int>(p.y * 96);
+    int changed = 0;
+    for (int y = py - 30; y < py + 30; ++y)
+        for (int x = px - 30; x < px + 30; ++x) changed += standing->PixelAt(x, y) != cut->PixelAt(x, y);
+    EXPECT_GT(changed, 600);
+    w.RunSeconds(10);
+    auto regrown = Draw();
+    int differs = 0;
+    for (int y = py - 30; y < py + 30; ++y)
+        for (int x = px - 30; x < px + 30; ++x) differs += standing->PixelAt(x, y) != regrown->PixelAt(x, y);
+    EXPECT_LT(differs, 60);
+}
