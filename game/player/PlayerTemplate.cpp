@@ -28,6 +28,7 @@ namespace game {
 namespace {
 using namespace engine;
 
+constexpr const char* kPlayerLayer = "Foreground";
 constexpr int kOrderEffect = 4;
 constexpr int kOrderFigure = 5;
 constexpr int kOrderBlade = 6;
@@ -51,6 +52,8 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
 SpriteRenderer* AddSprite(GameObject& o, const std::string& image, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {
     auto* s = o.AddComponent<SpriteRenderer>();
     s->sprite = {image, size, pivot};
+    // The farmer and everything he carries draw above the crops and animals of the field.
+    s->sortingLayer = kPlayerLayer;
     s->sortingOrder = order;
     return s;
 }
@@ -159,6 +162,7 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
 
     GameObject* figureObject = Child(root, "Figure");
     auto* figure = figureObject->AddComponent<SkeletonAnimation>();
+    figure->sortingLayer = kPlayerLayer;
     figure->sortingOrder = kOrderFigure;
 
     JoytickController* joy = nullptr;

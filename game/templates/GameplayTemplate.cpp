@@ -13,6 +13,8 @@
 #include "game/core/GameManager.h"
 #include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
+#include "game/harvest/HarvestTemplates.h"
+#include "game/harvest/HarvestTuning.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
@@ -225,6 +227,7 @@ void GameplayTemplate::Register(Engine& engine) {
     PlayerTemplate::Register(engine);
     PetController::RegisterTemplates(engine);
     MapTemplates::Register(engine);
+    HarvestTemplates::Register(engine);
     engine.templates().Register(kGemFly, [](GameObject& root) {
         auto* r = root.AddComponent<RectTransform>();
         r->sizeDelta = {100, 100};
@@ -237,6 +240,7 @@ void GameplayTemplate::Build(Engine& e) {
     BuildMeadow(e);
     GameObject* playerObject = e.CreateObject("Player");
     PlayerParts parts = PlayerTemplate::Build(*playerObject);
+    if (auto* p = parts.player.Get()) HarvestTemplates::FillProduce(*p, HarvestTuning::Load());
     if (auto* blades = parts.blades.Get())
         blades->soundTrigger = [] {
             if (auto* a = AudioController::Instance()) a->SoundTrigger();

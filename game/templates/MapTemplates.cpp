@@ -12,6 +12,7 @@
 #include "engine/io/TiledMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
 
@@ -125,6 +126,31 @@ void BuildArrowTarget(const TiledObject& o, MapPlacement& m) {
     }
 }
 
+void BuildTree(const TiledObject& o, MapPlacement& m) {
+    std::string kind = o.properties.StringOr("kind", "oak");
+    m.root.engine().Instantiate("Tree/" + kind, m.Centre(o), 0, &m.root.transform());
+}
+
+// A field grows the produce of one quest slot: crops in a grid from its top-left corner, or a pen
+// of animals inside its rectangle.
+void BuildField(const TiledObject& o, MapPlacement& m) {
+    Tiles(m.root, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background", 3);
+    GameObject* field = m.root.engine().Instantiate("Field/Field", m.TopLeft(o), 0, &m.root.transform());
+    if (!field) return;
+    auto* g = field->GetComponent<FruitGenerator>();
+    if (!g) return;
+    g->fruitId = o.properties.RequireInt("slot");
+    g->row = o.properties.IntOr("row", g->row);
+    g->col = o.properties.IntOr("col", g->col);
+    g->spaceX = o.properties.FloatOr("spaceX", g->spaceX);
+    g->spaceY = o.properties.FloatOr("spaceY", g->spaceY);
+    g->amount = o.properties.IntOr("amount", g->amount);
+    // The crops stand inside the patch: the grid starts half a spacing in from its corner.
+    field->transform().SetPosition(m.TopLeft(o) + Vec3{g->spaceX * 0.5f + 0.1f, -g->spaceY * 0.5f - 0.1f, 0});
+    if (auto* up = g->pointUp.Get()) up->SetPosition(m.TopLeft(o));
+    if (auto* down = g->pointDown.Get()) down->SetPosition(m.BottomRight(o));
+}
+
 // Markers the game's later parts read by name (boss lane, zombie zones, farmer routes).
 void BuildMarker(const TiledObject& o, MapPlacement& m) {
     GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
@@ -182,7 +208,7 @@ std::map<std::string, MapTemplates::ObjectBuilder>& MapTemplates::Builders() {
         {"wall", BuildWall},       {"water", BuildWater},           {"path", BuildPath},
         {"decoration", BuildDecoration}, {"area", BuildArea},        {"spawn", BuildSpawn},
         {"arrowTarget", BuildArrowTarget}, {"bossLane", BuildMarker}, {"zombieZone", BuildMarker},
-        {"routePoint", BuildMarker}, {"farmer", BuildMarker},
+        {"routePoint", BuildMarker}, {"farmer", BuildMarker}, {"tree", BuildTree}, {"field", BuildField},
     };
     return builders;
 }

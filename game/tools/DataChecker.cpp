@@ -12,6 +12,7 @@
 #include "engine/services/AdvertSettings.h"
 #include "game/core/DataGameLoader.h"
 #include "game/harvest/BladeTuning.h"
+#include "game/harvest/HarvestTuning.h"
 #include "game/player/PlayerTuning.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/ScreenTuning.h"
@@ -40,6 +41,7 @@ std::vector<std::string> DataChecker::CheckAll() {
     check([&] { PlayerTuning::LoadFrom(root / "data"); });
     check([&] { BladeTuning::LoadFrom(root / "data"); });
     check([&] { ScreenTuning::LoadFrom(root / "data"); });
+    check([&] { HarvestTuning::LoadFrom(root / "data"); });
     check([&] { engine::AdvertSettings::Load(root / "settings" / "adverts.json"); });
     for (auto& p : MapTemplates::Check(root)) problems.push_back(p);
     engine::Localization texts;
