@@ -5,7 +5,7 @@
 namespace engine {
 
 std::vector<std::string>& SortingLayers::List() {
-    static std::vector<std::string> names{"Background", "Default", "Platform", "Foreground"};
+    static std::vector<std::string> names{"Background", "Default", "Platform", "Characters", "Foreground"};
     return names;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Sorting layers of the world's renderers by name, drawn in the order they are registered:
-// "Background", "Default", "Platform", "Foreground" exist from the start; a new name is added after
+// "Background", "Default", "Platform", "Characters", "Foreground" exist from the start; a new name is added after
 // the others on first use.
 
 #include <string>

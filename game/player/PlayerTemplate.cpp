@@ -28,7 +28,7 @@ namespace game {
 namespace {
 using namespace engine;
 
-constexpr const char* kPlayerLayer = "Foreground";
+constexpr const char* kPlayerLayer = "Characters";
 constexpr int kOrderEffect = 4;
 constexpr int kOrderFigure = 5;
 constexpr int kOrderBlade = 6;
