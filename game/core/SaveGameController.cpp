@@ -95,6 +95,7 @@ const std::vector<std::string>& SaveGameController::Keys() {
 }
 
 bool SaveGameController::SaveGame() {
+    if (beforeSave) beforeSave();
     engine::KeyValueStore* store = Store();
     if (!store) return false;
     return store->RunTransaction([store] {

@@ -22,6 +22,8 @@ public:
     // Writes every key from the current values. False when the store is missing or refused the save,
     // in which case the previous save stays whole.
     static bool SaveGame();
+    // Run first by every save: settles what is still owed to the state (hand-overs in flight).
+    static inline void (*beforeSave)() = nullptr;
     // The keys in the order they are written and read.
     static const std::vector<std::string>& Keys();
 

@@ -7,12 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/timing/Tweens.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
+#include "game/economy/QuestStage.h"
+#include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/services/AudioController.h"
+#include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
 
@@ -20,6 +25,10 @@ namespace game {
 
 namespace {
 constexpr float kTextSpread = 0.4f;
+constexpr float kBonusTextSpread = 0.9f;
+constexpr int kPiecesPerSlot = 8;
+constexpr int kWoodPieces = 5;
+constexpr int kCoins = 6;
 
 template <class F, class... Args>
 void Call(const F& hook, Args&&... args) {
@@ -30,6 +39,8 @@ void Call(const F& hook, Args&&... args) {
 void PlayerController::OnCreate() { Instance = this; }
 
 void PlayerController::OnDestroy() {
+    // The scene is going: whatever is still flying is paid now, not lost with its pieces.
+    HandOverLedger::SettleAll();
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -185,7 +196,7 @@ engine::Routine PlayerController::AfterTrigger() {
     isTrigger = false;
 }
 
-void PlayerController::SellAtShop(engine::GameObject&) {
+void PlayerController::SellAtShop(engine::GameObject& area) {
     if (isTrigger) return;
     isTrigger = true;
     StartRoutine(AfterTrigger());
@@ -195,8 +206,166 @@ void PlayerController::SellAtShop(engine::GameObject&) {
         ShowArrow(false);
         SetActiveTutorialChat(false, 2);
     }
-    // Still to come with selling: pricing the slots, the flying pieces and the coin stream.
+    Sell();
+    posShop = area.transform().position();
+    // Priced and emptied at once; the coins are owed until the first coin lands.
+    std::vector<int> sold;
+    for (size_t i = 0; i < GameManager::totalFruit.size(); ++i) {
+        if (GameManager::totalFruit[i] <= 0) continue;
+        if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
+        const DataPriceFruit* price = i < idFruit.size() ? DataGame::PriceOf(idFruit[i]) : nullptr;
+        totalCoin += GameManager::totalFruit[i] * (price ? price->priceFruit : 0);
+        GameManager::totalFruit[i] = 0;
+        sold.push_back(static_cast<int>(i));
+    }
+    if (GameManager::isIncreaseCoin)
+        totalCoinIncrease = static_cast<int>(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
+    if (!sold.empty()) {
+        SaleCoins sale{0, totalCoin, totalCoinIncrease};
+        int owed = sale.coins + sale.bonus;
+        sale.settlement = HandOverLedger::Open([owed] { GameManager::totalCoin += owed; });
+        engine::Handle<engine::Transform> shop = &area.transform();
+        engine::Handle<PlayerController> self = this;
+        bool flying = false;
+        for (int slot : sold) {
+            const std::string* path = PieceOf(idFruit[slot]);
+            for (int k = 0; path && k < kPiecesPerSlot; ++k)
+                flying |= HopOut(*path, [self, shop, sale](engine::Handle<engine::GameObject> piece) {
+                    if (auto* p = self.Get()) p->StartRoutine(p->FlyToShop(piece, shop, sale));
+                });
+        }
+        // Without pieces to wait for, the coins come back at once.
+        if (!flying) {
+            isBayCoin = true;
+            StartRoutine(CoinFly(sale));
+        }
+    }
     Call(gameplay.CheckShowAdsFull);
+}
+
+void PlayerController::Sell() {
+    totalCoin = 0;
+    totalCoinIncrease = 0;
+    isAddCoin = false;
+    isBayCoin = false;
+    isFull = false;
+    GameManager::totalPointFruit = 0;
+    if (auto* flicker = imgFlickerFull.Get()) flicker->CancelFlicker();
+    if (auto* blades = bladeCon.Get()) blades->HideBlade(true);
+    SlideKho();
+}
+
+const std::string* PlayerController::PieceOf(int id) const {
+    if (id < 0) return nullptr;
+    const std::vector<std::string>& list = id < 100 ? fruit : animal;
+    size_t at = static_cast<size_t>(id < 100 ? id : id - 100);
+    return at < list.size() && !list[at].empty() ? &list[at] : nullptr;
+}
+
+bool PlayerController::HopOut(const std::string& path,
+                              std::function<void(engine::Handle<engine::GameObject>)> landed) {
+    auto& random = engine().random();
+    engine::Vec3 at = transform().position();
+    engine::GameObject* piece = engine().Instantiate(path, at, random.Range(0.0f, 360.0f));
+    if (!piece) return false;
+    engine::Vec3 spot{at.x + random.Range(-1.5f, 1.5f), at.y + random.Range(-0.8f, 0.2f), 0};
+    engine::Handle<engine::GameObject> handle = piece;
+    engine::Tweens::Jump(piece->transform(), spot, 1.5f, 1, 0.4f)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([handle, landed = std::move(landed)] { landed(handle); });
+    return true;
+}
+
+engine::Routine PlayerController::FlyInto(engine::Handle<engine::GameObject> piece,
+                                          engine::Handle<engine::Transform> target, std::function<void()> landed) {
+    co_await engine::Wait(0.2f);
+    engine::GameObject* p = piece.Get();
+    engine::Transform* into = target.Get();
+    if (!p) co_return;
+    if (!into) {
+        engine().Destroy(p);
+        co_return;
+    }
+    p->transform().SetParent(into, true);
+    engine::Handle<PlayerController> self = this;
+    engine::Tweens::LocalJump(p->transform(), {0, 0, 0}, 1.5f, 1, 0.5f).OnComplete([self, piece, landed] {
+        auto* owner = self.Get();
+        if (owner) landed();
+        if (auto* gone = piece.Get()) gone->engine().Destroy(gone);
+    });
+}
+
+engine::Routine PlayerController::FlyToShop(engine::Handle<engine::GameObject> piece,
+                                            engine::Handle<engine::Transform> shop, SaleCoins sale) {
+    return FlyInto(piece, shop, [this, sale] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+    });
+}
+
+engine::Routine PlayerController::CoinFly(SaleCoins sale) {
+    if (auto* audio = AudioController::Instance()) audio->SoundDropCoin();
+    for (int k = 1; k <= kCoins; ++k) {
+        co_await engine::Wait(0.1f);
+        FlyCoin(posShop, sale, true);
+    }
+}
+
+engine::Routine PlayerController::CoinFlyFactory(SaleCoins sale) {
+    if (auto* audio = AudioController::Instance()) audio->SoundDropCoin();
+    engine::Vec3 from = posFactory.Get() ? posFactory->position() : transform().position();
+    for (int k = 1; k <= kCoins; ++k) {
+        co_await engine::Wait(0.1f);
+        FlyCoin(from, sale, false);
+    }
+    isAddCoin = false;
+}
+
+void PlayerController::FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus) {
+    engine::GameObject* piece = coin.empty() ? nullptr : engine().Instantiate(coin, from);
+    if (!piece) {
+        CoinLanded(sale, withBonus);
+        return;
+    }
+    piece->transform().SetParent(&transform(), true);
+    engine::Handle<PlayerController> self = this;
+    engine::Handle<engine::GameObject> handle = piece;
+    engine::Tweens::LocalJump(piece->transform(), {0, 0, 0}, 2.5f, 1, 0.75f)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([self, handle, sale, withBonus] {
+            if (auto* p = self.Get()) p->CoinLanded(sale, withBonus);
+            if (auto* gone = handle.Get()) gone->engine().Destroy(gone);
+        });
+}
+
+void PlayerController::CoinLanded(SaleCoins sale, bool withBonus) {
+    if (auto* audio = AudioController::Instance()) audio->SoundPickCoin();
+    if (!isAddCoin) {
+        isAddCoin = true;
+        for (int k = 0; k < kCoins; ++k) {
+            if (auto* text = RisingText(textPrice, kTextSpread))
+                if (auto* motion = text->GetComponent<MotionGame>()) {
+                    motion->Fly();
+                    motion->SetText(sale.coins / kCoins);
+                }
+            if (!withBonus || sale.bonus <= 0) continue;
+            if (auto* text = RisingText(textPriceI, kBonusTextSpread))
+                if (auto* motion = text->GetComponent<MotionGame>()) {
+                    motion->Fly();
+                    motion->SetText(sale.bonus / kCoins);
+                }
+        }
+    }
+    // Once per sale: the first landing, unless a save or the scene's end settled it already.
+    HandOverLedger::Settle(sale.settlement);
+}
+
+void PlayerController::DropCoinFacetory(int _totalCoin) {
+    totalCoin = _totalCoin;
+    SaleCoins sale{0, _totalCoin, 0};
+    sale.settlement = HandOverLedger::Open([_totalCoin] { GameManager::totalCoin += _totalCoin; });
+    StartRoutine(CoinFlyFactory(sale));
 }
 
 void PlayerController::TriggerShopFarmer(engine::GameObject& farmer) {
@@ -213,7 +382,7 @@ void PlayerController::TriggerQuestFarmer(engine::GameObject& farmer) {
     Call(gameplay.CheckShowAdsFull);
 }
 
-void PlayerController::DeliveryQuest(engine::GameObject&) {
+void PlayerController::DeliveryQuest(engine::GameObject& board) {
     if (GameManager::tutorial == 1) {
         GameManager::tutorial = 2;
         if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(3);
@@ -222,9 +391,58 @@ void PlayerController::DeliveryQuest(engine::GameObject&) {
     }
     count = 0;
     isBayCoin = false;
-    // Still to come with quest delivery: CheckTriggerQuest, the delivery itself and its pieces.
+    CheckTriggerQuest(board.transform(), 0);
     EventManager::TriggerEvent("DeliveryQuest");
     Call(gameplay.CheckShowAdsFull);
+}
+
+void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    engine::Handle<PlayerController> self = this;
+    engine::Handle<engine::Transform> quest = &col;
+    for (size_t a = 0; a < GameManager::numberQuest.size(); ++a) {
+        if (a >= GameManager::totalFruit.size() || GameManager::totalFruit[a] <= 0 || a >= rows.size() ||
+            GameManager::numberQuest[a] >= rows[a].amountRequired)
+            continue;
+        if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
+        const std::string* path = a < idFruit.size() ? PieceOf(idFruit[a]) : nullptr;
+        for (int k = 0; path && k < kPiecesPerSlot; ++k)
+            HopOut(*path, [self, quest, _type](engine::Handle<engine::GameObject> piece) {
+                if (auto* p = self.Get()) p->StartRoutine(p->FlyToQuest(piece, quest, _type));
+            });
+        // Counted at once; what the row does not need stays carried.
+        GameManager::numberQuest[a] += GameManager::totalFruit[a];
+        if (GameManager::numberQuest[a] < rows[a].amountRequired) {
+            GameManager::totalFruit[a] = 0;
+        } else {
+            GameManager::totalFruit[a] = GameManager::numberQuest[a] - rows[a].amountRequired;
+            GameManager::numberQuest[a] = rows[a].amountRequired;
+        }
+    }
+    int load = 0;
+    for (size_t i = 0; i < GameManager::totalFruit.size() && i < rows.size(); ++i) {
+        if (GameManager::totalFruit[i] <= 0 || i >= idFruit.size()) continue;
+        const DataPriceFruit* price = DataGame::PriceOf(idFruit[i]);
+        load += GameManager::totalFruit[i] * (price ? price->pointFruit : 0);
+    }
+    GameManager::totalPointFruit = load;
+    if (maxPointFruit > static_cast<float>(load)) {
+        isFull = false;
+        if (auto* flicker = imgFlickerFull.Get()) flicker->CancelFlicker();
+        if (auto* blades = bladeCon.Get()) blades->HideBlade(true);
+        SlideKho();
+    }
+    CheckWin();
+}
+
+engine::Routine PlayerController::FlyToQuest(engine::Handle<engine::GameObject> piece,
+                                             engine::Handle<engine::Transform> quest, int) {
+    return FlyInto(piece, quest, [this] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        // The quest farmer's walk to the board joins here once the farmers exist.
+        if (auto* board = questStage.Get()) board->Settext();
+    });
 }
 
 void PlayerController::WinMap() {
@@ -249,7 +467,10 @@ void PlayerController::Win() {
     // Still to come with adverts: the interstitial "I_EndGame".
 }
 
-void PlayerController::LoadSceneGameplay() { engine().LoadScene("Loading"); }
+void PlayerController::LoadSceneGameplay() {
+    HandOverLedger::SettleAll();
+    engine().LoadScene("Loading");
+}
 
 void PlayerController::ShowTextCompleteQuest() {
     if (auto* text = RisingText(textCompleteQuest, kTextSpread))
@@ -286,8 +507,40 @@ void PlayerController::TriggerBoosterSkin(engine::GameObject&) {
     // Still to come with booster drops: ShowUISkinBooster with the drop's BoosterDrop id.
 }
 
-void PlayerController::PayWoodBridge(engine::GameObject&) {
-    // Still to come with bridges: the five wood pieces and BuildingBride on the bridge's UnlockBridge.
+void PlayerController::PayWoodBridge(engine::GameObject& other) {
+    auto* bridge = other.GetComponent<UnlockBridge>();
+    if (!bridge || GameManager::totalWood < 1) return;
+    isBayCoin = false;
+    totalWood = GameManager::totalWood;
+    GameManager::totalWood = 0;
+    // The wood is handed over now and paid in at the first landing.
+    engine::Handle<UnlockBridge> target = bridge;
+    int paid = totalWood, required = bridge->requiredWood;
+    bool locked = bridge->isUnlock;
+    HandOverLedger::Id settlement = HandOverLedger::Open([target, paid, required, locked] {
+        if (auto* b = target.Get())
+            b->BuildingBride(paid);
+        else
+            UnlockBridge::Pay(paid, required, locked);
+    });
+    engine::Handle<PlayerController> self = this;
+    bool flying = false;
+    for (int k = 0; k < kWoodPieces && !this->wood.empty(); ++k)
+        flying |= HopOut(this->wood, [self, target, settlement](engine::Handle<engine::GameObject> piece) {
+            if (auto* p = self.Get()) p->StartRoutine(p->FlyToBride(piece, target, settlement));
+        });
+    if (!flying) HandOverLedger::Settle(settlement);
+}
+
+engine::Routine PlayerController::FlyToBride(engine::Handle<engine::GameObject> piece,
+                                             engine::Handle<UnlockBridge> bridge, HandOverLedger::Id settlement) {
+    engine::Handle<engine::Transform> into;
+    if (auto* b = bridge.Get()) into = &b->transform();
+    return FlyInto(piece, into, [this, settlement] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        HandOverLedger::Settle(settlement);
+    });
 }
 
 void PlayerController::CheckWin() {
@@ -301,7 +554,7 @@ void PlayerController::CheckWin() {
     ShowArrow(true);
     if (auto* exit = boxMap.Get()) exit->SetActive(true);
     if (auto* closed = boxComplete.Get()) closed->SetActive(false);
-    // Still to come with the rating prompt: opening it at stage 0.
+    if (GameManager::stage == 0) RateManager::ShowPrompt();
 }
 
 void PlayerController::CheckTutorial() {

@@ -5,16 +5,19 @@
 // every area the player walks into by the area's tag.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/timing/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/HandOverLedger.h"
 #include "game/player/GameplayScreenLink.h"
 #include "game/ui/PopupTemplates.h"
 
@@ -25,6 +28,7 @@ class BladeController;
 class ImageFlicker;
 class QuestStage;
 class UIGameplay;
+class UnlockBridge;
 
 class PlayerController : public engine::Component {
 public:
@@ -95,11 +99,21 @@ public:
     void ShowQuestionAds(int gemBase);
     void SetPosText(engine::Transform& text);
     void EndTutorialThuHoach();
+    // The factory's sale: its coins fly from posFactory to the player and are credited at the first
+    // landing.
+    void DropCoinFacetory(int _totalCoin);
 
     // "load / capacity", the capacity in its shortest form (100, 112.5).
     static std::string StorageText(int load, float capacity);
 
 private:
+    // One sale's coins: what the first landing credits and shows.
+    struct SaleCoins {
+        HandOverLedger::Id settlement = 0;
+        int coins = 0;
+        int bonus = 0;
+    };
+
     void ShowTextFull();
     void Dispatch(engine::GameObject& other);
     void SellAtShop(engine::GameObject& area);
@@ -113,6 +127,25 @@ private:
     void TriggerBooster(engine::GameObject& drop);
     void TriggerBoosterSkin(engine::GameObject& drop);
     void PayWoodBridge(engine::GameObject& bridge);
+    void Sell();
+    void CheckTriggerQuest(engine::Transform& col, int _type);
+    // The template of a produce id's flying piece, or null.
+    const std::string* PieceOf(int produceId) const;
+    // A piece of `path` hops out of the player; `landed` gets it when the hop ends. False when the
+    // template could not be made.
+    bool HopOut(const std::string& path, std::function<void(engine::Handle<engine::GameObject>)> landed);
+    engine::Routine FlyInto(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> target,
+                            std::function<void()> landed);
+    engine::Routine FlyToShop(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> shop,
+                              SaleCoins sale);
+    engine::Routine FlyToQuest(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> quest,
+                               int _type);
+    engine::Routine FlyToBride(engine::Handle<engine::GameObject> piece, engine::Handle<UnlockBridge> bridge,
+                               HandOverLedger::Id settlement);
+    engine::Routine CoinFly(SaleCoins sale);
+    engine::Routine CoinFlyFactory(SaleCoins sale);
+    void FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus);
+    void CoinLanded(SaleCoins sale, bool withBonus);
     void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();

@@ -1,0 +1,49 @@
+#include "game/economy/QuestStage.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/i18n/Localization.h"
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+void QuestStage::OnCreate() {
+    if (auto* label = textStage.Get()) {
+        auto* loc = engine().GetService<engine::Localization>();
+        std::string term = loc ? loc->GetText(kStageTerm) : std::string(kStageTerm);
+        label->text = term + " " + std::to_string(GameManager::stage + 1);
+    }
+    Settext();
+}
+
+const engine::Sprite* QuestStage::IconOf(int id) const {
+    if (id < 0) return nullptr;
+    if (id < 100) return static_cast<size_t>(id) < spriteFruit.size() ? &spriteFruit[id] : nullptr;
+    size_t a = static_cast<size_t>(id - 100);
+    return a < spriteAnimal.size() ? &spriteAnimal[a] : nullptr;
+}
+
+void QuestStage::Settext() {
+    PlayerController* owner = player.Get() ? player.Get() : PlayerController::Instance.Get();
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    for (size_t i = 0; i < textQuest.size(); ++i) {
+        bool used = i < rows.size();
+        int delivered = i < GameManager::numberQuest.size() ? GameManager::numberQuest[i] : 0;
+        if (auto* pos = At(fruitPos, i)) pos->SetActive(used);
+        if (owner && i < owner->idFruit.size()) owner->idFruit[i] = used ? rows[i].idFruit : -1;
+        engine::SpriteRenderer* icon = At(spriteQuest, i);
+        if (icon) icon->gameObject().SetActive(used);
+        if (auto* tick = At(checkQuest, i)) tick->SetActive(used && delivered >= rows[i].amountRequired);
+        if (auto* text = At(textQuest, i))
+            text->text = used ? std::to_string(delivered) + " / " + std::to_string(rows[i].amountRequired) : "";
+        if (!used) continue;
+        if (const engine::Sprite* sprite = IconOf(rows[i].idFruit)) {
+            if (icon) icon->sprite = *sprite;
+            if (auto* screen = At(ImageFruitPos, i)) screen->sprite = sprite->image;
+        }
+    }
+}
+
+}  // namespace game

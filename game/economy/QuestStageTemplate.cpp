@@ -1,0 +1,57 @@
+#include "game/economy/QuestStageTemplate.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/economy/QuestStage.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/WorldCanvas.h"
+
+namespace game {
+
+namespace {
+using namespace engine;
+
+constexpr int kCanvasOrder = PopupTemplates::kSortingOrder - 2;
+constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
+    GameObject* o = parent.engine().CreateObject(name, &parent.transform());
+    o->transform().SetLocalPosition(local);
+    return o;
+}
+
+Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2 size, float fontSize) {
+    GameObject* canvas = ui::MakeCanvas(&parent, name, kCanvasOrder);
+    canvas->transform().SetLocalPosition(local);
+    auto* place = canvas->AddComponent<WorldCanvas>();
+    GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
+    place->content = content->GetComponent<RectTransform>();
+    return ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+}
+}  // namespace
+
+QuestStage* QuestStageTemplate::Build(GameObject& board) {
+    auto* stage = board.AddComponent<QuestStage>();
+    stage->textStage = FloatingText(board, "TextStage", {0, 1.5f, 0}, {260, 50}, 34);
+    for (int i = 0; i < kRows; ++i) {
+        GameObject* row = Child(board, "Row" + std::to_string(i), {0, 0.8f - 0.8f * static_cast<float>(i), 0});
+        stage->fruitPos.emplace_back(row);
+        auto* icon = Child(*row, "Icon", {-0.9f, 0, 0})->AddComponent<SpriteRenderer>();
+        icon->sprite.size = {0.6f, 0.6f};
+        stage->spriteQuest.emplace_back(icon);
+        stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.2f, 0, 0}, {150, 44}, 30));
+        GameObject* tick = Child(*row, "Check", {1.1f, 0, 0});
+        auto* mark = tick->AddComponent<SpriteRenderer>();
+        mark->sprite = {"art/ui/icon_check.svg", {0.45f, 0.45f}};
+        tick->SetActive(false);
+        stage->checkQuest.emplace_back(tick);
+    }
+    return stage;
+}
+
+}  // namespace game

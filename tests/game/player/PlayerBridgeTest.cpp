@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/core/SaveGameController.h"
+#include "game/economy/UnlockBridge.h"
+#include "tests/game/player/EconomyFixture.h"
+
+using namespace game;
+using player_test::PieceCount;
+
+namespace {
+class PlayerBridgeTest : public player_test::EconomyFixture {
+protected:
+    void SetUp() override {
+        SpawnTrader();
+        {
+            engine::Engine::BuildScope scope(w.engine);
+            area = Area("Bridge");
+            bridge = area->AddComponent<UnlockBridge>();
+            bridge->requiredWood = 100;
+            bridge->BoxChanBridge = w.engine.CreateObject("Barrier");
+            bridge->Bridge = w.engine.CreateObject("Open");
+            bridge->textUnlock = w.engine.CreateObject("Price")->AddComponent<engine::Text>();
+        }
+        w.RunFrames(1);
+    }
+    bool Open() {
+        return GameManager::isUnlockBridge == 1 && bridge->Bridge->activeSelf() && !bridge->BoxChanBridge->activeSelf() &&
+               !bridge->boxCollider->enabled();
+    }
+
+    engine::GameObject* area = nullptr;
+    UnlockBridge* bridge = nullptr;
+};
+
+TEST_F(PlayerBridgeTest, WoodIsHandedOverAtOnceAndPaidAtTheFirstLanding) {
+    GameManager::totalWood = 60;
+    Touch(area);
+    EXPECT_EQ(GameManager::totalWood, 0);
+    EXPECT_EQ(PieceCount::wood, 5);
+    EXPECT_EQ(GameManager::woodOpenBridge, 0);
+    w.RunSeconds(1.2);
+    EXPECT_EQ(GameManager::woodOpenBridge, 60);
+    EXPECT_EQ(bridge->textUnlock->text, "60/100");
+    EXPECT_FALSE(Open());
+    // The next visit pays past the price: the bridge opens and the excess is lost.
+    GameManager::totalWood = 70;
+    Touch(area);
+    w.RunSeconds(1.2);
+    EXPECT_EQ(GameManager::woodOpenBridge, 100);
+    EXPECT_TRUE(Open());
+}
+
+TEST_F(PlayerBridgeTest, NoWoodNoVisit) {
+    Touch(area);
+    w.RunSeconds(1.2);
+    EXPECT_EQ(PieceCount::wood, 0);
+    EXPECT_EQ(GameManager::woodOpenBridge, 0);
+}
+
+TEST_F(PlayerBridgeTest, ASaveWhileTheWoodFliesPaysItOnce) {
+    GameManager::totalWood = 12;
+    Touch(area);
+    SaveGameController::SaveGame();
+    EXPECT_EQ(GameManager::woodOpenBridge, 12);
+    w.RunSeconds(2);
+    EXPECT_EQ(GameManager::woodOpenBridge, 12);
+    EXPECT_EQ(bridge->textUnlock->text, "12/100");
+}
+
+TEST_F(PlayerBridgeTest, WoodInFlightToABridgeThatIsGoneStillCounts) {
+    GameManager::totalWood = 120;
+    Touch(area);
+    w.engine.Destroy(area);
+    w.RunFrames(1);
+    SaveGameController::SaveGame();
+    EXPECT_EQ(GameManager::woodOpenBridge, 100);
+    EXPECT_EQ(GameManager::isUnlockBridge, 1);
+}
+}  // namespace

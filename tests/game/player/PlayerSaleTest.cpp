@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "game/core/SaveGameController.h"
+#include "game/economy/HandOverLedger.h"
+#include "tests/game/player/EconomyFixture.h"
+
+using namespace game;
+using player_test::PieceCount;
+
+namespace {
+class PlayerSaleTest : public player_test::EconomyFixture {
+protected:
+    void SetUp() override { SpawnTrader(); }
+};
+
+struct SaleCase {
+    int crops, animals;
+    bool boost;
+    int coins, bonus;
+    std::string text, bonusText;
+};
+
+TEST_F(PlayerSaleTest, PricesEverySlotAndCreditsAtTheFirstCoinLanding) {
+    const SaleCase cases[] = {
+        {10, 4, true, 130, 26, "+21", "+4"},
+        {10, 4, false, 130, 0, "+21", ""},
+        {1, 0, true, 3, 0, "+0", ""},  // below six coins: +0 texts, the full amount credited
+    };
+    for (const SaleCase& c : cases) {
+        SCOPED_TRACE(c.coins + c.bonus);
+        GameManager::totalCoin = 1000;
+        GameManager::isIncreaseCoin = c.boost;
+        player().percentCoinIncrease = 20;
+        GameManager::totalFruit = {c.crops, c.animals, 0};
+        GameManager::totalPointFruit = c.crops + 5 * c.animals;
+        PieceCount::fruit = PieceCount::animal = PieceCount::coin = 0;
+        auto* sell = Area("Sell");
+        Touch(sell);
+        // Emptied at once, paid later.
+        EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0}));
+        EXPECT_EQ(GameManager::totalPointFruit, 0);
+        EXPECT_EQ(player().totalCoin, c.coins);
+        EXPECT_EQ(player().totalCoinIncrease, c.bonus);
+        EXPECT_EQ(PieceCount::fruit, c.crops > 0 ? 8 : 0);
+        EXPECT_EQ(PieceCount::animal, c.animals > 0 ? 8 : 0);
+        EXPECT_EQ(player().posShop, sell->transform().position());
+        w.RunSeconds(1.8);
+        EXPECT_EQ(GameManager::totalCoin, 1000);
+        EXPECT_EQ(PieceCount::coin, 6);
+        w.RunSeconds(0.25);
+        EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
+        EXPECT_EQ(CountOf(c.text), 6);
+        if (!c.bonusText.empty()) {
+            EXPECT_EQ(CountOf(c.bonusText), 6);
+        }
+        EXPECT_EQ(PopupTexts().size(), c.bonus > 0 ? 12u : 6u);
+        // The other coins land without paying again.
+        w.RunSeconds(3);
+        EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
+        EXPECT_EQ(HandOverLedger::PendingCount(), 0u);
+        w.engine.Destroy(sell);
+    }
+}
+
+TEST_F(PlayerSaleTest, AnEmptySaleResetsTheStorageAndPaysNothing) {
+    GameManager::totalCoin = 50;
+    GameManager::totalPointFruit = 7;
+    player().isFull = true;
+    Touch(Area("Sell"));
+    EXPECT_EQ(adsChecks, 1);
+    EXPECT_EQ(GameManager::totalPointFruit, 0);
+    EXPECT_FALSE(player().isFull);
+    w.RunSeconds(3);
+    EXPECT_EQ(PieceCount::fruit + PieceCount::animal + PieceCount::coin, 0);
+    EXPECT_EQ(GameManager::totalCoin, 50);
+    EXPECT_TRUE(PopupTexts().empty());
+}
+
+TEST_F(PlayerSaleTest, ASecondSaleWithinTwoAndAHalfSecondsDoesNothing) {
+    auto* sell = Area("Sell");
+    GameManager::totalFruit = {2, 0, 0};
+    Touch(sell);
+    w.RunSeconds(1);
+    GameManager::totalFruit = {5, 0, 0};
+    Touch(sell);
+    EXPECT_EQ(GameManager::totalFruit[0], 5);
+    EXPECT_EQ(adsChecks, 1);
+    w.RunSeconds(1.6);
+    Touch(sell);
+    EXPECT_EQ(GameManager::totalFruit[0], 0);
+    w.RunSeconds(2.5);
+    EXPECT_EQ(GameManager::totalCoin, 21);
+}
+
+TEST_F(PlayerSaleTest, ASaveDuringTheCoinFlightCreditsOnceAndTheLandingAddsNothing) {
+    GameManager::totalFruit = {10, 4, 0};
+    Touch(Area("Sell"));
+    w.RunSeconds(1.5);  // the pieces are in, the coins on their way
+    EXPECT_EQ(GameManager::totalCoin, 0);
+    SaveGameController::SaveGame();  // what quitting and pausing do
+    EXPECT_EQ(GameManager::totalCoin, 130);
+    // The flight and its popups still play out, on time.
+    w.RunSeconds(0.6);
+    EXPECT_EQ(CountOf("+21"), 6);
+    EXPECT_EQ(GameManager::totalCoin, 130);
+    w.RunSeconds(2);
+    EXPECT_EQ(GameManager::totalCoin, 130);
+    SaveGameController::SaveGame();
+    EXPECT_EQ(GameManager::totalCoin, 130);
+}
+
+TEST_F(PlayerSaleTest, LeavingTheSceneMidFlightCreditsTheSale) {
+    GameManager::totalFruit = {10, 0, 0};
+    Touch(Area("Sell"));
+    w.RunSeconds(0.3);
+    w.engine.Destroy(root);
+    w.RunSeconds(3);
+    EXPECT_EQ(GameManager::totalCoin, 30);
+    EXPECT_EQ(HandOverLedger::PendingCount(), 0u);
+}
+
+TEST_F(PlayerSaleTest, TheFactorySaleFliesItsCoinsAndCreditsOnceWithoutBonus) {
+    GameManager::isIncreaseCoin = true;
+    player().percentCoinIncrease = 50;
+    player().DropCoinFacetory(60);
+    w.RunSeconds(0.7);
+    EXPECT_EQ(GameManager::totalCoin, 0);
+    w.RunSeconds(0.5);
+    EXPECT_EQ(GameManager::totalCoin, 60);
+    EXPECT_EQ(CountOf("+10"), 6);
+    EXPECT_EQ(PopupTexts().size(), 6u);
+    w.RunSeconds(1);
+    EXPECT_EQ(GameManager::totalCoin, 60);
+    EXPECT_EQ(PieceCount::coin, 6);
+}
+}  // namespace
