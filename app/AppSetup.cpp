@@ -14,12 +14,15 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/DataError.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdvertSettings.h"
 #include "engine/services/DesktopAdvertService.h"
+#include "engine/services/DesktopRatingPrompt.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/XdgUrlOpener.h"
 #include "game/services/AdsVideoController.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowRunner.h"
@@ -92,6 +95,17 @@ void InstallServices(engine::Engine& engine, const std::filesystem::path& dataDi
         engine::Log::Warning(std::string("adverts are off: ") + e.what());
     }
     engine.SetService<engine::AnalyticsService>(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+    engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
+    engine::RatingSettings rating;
+    try {
+        engine::JsonReader r = engine::JsonFile::Load(engine::AssetPaths::Resolve("settings/rating.json"));
+        r.AllowOnly({"storeAppId", "supportEmail"});
+        rating.storeAppId = r["storeAppId"].String();
+        rating.supportEmail = r["supportEmail"].String();
+    } catch (const engine::DataError& e) {
+        engine::Log::Warning(std::string("the rating prompt has no store settings: ") + e.what());
+    }
+    engine.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(rating));
 }
 
 int RenderArtSheet(const std::string& path) {

@@ -228,6 +228,11 @@ void GameplayTemplate::Register(Engine& engine) {
     PetController::RegisterTemplates(engine);
     MapTemplates::Register(engine);
     HarvestTemplates::Register(engine);
+    engine.templates().Register(kCoin, [](GameObject& root) {
+        auto* s = root.AddComponent<SpriteRenderer>();
+        s->sprite = {"art/items/coin.svg", {0.5f, 0.5f}, {0.5f, 0.5f}};
+        s->sortingLayer = "Foreground";
+    });
     engine.templates().Register(kGemFly, [](GameObject& root) {
         auto* r = root.AddComponent<RectTransform>();
         r->sizeDelta = {100, 100};
@@ -240,7 +245,10 @@ void GameplayTemplate::Build(Engine& e) {
     BuildMeadow(e);
     GameObject* playerObject = e.CreateObject("Player");
     PlayerParts parts = PlayerTemplate::Build(*playerObject);
-    if (auto* p = parts.player.Get()) HarvestTemplates::FillProduce(*p, HarvestTuning::Load());
+    if (auto* p = parts.player.Get()) {
+        HarvestTemplates::FillProduce(*p, HarvestTuning::Load());
+        p->coin = kCoin;
+    }
     if (auto* blades = parts.blades.Get())
         blades->soundTrigger = [] {
             if (auto* a = AudioController::Instance()) a->SoundTrigger();

@@ -12,6 +12,7 @@ namespace game {
 class GameplayTemplate {
 public:
     static constexpr const char* kGemFly = "UIGameplay/gemFly";
+    static constexpr const char* kCoin = "Produce/coin";
     // The templates the scene creates later (popups, effects, the flying gem).
     static void Register(engine::Engine& engine);
     static void Build(engine::Engine& engine);

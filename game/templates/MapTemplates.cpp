@@ -12,6 +12,11 @@
 #include "engine/io/TiledMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/DataGame.h"
+#include "game/economy/QuestStage.h"
+#include "game/economy/QuestStageTemplate.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/economy/UnlockFollowLevel.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
@@ -26,7 +31,8 @@ using engine::Vec3;
 
 constexpr float kPx = MapTemplates::kPixelsPerUnit;
 
-void Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, const std::string& layer, int order) {
+engine::SpriteRenderer* Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, const std::string& layer,
+                               int order) {
     GameObject* o = parent.engine().CreateObject(art, &parent.transform());
     o->transform().SetPosition(at);
     auto* s = o->AddComponent<engine::SpriteRenderer>();
@@ -34,6 +40,7 @@ void Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, cons
     s->sprite.size = size;
     s->sortingLayer = layer;
     s->sortingOrder = order;
+    return s;
 }
 
 // Fills a rectangle with square tiles of the given size, centred on the rectangle.
@@ -93,8 +100,15 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
     box->SetSize(m.Size(o));
     box->SetTrigger(true);
     std::string art = o.properties.StringOr("art", "");
-    if (!art.empty()) Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
+    engine::SpriteRenderer* look = art.empty() ? nullptr : Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
     auto* player = PlayerController::Instance.Get();
+    // The shop and the factory stay faded until the player's stage opens them.
+    if ((tag == "Shop" || tag == "Factory") && look) {
+        auto* lock = area->AddComponent<UnlockFollowLevel>();
+        lock->name = tag == "Shop" ? "shop" : "factory";
+        lock->spriteAll.push_back(look);
+    }
+    if (tag == "Factory" && player) player->posFactory = &area->transform();
     // The exit waits hidden behind its stand-in until the stage's quests are done.
     if (tag == "Map") {
         area->SetActive(false);
@@ -149,6 +163,46 @@ void BuildField(const TiledObject& o, MapPlacement& m) {
     field->transform().SetPosition(m.TopLeft(o) + Vec3{g->spaceX * 0.5f + 0.1f, -g->spaceY * 0.5f - 0.1f, 0});
     if (auto* up = g->pointUp.Get()) up->SetPosition(m.TopLeft(o));
     if (auto* down = g->pointDown.Get()) down->SetPosition(m.BottomRight(o));
+}
+
+void BuildQuestBoard(const TiledObject& o, MapPlacement& m) {
+    GameObject* board = m.root.engine().CreateObject("QuestBoard", &m.root.transform());
+    board->SetTag("Quest");
+    board->transform().SetPosition(m.Centre(o));
+    auto* box = board->AddComponent<engine::BoxCollider>();
+    box->SetSize(m.Size(o));
+    box->SetTrigger(true);
+    Sprite(*board, "buildings/quest_board", m.Centre(o), m.Size(o), "Default", 3);
+    QuestStage* quest = QuestStageTemplate::Build(*board);
+    if (!quest) return;
+    // Row pictures by produce id, from the designers' names.
+    for (size_t id = 0; id < DataGame::listDataPriceFruit.size(); ++id)
+        quest->spriteFruit.push_back({"art/produce/" + DataGame::listDataPriceFruit[id]->name + ".svg", {0.7f, 0.7f}});
+    for (size_t id = 0; id < DataGame::listDataPriceAnimal.size(); ++id)
+        quest->spriteAnimal.push_back(
+            {"art/produce/" + DataGame::listDataPriceAnimal[id]->name + "_produce.svg", {0.7f, 0.7f}});
+    if (auto* player = PlayerController::Instance.Get()) player->questStage = quest;
+}
+
+// A bridge over the river: a solid stand-in blocks the way until the wood is paid, then the open
+// bridge shows. The area that takes the wood reaches a little beyond it on both banks.
+void BuildBridge(const TiledObject& o, MapPlacement& m) {
+    GameObject* bridge = m.root.engine().CreateObject("Bridge", &m.root.transform());
+    bridge->SetTag(o.properties.StringOr("tag", "Bridge"));
+    bridge->transform().SetPosition(m.Centre(o));
+    auto* area = bridge->AddComponent<engine::BoxCollider>();
+    area->SetSize(m.Size(o) + Vec2{0, 2});
+    area->SetTrigger(true);
+    GameObject* closed = m.root.engine().CreateObject("BoxChanBridge", &bridge->transform());
+    closed->AddComponent<engine::BoxCollider>()->SetSize(m.Size(o));
+    Sprite(*closed, "buildings/bridge_closed", m.Centre(o), m.Size(o), "Default", 3);
+    GameObject* open = m.root.engine().CreateObject("BridgeOpen", &bridge->transform());
+    Sprite(*open, "buildings/bridge_open", m.Centre(o), m.Size(o), "Default", 3);
+    auto* unlock = bridge->AddComponent<UnlockBridge>();
+    unlock->requiredWood = o.properties.RequireInt("wood");
+    unlock->BoxChanBridge = closed;
+    unlock->Bridge = open;
+    unlock->boxCollider = area;
 }
 
 // Markers the game's later parts read by name (boss lane, zombie zones, farmer routes).
@@ -208,7 +262,7 @@ std::map<std::string, MapTemplates::ObjectBuilder>& MapTemplates::Builders() {
         {"wall", BuildWall},       {"water", BuildWater},           {"path", BuildPath},
         {"decoration", BuildDecoration}, {"area", BuildArea},        {"spawn", BuildSpawn},
         {"arrowTarget", BuildArrowTarget}, {"bossLane", BuildMarker}, {"zombieZone", BuildMarker},
-        {"routePoint", BuildMarker}, {"farmer", BuildMarker}, {"tree", BuildTree}, {"field", BuildField},
+        {"routePoint", BuildMarker}, {"farmer", BuildMarker}, {"tree", BuildTree}, {"field", BuildField}, {"questBoard", BuildQuestBoard}, {"bridge", BuildBridge},
     };
     return builders;
 }
