@@ -17,6 +17,7 @@
 #include "engine/io/JsonFile.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdvertSettings.h"
 #include "engine/services/DesktopAdvertService.h"
@@ -185,6 +186,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     audio.headless = options.headless;
     engine.AddSystem<engine::AudioSystem>(audio);
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
+    // Headless, nobody looks at the frames; a screenshot draws its own.
+    if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
     InstallServices(engine, dataDir);
     render->SetTextRasterizer(&text);
 

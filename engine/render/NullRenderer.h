@@ -29,6 +29,9 @@ public:
         height_ = h;
     }
     bool drawsPixels() const override { return false; }
+    // Tests read the records; a headless game run turns them off.
+    bool recordDraws = true;
+    bool wantsDraws() const override { return recordDraws; }
 
     void BeginFrame(Color clear) override;
     void DrawImage(const ImageDraw& draw) override;

@@ -102,6 +102,7 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
     Camera* camera = Camera::Main(engine);
     if (sendVisibility) UpdateVisibility(engine, camera, w, h);
     Renderer& r = *renderer_;
+    if (!r.wantsDraws()) return;
     r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera) {
         Affine2 toScreen = camera->WorldToScreenMatrix(w, h);

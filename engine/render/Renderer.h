@@ -52,6 +52,9 @@ public:
     virtual int height() const = 0;
     // False for renderers that never look at pixels: callers may skip rasterising text.
     virtual bool drawsPixels() const { return true; }
+    // False when nobody looks at the frame at all (a headless run): the frame skips drawing and
+    // only the visibility callbacks run.
+    virtual bool wantsDraws() const { return true; }
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawImage(const ImageDraw& draw) = 0;
