@@ -10,6 +10,7 @@
 #include "engine/timing/Tweens.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
+#include "game/player/TutorialChat.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/QuestStage.h"
@@ -561,7 +562,11 @@ void PlayerController::CheckTutorial() {
     if (GameManager::tutorial != 0) return;
     if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(1);
     ShowArrow(true);
-    // Still to come with the tutorial: the speech bubble from tutorialChat (TutorialChat).
+    if (!tutorialChat.empty() && engine().templates().Has(tutorialChat)) {
+        chatTutorial = engine().Instantiate(tutorialChat, &transform());
+        if (auto* chat = chatTutorial.Get()) chat->transform().SetLocalPosition({0, 3, 0});
+    }
+    SetActiveTutorialChat(true, 0);
 }
 
 void PlayerController::EndTutorialThuHoach() {
@@ -571,11 +576,16 @@ void PlayerController::EndTutorialThuHoach() {
     SetActiveTutorialChat(false, 1);
 }
 
-void PlayerController::SetActiveTutorialChat(bool isActive, int) {
+void PlayerController::SetActiveTutorialChat(bool isActive, int type) {
     auto* chat = chatTutorial.Get();
     if (!chat) return;
     chat->SetActive(isActive);
-    // Still to come with the tutorial: the bubble's text by type (TutorialChat).
+    if (!isActive) return;
+    auto* bubble = chat->GetComponent<TutorialChat>();
+    if (!bubble) return;
+    if (type == 0) bubble->SetTextHarvest();
+    if (type == 1) bubble->SetTextDeliveryQuest();
+    if (type == 2) bubble->SetTextDeliveryShop();
 }
 
 void PlayerController::ShowArrow(bool shown) {

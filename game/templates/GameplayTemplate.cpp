@@ -19,6 +19,7 @@
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerTemplate.h"
+#include "game/player/TutorialChat.h"
 #include "game/services/AudioController.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/PopupTemplates.h"
@@ -78,10 +79,8 @@ void BuildMeadow(Engine& e) {
         }
 }
 
-UIGameplay* BuildScreen(const PlayerParts& player, CameraFollow* camera) {
-    GameObject* canvas = ui::MakeCanvas(nullptr, "UIGameplay");
-    auto* screen = canvas->AddComponent<UIGameplay>();
-    canvas->AddComponent<UIGame>();
+void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* camera) {
+    GameObject* canvas = &screen->gameObject();
 
     // The stick first, so every element above it takes its presses before the play area does.
     GameObject* stickObject = ui::MakeFull(canvas, "Joystick");
@@ -188,7 +187,6 @@ UIGameplay* BuildScreen(const PlayerParts& player, CameraFollow* camera) {
     screen->triggerUI = trigger;
     screen->bladeCon = player.blades;
     screen->joytickCon = player.joystick;
-    return screen;
 }
 
 void LinkPlayer(PlayerController& player, UIGameplay* screen) {
@@ -226,6 +224,7 @@ void GameplayTemplate::Register(Engine& engine) {
     PopupTemplates::Register(engine);
     PlayerTemplate::Register(engine);
     PetController::RegisterTemplates(engine);
+    TutorialChat::RegisterTemplate(engine);
     MapTemplates::Register(engine);
     HarvestTemplates::Register(engine);
     engine.templates().Register(kCoin, [](GameObject& root) {
@@ -243,11 +242,17 @@ void GameplayTemplate::Register(Engine& engine) {
 void GameplayTemplate::Build(Engine& e) {
     e.CreateObject("EventManager")->AddComponent<EventManager>();
     BuildMeadow(e);
+    // The screen comes first: its start builds the map, which the player's start checks (the
+    // stage's exit, the tutorial's places).
+    GameObject* canvas = ui::MakeCanvas(nullptr, "UIGameplay");
+    auto* screen = canvas->AddComponent<UIGameplay>();
+    canvas->AddComponent<UIGame>();
     GameObject* playerObject = e.CreateObject("Player");
     PlayerParts parts = PlayerTemplate::Build(*playerObject);
     if (auto* p = parts.player.Get()) {
         HarvestTemplates::FillProduce(*p, HarvestTuning::Load());
         p->coin = kCoin;
+        p->tutorialChat = TutorialChat::kTemplate;
     }
     if (auto* blades = parts.blades.Get())
         blades->soundTrigger = [] {
@@ -255,7 +260,7 @@ void GameplayTemplate::Build(Engine& e) {
         };
     GameObject* cameraObject = e.CreateObject("Main Camera");
     CameraFollow* camera = PlayerTemplate::BuildCamera(*cameraObject, parts, PlayerTuning::Load());
-    UIGameplay* screen = BuildScreen(parts, camera);
+    BuildScreen(screen, parts, camera);
     if (auto* p = parts.player.Get()) LinkPlayer(*p, screen);
 }
 
