@@ -8,6 +8,9 @@
 #include "game/core/GameManager.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/JoytickController.h"
+#include "game/player/TutorialChat.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Text.h"
 #include "game/player/PlayerController.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
@@ -58,4 +61,33 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
         EXPECT_GT(player->transform().position().y, -26) << "walked through the bottom fence on stage " << stage;
         DataGame::ClearTables();
     }
+}
+
+TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstCut) {
+    testing_world::TestWorld w;
+    DataGame::ClearTables();
+    auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
+    DataGameLoader::Load(*data);
+    auto texts = std::make_shared<engine::Localization>();
+    texts->Load(engine::AssetPaths::Resolve("i18n"));
+    w.engine.SetService<engine::Localization>(texts);
+    engine::RenderSystem::Install(w.engine);
+    GameplayTemplate::Register(w.engine);
+    w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
+    w.engine.LoadSceneNow("GamePlay");
+    w.RunFrames(2);
+    auto* player = PlayerController::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    auto* bubble = player->chatTutorial.Get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->activeInHierarchy());
+    EXPECT_EQ(bubble->GetComponent<TutorialChat>()->textChat->text, texts->GetText("Notification/Tutorial_Harvest"));
+    auto* arrow = player->arrowDirection.Get();
+    EXPECT_TRUE(arrow->gameObject().activeSelf());
+    EXPECT_EQ(arrow->pos.Get(), arrow->posThuHoach.Get());  // pointing at the field, which the map placed
+    player->EndTutorialThuHoach();
+    EXPECT_EQ(GameManager::tutorial, 1);
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_FALSE(arrow->gameObject().activeSelf());
+    DataGame::ClearTables();
 }
