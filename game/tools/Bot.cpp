@@ -54,8 +54,8 @@ void Bot::Input(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::InputSystem>();
     if (!input) return;
     now_ = engine.time().unscaledTime;
-    if (lastStage_ < 0) lastStage_ = GameManager::stage;
-    if (GameManager::stage > lastStage_) {
+    // Counted from the first gameplay scene, once any designers' set-up has been applied.
+    if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
         wins_.push_back({lastStage_, now_});
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s");
@@ -76,6 +76,7 @@ void Bot::Input(engine::Engine& engine) {
             return;
         }
         player_ = player;
+        if (lastStage_ < 0) lastStage_ = GameManager::stage;
         target_.Reset();
         lastPos_ = player->transform().position().xy();
         lastCheck_ = now_;
