@@ -24,6 +24,8 @@ constexpr double kCheckSeconds = 1.0;
 constexpr double kSidestepSeconds = 0.7;
 // A target that has not fallen in this long is given up for another.
 constexpr double kTargetSeconds = 8.0;
+// Long enough for wood in flight to land at the bridge.
+constexpr double kSettleSeconds = 3.0;
 
 engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
     for (auto& o : engine.activeScene().objects())
@@ -78,6 +80,8 @@ void Bot::Input(engine::Engine& engine) {
         player_ = player;
         if (lastStage_ < 0) lastStage_ = GameManager::stage;
         target_.Reset();
+        stranded_ = false;
+        strandedSince_ = -1;
         lastPos_ = player->transform().position().xy();
         lastCheck_ = now_;
         sidestepUntil_ = -1;
@@ -90,7 +94,9 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     engine::Vec2 at = player.transform().position().xy();
     goal_ = Goal::None;
 
-    if (auto* exit = player.boxMap.Get(); exit && exit->activeInHierarchy()) {
+    engine::GameObject* exit = player.boxMap.Get();
+    const bool exitShown = exit && exit->activeInHierarchy();
+    if (exitShown) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
             int owed = bridge->requiredWood - GameManager::woodOpenBridge;
@@ -112,8 +118,17 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
                 point_ = b;
                 return;
             }
+            // Nothing left to pay with: the way to the exit stays shut for this scene.
+            // Said once the last wood handed over has landed.
+            if (strandedSince_ < 0) strandedSince_ = now_;
+            if (!stranded_ && now_ - strandedSince_ > kSettleSeconds) {
+                stranded_ = true;
+                engine::Log::Warning("bot: the bridge needs " + std::to_string(owed) +
+                                     " more wood and no tree is left on this bank");
+            }
+            return;
         }
-        if (!(bridge && GameManager::isUnlockBridge == 0) || !player.isFull) {
+        if (!bridge || GameManager::isUnlockBridge != 0) {
             goal_ = Goal::Exit;
             point_ = exit->transform().position().xy();
             return;
@@ -121,17 +136,19 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     }
 
     const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
-    bool needMore = false, carryUseful = false, carryAny = false;
+    bool needMore = false, carryUseful = false, carryAny = false, delivered = !rows.empty();
     for (size_t i = 0; i < rows.size() && i < GameManager::numberQuest.size(); ++i) {
         int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
         int open = rows[i].amountRequired - GameManager::numberQuest[i];
         if (carried > 0) carryAny = true;
         if (open > 0 && carried > 0) carryUseful = true;
         if (open - carried > 0) needMore = true;
+        if (open > 0 || exitShown) delivered = false;
     }
     engine::GameObject* board = FindTagged(engine, "Quest");
     engine::GameObject* shop = FindTagged(engine, "Sell");
-    if (carryUseful && board && (player.isFull || !needMore)) {
+    // Every row delivered yet no exit (a save reloaded so): a visit to the board looks again.
+    if ((carryUseful || delivered) && board && (player.isFull || !needMore)) {
         goal_ = Goal::Deliver;
         point_ = board->transform().position().xy();
         return;

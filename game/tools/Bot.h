@@ -66,6 +66,9 @@ private:
     double sidestepUntil_ = -1;
     int sidestepSide_ = 1;
     bool pushing_ = false;
+    // The bridge cannot be paid in this scene (said once).
+    bool stranded_ = false;
+    double strandedSince_ = -1;
     int lastStage_ = -1;
     std::vector<Win> wins_;
 };
