@@ -1,5 +1,6 @@
 #include "game/tools/Bot.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -26,6 +27,16 @@ constexpr double kSidestepSeconds = 0.7;
 constexpr double kTargetSeconds = 8.0;
 // Long enough for wood in flight to land at the bridge.
 constexpr double kSettleSeconds = 3.0;
+// A crop closer than this to the way is cut on the way past; each counts as this much more walk.
+constexpr float kCropReach = 1.8f;
+constexpr float kCropPenalty = 4.0f;
+
+float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    engine::Vec2 ab = b - a;
+    float len2 = ab.x * ab.x + ab.y * ab.y;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Length();
+}
 
 engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
     for (auto& o : engine.activeScene().objects())
@@ -194,9 +205,19 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     FruitController* previous = target_.Get();
     FruitController* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
-    for (FruitController* f : engine.FindAll<FruitController>()) {
+    std::vector<FruitController*> all = engine.FindAll<FruitController>();
+    // Standing crops near the way there that the quests do not want: the blade ring would cut them
+    // and fill the storage with what can only be sold.
+    std::vector<engine::Vec2> unwanted;
+    if (wood)
+        for (FruitController* f : all)
+            if (!f->isThuHoach && f->typeFruit < FruitController::kFirstWood) unwanted.push_back(f->transform().position().xy());
+    for (FruitController* f : all) {
         if (!wanted(*f)) continue;
-        float d = (f->transform().position().xy() - from).Length();
+        engine::Vec2 to = f->transform().position().xy();
+        float d = (to - from).Length();
+        for (engine::Vec2 c : unwanted)
+            if (DistanceToSegment(c, from, to) < kCropReach) d += kCropPenalty;
         // One given up is the last choice.
         if (f == previous) d += 100;
         if (d < bestDistance) {
