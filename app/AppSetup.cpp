@@ -31,6 +31,7 @@
 #include "game/core/GameManager.h"
 #include "game/templates/SceneTemplates.h"
 #include "game/tools/ArtSheet.h"
+#include "game/tools/Bot.h"
 #include "game/tools/DataChecker.h"
 #include "game/tools/ShowcaseScene.h"
 
@@ -180,7 +181,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
 
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();
-    if (options.headless) engine.AddSystem<StartScreenTapper>();
+    if (options.headless || options.autoplay) engine.AddSystem<StartScreenTapper>();
+    if (options.autoplay) game::Bot::Install(engine);
     engine::InputSystem::Install(engine);
     engine::AudioDeviceOptions audio;
     audio.headless = options.headless;

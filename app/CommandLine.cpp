@@ -45,6 +45,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             "coins=N,gems=N,stage=N,test=0|1"));
     cli.add_option("--art-sheet", o.artSheet, "Render every sprite and skeleton pose onto a labelled PNG sheet, then exit");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the start screen (Showcase: the engine's pieces together)");
+    cli.add_flag("--autoplay", o.autoplay, "Let the bot play, through the same input a player gives");
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
 
     try {

@@ -20,6 +20,7 @@ struct Options {
     int height = 960;
     std::string screenshot;
     bool checkData = false;
+    bool autoplay = false;
     std::string artSheet;
     std::string scene;
     std::optional<game::TestSetup> testSetup;

@@ -1,0 +1,268 @@
+#include "game/tools/Bot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/InputSystem.h"
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/harvest/FruitController.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kGameplayScene = "GamePlay";
+// Closer than this the player stands on its point.
+constexpr float kArrived = 0.3f;
+// Less headway than this in a check period counts as stuck.
+constexpr float kHeadway = 0.25f;
+constexpr double kCheckSeconds = 1.0;
+constexpr double kSidestepSeconds = 0.7;
+// A target that has not fallen in this long is given up for another.
+constexpr double kTargetSeconds = 8.0;
+// Long enough for wood in flight to land at the bridge.
+constexpr double kSettleSeconds = 3.0;
+// A crop closer than this to the way is cut on the way past; each counts as this much more walk.
+constexpr float kCropReach = 1.8f;
+constexpr float kCropPenalty = 4.0f;
+
+float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
+    engine::Vec2 ab = b - a;
+    float len2 = ab.x * ab.x + ab.y * ab.y;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
+    return (p - (a + ab * t)).Length();
+}
+
+engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
+    for (auto& o : engine.activeScene().objects())
+        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
+    return nullptr;
+}
+}  // namespace
+
+Bot* Bot::Install(engine::Engine& engine) {
+    if (auto* b = engine.GetSystem<Bot>()) return b;
+    lastRunWins.clear();
+    return engine.AddSystem<Bot>();
+}
+
+const char* Bot::GoalName(Goal goal) {
+    switch (goal) {
+        case Goal::Harvest: return "harvest";
+        case Goal::Deliver: return "deliver";
+        case Goal::Sell: return "sell";
+        case Goal::Wood: return "wood";
+        case Goal::Bridge: return "bridge";
+        case Goal::Exit: return "exit";
+        default: return "none";
+    }
+}
+
+void Bot::Input(engine::Engine& engine) {
+    auto* input = engine.GetSystem<engine::InputSystem>();
+    if (!input) return;
+    now_ = engine.time().unscaledTime;
+    // Counted from the first gameplay scene, once any designers' set-up has been applied.
+    if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
+        wins_.push_back({lastStage_, now_});
+        lastRunWins = wins_;
+        engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s");
+        lastStage_ = GameManager::stage;
+    }
+    PlayerController* player = PlayerController::Instance.Get();
+    if (engine.activeScene().name() != kGameplayScene || !player) {
+        Release(*input);
+        player_.Reset();
+        goal_ = Goal::None;
+        return;
+    }
+    if (player_.Get() != player) {
+        // A new scene: start the plan afresh.
+        if (quitAtStage >= 0 && GameManager::stage >= quitAtStage) {
+            Release(*input);
+            engine.Quit();
+            return;
+        }
+        player_ = player;
+        if (lastStage_ < 0) lastStage_ = GameManager::stage;
+        target_.Reset();
+        stranded_ = false;
+        strandedSince_ = -1;
+        lastPos_ = player->transform().position().xy();
+        lastCheck_ = now_;
+        sidestepUntil_ = -1;
+    }
+    Plan(engine, *player);
+    Steer(engine, *input, player->transform().position().xy());
+}
+
+void Bot::Plan(engine::Engine& engine, PlayerController& player) {
+    engine::Vec2 at = player.transform().position().xy();
+    goal_ = Goal::None;
+
+    engine::GameObject* exit = player.boxMap.Get();
+    const bool exitShown = exit && exit->activeInHierarchy();
+    if (exitShown) {
+        UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
+        if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
+            int owed = bridge->requiredWood - GameManager::woodOpenBridge;
+            engine::Vec2 b = bridge->transform().position().xy();
+            if (GameManager::totalWood >= owed) {
+                goal_ = Goal::Bridge;
+                // Into the near bank's edge of the bridge: its solid stand-in stops the player there.
+                point_ = b;
+                return;
+            }
+            if (FruitController* tree = NearestTarget(engine, at, true, b, true)) {
+                goal_ = Goal::Wood;
+                point_ = tree->transform().position().xy();
+                return;
+            }
+            // No tree left on this bank: pay what there is.
+            if (GameManager::totalWood > 0) {
+                goal_ = Goal::Bridge;
+                point_ = b;
+                return;
+            }
+            // Nothing left to pay with: the way to the exit stays shut for this scene.
+            // Said once the last wood handed over has landed.
+            if (strandedSince_ < 0) strandedSince_ = now_;
+            if (!stranded_ && now_ - strandedSince_ > kSettleSeconds) {
+                stranded_ = true;
+                engine::Log::Warning("bot: the bridge needs " + std::to_string(owed) +
+                                     " more wood and no tree is left on this bank");
+            }
+            return;
+        }
+        if (!bridge || GameManager::isUnlockBridge != 0) {
+            goal_ = Goal::Exit;
+            point_ = exit->transform().position().xy();
+            return;
+        }
+    }
+
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    bool needMore = false, carryUseful = false, carryAny = false, delivered = !rows.empty();
+    for (size_t i = 0; i < rows.size() && i < GameManager::numberQuest.size(); ++i) {
+        int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
+        int open = rows[i].amountRequired - GameManager::numberQuest[i];
+        if (carried > 0) carryAny = true;
+        if (open > 0 && carried > 0) carryUseful = true;
+        if (open - carried > 0) needMore = true;
+        if (open > 0 || exitShown) delivered = false;
+    }
+    engine::GameObject* board = FindTagged(engine, "Quest");
+    engine::GameObject* shop = FindTagged(engine, "Sell");
+    // Every row delivered yet no exit (a save reloaded so): a visit to the board looks again.
+    if ((carryUseful || delivered) && board && (player.isFull || !needMore)) {
+        goal_ = Goal::Deliver;
+        point_ = board->transform().position().xy();
+        return;
+    }
+    if (carryAny && shop && (player.isFull || !needMore)) {
+        goal_ = Goal::Sell;
+        point_ = shop->transform().position().xy();
+        return;
+    }
+    if (needMore) {
+        UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
+        engine::Vec2 b = bridge ? bridge->transform().position().xy() : engine::Vec2{};
+        if (FruitController* crop = NearestTarget(engine, at, false, b, bridge != nullptr)) {
+            goal_ = Goal::Harvest;
+            point_ = crop->transform().position().xy();
+        }
+    }
+}
+
+FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
+                                    bool hasBridge) {
+    PlayerController* player = PlayerController::Instance.Get();
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    auto wanted = [&](const FruitController& f) {
+        if (f.isThuHoach) return false;
+        if (wood) {
+            if (f.typeFruit < FruitController::kFirstWood) return false;
+            // Only the trees on the player's bank of the river.
+            if (hasBridge && (f.transform().position().y - bridge.y) * (from.y - bridge.y) <= 0) return false;
+            return true;
+        }
+        if (f.typeFruit >= FruitController::kFirstWood || !player) return false;
+        for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
+            if (player->idFruit[i] != f.typeFruit) continue;
+            int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
+            if (rows[i].amountRequired - GameManager::numberQuest[i] - carried > 0) return true;
+        }
+        return false;
+    };
+    // Keep the current target while it stands, so two equal ones do not take turns.
+    if (auto* t = target_.Get(); t && t->gameObject().activeInHierarchy() && wanted(*t) && now_ - targetSince_ < kTargetSeconds)
+        return t;
+    FruitController* previous = target_.Get();
+    FruitController* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    std::vector<FruitController*> all = engine.FindAll<FruitController>();
+    // Standing crops near the way there that the quests do not want: the blade ring would cut them
+    // and fill the storage with what can only be sold.
+    std::vector<engine::Vec2> unwanted;
+    if (wood)
+        for (FruitController* f : all)
+            if (!f->isThuHoach && f->typeFruit < FruitController::kFirstWood) unwanted.push_back(f->transform().position().xy());
+    for (FruitController* f : all) {
+        if (!wanted(*f)) continue;
+        engine::Vec2 to = f->transform().position().xy();
+        float d = (to - from).Length();
+        for (engine::Vec2 c : unwanted)
+            if (DistanceToSegment(c, from, to) < kCropReach) d += kCropPenalty;
+        // One given up is the last choice.
+        if (f == previous) d += 100;
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = f;
+        }
+    }
+    target_ = best;
+    targetSince_ = now_;
+    return best;
+}
+
+void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) {
+    if (goal_ == Goal::None) {
+        Release(input);
+        return;
+    }
+    engine::Vec2 to = point_ - from;
+    if (to.Length() < kArrived && goal_ == Goal::Harvest) {
+        Release(input);
+        lastPos_ = from;
+        lastCheck_ = now_;
+        return;
+    }
+    if (now_ - lastCheck_ >= kCheckSeconds) {
+        if ((from - lastPos_).Length() < kHeadway && now_ >= sidestepUntil_) {
+            sidestepUntil_ = now_ + kSidestepSeconds;
+            sidestepSide_ = -sidestepSide_;
+        }
+        lastPos_ = from;
+        lastCheck_ = now_;
+    }
+    engine::Vec2 dir = to.Length() > 0 ? to.Normalized() : engine::Vec2{0, 1};
+    if (now_ < sidestepUntil_) dir = engine::Vec2{-dir.y, dir.x} * static_cast<float>(sidestepSide_);
+    // The stick's y runs down.
+    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, dir.x);
+    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -dir.y);
+    pushing_ = true;
+}
+
+void Bot::Release(engine::InputSystem& input) {
+    if (!pushing_) return;
+    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    pushing_ = false;
+}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+
+// Plays the gameplay scene through the input a player uses: each frame it reads the scene (the
+// player, the fields, the areas, the stage's quests) to pick a point to walk to, and pushes the
+// gamepad's left stick that way. It harvests what the quests still need until the storage is full
+// or the needs are carried, delivers at the quest board, sells the rest, pays the bridge in wood
+// and walks into the exit once it shows. When it stops making headway it sidesteps for a moment.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class InputSystem;
+}
+
+namespace game {
+
+class FruitController;
+class PlayerController;
+
+class Bot : public engine::EngineSystem {
+public:
+    // What the bot is walking to.
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
+
+    // One stage won: the stage number and the game seconds since the bot's first frame.
+    struct Win {
+        int stage = 0;
+        double seconds = 0;
+    };
+
+    // Added before the input system, so the stick it pushes is read in the same frame.
+    static Bot* Install(engine::Engine& engine);
+
+    void Input(engine::Engine& engine) override;
+
+    Goal goal() const { return goal_; }
+    const std::vector<Win>& wins() const { return wins_; }
+    // The wins of the last bot installed, kept after its engine is gone (for the app's callers).
+    static inline std::vector<Win> lastRunWins;
+    // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
+    static inline int quitAtStage = -1;
+
+    static const char* GoalName(Goal goal);
+
+private:
+    void Plan(engine::Engine& engine, PlayerController& player);
+    void Steer(engine::Engine& engine, engine::InputSystem& input, engine::Vec2 from);
+    void Release(engine::InputSystem& input);
+    FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
+                                   bool hasBridge);
+
+    Goal goal_ = Goal::None;
+    engine::Vec2 point_;
+    engine::Handle<PlayerController> player_;
+    engine::Handle<FruitController> target_;
+    double targetSince_ = 0;
+    double now_ = 0;
+    // Headway: where the player was when last checked, and when.
+    engine::Vec2 lastPos_;
+    double lastCheck_ = 0;
+    double sidestepUntil_ = -1;
+    int sidestepSide_ = 1;
+    bool pushing_ = false;
+    // The bridge cannot be paid in this scene (said once).
+    bool stranded_ = false;
+    double strandedSince_ = -1;
+    int lastStage_ = -1;
+    std::vector<Win> wins_;
+};
+
+}  // namespace game

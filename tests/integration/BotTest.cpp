@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/AppSetup.h"
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/core/IntArrayCodec.h"
+#include "game/tools/Bot.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+app::RunResult RunGame(std::vector<std::string> args) {
+    // Each run starts from the state a new process has.
+    game::GameManager::ResetToDefaults();
+    game::DataGame::ClearTables();
+    args.insert(args.begin(), "orchardine");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return app::RunWithResult(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string StoredText(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string v;
+    if (sqlite3_step(st) == SQLITE_ROW) v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
+
+class BotRun : public ::testing::Test {
+protected:
+    void TearDown() override { game::Bot::quitAtStage = -1; }
+
+    // The gems a fresh save holds once the gameplay scene is up, with nobody playing.
+    static int StartingGems() {
+        engine::test::TempDir dir;
+        EXPECT_EQ(RunGame({"--headless", "--seconds", "5", "--data-dir", dir.Path().string()}).exitCode, 0);
+        return game::GameManager::totalGem;
+    }
+
+    // Plays from an empty save until the gameplay scene of `untilStage` is up or the time runs out.
+    app::RunResult Play(const engine::test::TempDir& dir, int seed, int untilStage, double seconds) {
+        game::Bot::quitAtStage = untilStage;
+        return RunGame({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--seed",
+                        std::to_string(seed), "--data-dir", dir.Path().string()});
+    }
+
+    static void Print(int seed) {
+        for (const auto& w : game::Bot::lastRunWins)
+            std::printf("[ bot ] seed %d: stage %d won at %.1f s of game time\n", seed, w.stage, w.seconds);
+    }
+};
+
+TEST_F(BotRun, NobodyPlayingWinsNothing) {
+    engine::test::TempDir dir;
+    ASSERT_EQ(RunGame({"--headless", "--seconds", "120", "--data-dir", dir.Path().string()}).exitCode, 0);
+    EXPECT_EQ(game::GameManager::stage, 0);
+}
+
+TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInsideSixMinutes) {
+    const int gems = StartingGems();
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::test::TempDir dir;
+        auto result = Play(dir, seed, 1, 360);
+        Print(seed);
+        ASSERT_EQ(result.exitCode, 0);
+        // It ended the run itself, in the next stage's scene.
+        EXPECT_EQ(result.lastScene, "GamePlay");
+        ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
+        EXPECT_EQ(game::Bot::lastRunWins[0].stage, 0);
+        EXPECT_LT(game::Bot::lastRunWins[0].seconds, 360);
+        EXPECT_EQ(game::GameManager::stage, 1);
+        // Three gems for the win and none from anything else this early.
+        EXPECT_EQ(game::GameManager::totalGem, gems + 3);
+        EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
+        fs::path store = dir / "prefs.sqlite";
+        EXPECT_EQ(StoredText(store, "stage"), "1");
+        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 3));
+        EXPECT_EQ(StoredText(store, "totalFruit"), game::IntArrayCodec::Encode({0, 0, 0}));
+    }
+}
+
+// The designers' pacing check: the game time each of the first three stages takes.
+TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
+    const int gems = StartingGems();
+    for (int seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::test::TempDir dir;
+        auto result = Play(dir, seed, 3, 1500);
+        Print(seed);
+        ASSERT_EQ(result.exitCode, 0);
+        const auto& wins = game::Bot::lastRunWins;
+        ASSERT_EQ(wins.size(), 3u);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(wins[s].stage, s);
+            if (s > 0) {
+                EXPECT_GT(wins[s].seconds, wins[s - 1].seconds);
+            }
+        }
+        EXPECT_EQ(game::GameManager::stage, 3);
+        // Three gems a win; an advert shown after a hand-over may add one more.
+        EXPECT_GE(game::GameManager::totalGem, gems + 9);
+        EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+    }
+}
+
+// The first layout with a river: the exit lies beyond a bridge paid in wood from the trees.
+TEST_F(BotRun, CutsWoodAndPaysTheBridgeToReachTheExit) {
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::test::TempDir dir;
+        game::Bot::quitAtStage = 4;
+        auto result = RunGame({"--headless", "--autoplay", "--seconds", "600", "--seed", std::to_string(seed),
+                               "--data-dir", dir.Path().string(), "--test-setup", "stage=3"});
+        Print(seed);
+        ASSERT_EQ(result.exitCode, 0);
+        ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
+        EXPECT_EQ(game::Bot::lastRunWins[0].stage, 3);
+        EXPECT_EQ(game::GameManager::stage, 4);
+        EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "4");
+    }
+}
+
+}  // namespace
