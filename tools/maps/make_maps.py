@@ -73,7 +73,7 @@ def layout(n):
         # A river across the top third: the exit lies beyond it, only a paid bridge crosses.
         objs.append(rect("water", 1, 8, 15, 3))
         objs.append(rect("water", 20, 8, W - 21, 3))
-        objs.append(rect("bridge", 16, 8, 4, 3, "Bridge", tag="Bridge", wood=10 + 5 * (n - 3)))
+        objs.append(rect("bridge", 16, 8, 4, 3, "Bridge", tag="Bridge", wood=8 + 2 * (n - 3)))
     # The guide arrow's four places.
     objs.append(point("arrowTarget", 18, 3, "map", target="map"))
     objs.append(point("arrowTarget", mx(7) + 3, fy + 3, "harvest", target="harvest"))
