@@ -39,33 +39,34 @@ def layout(n):
     objs.append(rect("area", mx(26, 6), 42, 6, 5, "Sell", tag="Sell", art="buildings/sell_shop"))
     objs.append(rect("area", mx(4, 5), 42, 5, 5, "Upgrade", tag="Upgrade", art="buildings/upgrade_hut"))
     # The quest board in the middle of the farm.
-    objs.append(rect("questBoard", mx(20, 5), 31, 5, 4, "QuestBoard"))
+    objs.append(rect("questBoard", mx(20, 5), 36, 5, 4, "QuestBoard"))
     # Three fields: one per quest slot, a short walk from the board.
-    fy = 22 if not river else 24
+    # The fields lie far from the board and the shop: each hand-over is a walk of several seconds.
+    fy = 12 if not river else 14
     for slot, fx in enumerate([4, 14, 25] if n % 3 != 2 else [4, 25, 14]):
         objs.append(rect("field", mx(fx, 7), fy + (slot % 2) * 2, 7, 6, f"Field{slot}", slot=slot, col=5, row=4,
                          spaceX=1.3, spaceY=1.3, amount=5))
     # The shop and the factory, faded until their stage.
-    objs.append(rect("area", mx(3, 6), 34, 6, 5, "Shop", tag="Shop", art="buildings/skin_shop"))
-    objs.append(rect("area", mx(27, 6), 34, 6, 5, "Factory", tag="Factory", art="buildings/factory"))
+    objs.append(rect("area", mx(3, 6), 30, 6, 5, "Shop", tag="Shop", art="buildings/skin_shop"))
+    objs.append(rect("area", mx(27, 6), 30, 6, 5, "Factory", tag="Factory", art="buildings/factory"))
     # Trees for wood along the sides.
-    for i, ty in enumerate(range(6, 20, 4)):
+    for i, ty in enumerate(range(21, 29, 2)):
         objs.append(point("tree", mx(3) + (0 if i % 2 else 1), ty, kind=["oak", "pine", "birch"][i % 3]))
         objs.append(point("tree", mx(W - 4) - (0 if i % 2 else 1), ty + 2, kind=["pine", "birch", "oak"][i % 3]))
     # Delivery farmers: where they wait, and their routes to the shop and the board.
     objs.append(point("farmer", mx(12), 38, "ShopFarmer", tag="ShopFarmer", route="shop"))
     objs.append(point("farmer", mx(24), 38, "QuestFarmer", tag="QuestFarmer", route="quest"))
-    objs.append(point("routePoint", mx(12), 30, "shop", order=0))
+    objs.append(point("routePoint", mx(12), 24, "shop", order=0))
     objs.append(point("routePoint", mx(29), 40, "shop", order=1))
     objs.append(point("routePoint", mx(22), 36, "quest", order=0))
-    objs.append(point("routePoint", mx(22), 33, "quest", order=1))
+    objs.append(point("routePoint", mx(22), 38, "quest", order=1))
     # The boss walks across the farm; zombies roam in two zones.
-    objs.append(point("bossLane", 2, 18, "start", order=0))
-    objs.append(point("bossLane", 12, 18, "centre1", order=1))
-    objs.append(point("bossLane", 24, 18, "centre2", order=2))
-    objs.append(point("bossLane", W - 2, 18, "end", order=3))
-    objs.append(rect("zombieZone", mx(6, 8), 12, 8, 6, "ZombieGold", kind="gold"))
-    objs.append(rect("zombieZone", mx(22, 8), 12, 8, 6, "ZombieGem", kind="gem"))
+    objs.append(point("bossLane", 2, 24, "start", order=0))
+    objs.append(point("bossLane", 12, 24, "centre1", order=1))
+    objs.append(point("bossLane", 24, 24, "centre2", order=2))
+    objs.append(point("bossLane", W - 2, 24, "end", order=3))
+    objs.append(rect("zombieZone", mx(6, 8), 20, 8, 6, "ZombieGold", kind="gold"))
+    objs.append(rect("zombieZone", mx(22, 8), 20, 8, 6, "ZombieGem", kind="gem"))
     # The exit at the top, with the stand-in that asks to finish the quests.
     objs.append(rect("area", 15, 1, 6, 3, "Exit", tag="Map", art="buildings/exit_gate_open"))
     objs.append(rect("area", 15, 4, 6, 2, "ExitClosed", tag="CompleteQuestMap", art="buildings/exit_gate_closed"))
@@ -77,10 +78,10 @@ def layout(n):
     # The guide arrow's four places.
     objs.append(point("arrowTarget", 18, 3, "map", target="map"))
     objs.append(point("arrowTarget", mx(7) + 3, fy + 3, "harvest", target="harvest"))
-    objs.append(point("arrowTarget", mx(22), 33, "quest", target="quest"))
+    objs.append(point("arrowTarget", mx(22), 38, "quest", target="quest"))
     objs.append(point("arrowTarget", mx(29), 44, "sell", target="sell"))
     # Bushes, flowers and rocks for the look.
-    for i, (dx, dy) in enumerate([(6, 47), (30, 48), (10, 30), (27, 29), (8, 38), (29, 37), (18, 20)]):
+    for i, (dx, dy) in enumerate([(6, 47), (30, 48), (10, 36), (27, 36), (8, 39), (29, 39), (18, 30)]):
         objs.append(point("decoration", mx(dx), dy, art=["ground/bush", "ground/flowers", "ground/rock_small"][i % 3]))
     return objs
 
