@@ -14,22 +14,15 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
+#include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
-
-app::RunResult RunGame(std::vector<std::string> args) {
-    // Each run starts from the state a new process has.
-    game::GameManager::ResetToDefaults();
-    game::DataGame::ClearTables();
-    args.insert(args.begin(), "orchardine");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    return app::RunWithResult(static_cast<int>(argv.size()), argv.data());
-}
+using testing_world::RunGame;
+using testing_world::StoredText;
 
 // key -> kind, straight from the file.
 std::map<std::string, std::string> StoredKinds(const fs::path& file) {
@@ -45,18 +38,6 @@ std::map<std::string, std::string> StoredKinds(const fs::path& file) {
     return out;
 }
 
-std::string StoredText(const fs::path& file, const std::string& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string v;
-    if (sqlite3_step(st) == SQLITE_ROW) v = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return v;
-}
 }  // namespace
 
 TEST(StartUp, AHeadlessRunFromAnEmptyFolderReachesGamePlayAndSavesTheFortyKeys) {
