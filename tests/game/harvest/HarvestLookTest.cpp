@@ -9,6 +9,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
+#include "tests/game/player/PhoneLookFixture.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/CameraFollow.h"
 #include "tests/game/harvest/HarvestFixture.h"
@@ -17,24 +18,9 @@ using namespace game;
 
 namespace {
 // The shipped templates at phone size: a wheat field beside the farmer, a tree and a cow pen.
-class HarvestLook : public player_test::PlayerFixture {
+class HarvestLook : public player_test::PhoneLookFixture {
 protected:
-    static constexpr int kWidth = 1080, kHeight = 1920;
-
-    HarvestLook() : text(localization.get()) {
-        EXPECT_TRUE(localization->Load(engine::AssetPaths::Resolve("i18n"))) << localization->Error();
-        w.engine.SetService<engine::Localization>(localization);
-        w.engine.screen() = {kWidth, kHeight};
-        engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&text);
-        for (int x = -3; x <= 3; ++x)
-            for (int y = -6; y <= 6; ++y) {
-                auto* o = w.engine.CreateObject("grass");
-                o->transform().SetPosition({x * 2.0f, y * 2.0f, 0});
-                auto* s = o->AddComponent<engine::SpriteRenderer>();
-                s->sprite = {"art/ground/grass_tile.svg", {2.02f, 2.02f}};
-                s->sortingLayer = "Background";
-            }
-        GameManager::tutorial = 3;
+    HarvestLook() {
         HarvestTemplates::Register(w.engine);
         Spawn();
         player().idFruit = {0, 100, -1};
@@ -59,8 +45,6 @@ protected:
         return std::unique_ptr<engine::OffscreenRenderer>(static_cast<engine::OffscreenRenderer*>(drawn.release()));
     }
 
-    std::shared_ptr<engine::Localization> localization = std::make_shared<engine::Localization>();
-    engine::LocalizedTextRasterizer text;
 };
 }  // namespace
 
