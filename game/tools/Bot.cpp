@@ -1,6 +1,7 @@
 #include "game/tools/Bot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/Engine.h"
@@ -30,6 +31,23 @@ constexpr double kSettleSeconds = 3.0;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
+
+std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
+    std::string out;
+    for (int g = 0; g < Bot::kGoals; ++g) {
+        if (seconds[g] < 0.05) continue;
+        char part[48];
+        std::snprintf(part, sizeof part, "%s%s %.0f s", out.empty() ? "" : ", ", Bot::GoalName(static_cast<Bot::Goal>(g)),
+                      seconds[g]);
+        out += part;
+    }
+    return out;
+}
+
+// The tutorial's step that asks for a full storage before the first delivery, and the one after it
+// that sends the player to sell the rest.
+constexpr int kTutorialFill = 1;
+constexpr int kTutorialSell = 2;
 
 float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     engine::Vec2 ab = b - a;
@@ -67,11 +85,15 @@ void Bot::Input(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::InputSystem>();
     if (!input) return;
     now_ = engine.time().unscaledTime;
+    if (lastFrame_ >= 0 && lastStage_ >= 0) goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+    lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
-        wins_.push_back({lastStage_, now_});
+        wins_.push_back({lastStage_, now_, goalSeconds_});
         lastRunWins = wins_;
-        engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s");
+        engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
+                          SpentText(goalSeconds_) + ")");
+        goalSeconds_ = {};
         lastStage_ = GameManager::stage;
     }
     PlayerController* player = PlayerController::Instance.Get();
@@ -156,10 +178,19 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         if (open - carried > 0) needMore = true;
         if (open > 0 || exitShown) delivered = false;
     }
+    // The tutorial asks for a full storage first, then a sale of what the board did not take.
+    const bool fillFirst = GameManager::tutorial == kTutorialFill && !player.isFull;
+    if (fillFirst) needMore = true;
+    if (GameManager::tutorial == kTutorialSell && carryAny && FindTagged(engine, "Sell")) {
+        goal_ = Goal::Sell;
+        point_ = FindTagged(engine, "Sell")->transform().position().xy();
+        return;
+    }
     engine::GameObject* board = FindTagged(engine, "Quest");
     engine::GameObject* shop = FindTagged(engine, "Sell");
     // Every row delivered yet no exit (a save reloaded so): a visit to the board looks again.
-    if ((carryUseful || delivered) && board && (player.isFull || !needMore)) {
+    if ((carryUseful || delivered || (GameManager::tutorial == kTutorialFill && player.isFull)) && board &&
+        (player.isFull || !needMore)) {
         goal_ = Goal::Deliver;
         point_ = board->transform().position().xy();
         return;
@@ -194,6 +225,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
         if (f.typeFruit >= FruitController::kFirstWood || !player) return false;
         for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
             if (player->idFruit[i] != f.typeFruit) continue;
+            if (GameManager::tutorial == kTutorialFill) return true;
             int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
             if (rows[i].amountRequired - GameManager::numberQuest[i] - carried > 0) return true;
         }

@@ -3,9 +3,10 @@
 // Plays the gameplay scene through the input a player uses: each frame it reads the scene (the
 // player, the fields, the areas, the stage's quests) to pick a point to walk to, and pushes the
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
-// or the needs are carried, delivers at the quest board, sells the rest, pays the bridge in wood
+// or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest board, sells the rest, pays the bridge in wood
 // and walks into the exit once it shows. When it stops making headway it sidesteps for a moment.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,14 @@ class Bot : public engine::EngineSystem {
 public:
     // What the bot is walking to.
     enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
+    static constexpr int kGoals = 7;
 
-    // One stage won: the stage number and the game seconds since the bot's first frame.
+    // One stage won: the stage number, the game seconds since the bot's first frame, and how the
+    // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
     struct Win {
         int stage = 0;
         double seconds = 0;
+        std::array<double, kGoals> goalSeconds{};
     };
 
     // Added before the input system, so the stick it pushes is read in the same frame.
@@ -70,6 +74,8 @@ private:
     bool stranded_ = false;
     double strandedSince_ = -1;
     int lastStage_ = -1;
+    std::array<double, kGoals> goalSeconds_{};
+    double lastFrame_ = -1;
     std::vector<Win> wins_;
 };
 
