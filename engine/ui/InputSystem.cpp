@@ -53,6 +53,11 @@ void InputSystem::InjectAxis(SDL_GameControllerAxis axis, float value) {
     HandleEvent(e);
 }
 
+void InputSystem::InjectLeftStick(Vec2 direction) {
+    InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, direction.x);
+    InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -direction.y);
+}
+
 Vec2 InputSystem::KeyVector() const {
     auto on = [&](SDL_Scancode a, SDL_Scancode b) { return GetKey(a) || GetKey(b) ? 1.f : 0.f; };
     return {on(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - on(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),

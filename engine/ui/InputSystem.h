@@ -38,6 +38,8 @@ public:
     void InjectKey(SDL_Scancode key, bool down);
     // value in -1..1; y is down, as SDL reports it.
     void InjectAxis(SDL_GameControllerAxis axis, float value);
+    // The gamepad's left stick pushed toward `direction` (y up, length 0 to 1), as two axis events.
+    void InjectLeftStick(Vec2 direction);
     // Window coordinates to drawable pixels, for HiDPI windows.
     void SetPixelScale(float sx, float sy) { pixelScale_ = {sx, sy}; }
 

@@ -1,6 +1,5 @@
 #include "game/tools/ArtSheet.h"
 
-#include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +16,8 @@
 #include "engine/render/ImageInfo.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/TtfTextRasterizer.h"
+#include "engine/render/SmoothScaling.h"
+#include "engine/ui/TextStamp.h"
 
 namespace game {
 namespace fs = std::filesystem;
@@ -251,25 +251,11 @@ public:
         style.pixelSize = pixels;
         style.color = kTextColor;
         style.align = align;
-        style.wrapWidth = static_cast<int>(w);
-        SDL_Surface* s = text_.Rasterize(text, style);
-        if (!s) return;
-        float left = align == engine::TextAlign::Center ? x + (w - s->w) / 2 : x;
-        engine::SurfaceDraw d;
-        d.surface = s;
-        d.id = ++nextId_;
-        d.corners[0] = {left, y};
-        d.corners[1] = {left + s->w, y};
-        d.corners[2] = {left + s->w, y + static_cast<float>(s->h)};
-        d.corners[3] = {left, y + static_cast<float>(s->h)};
-        d.label = text;
-        renderer.DrawSurface(d);
-        SDL_FreeSurface(s);
+        stamp_.Draw(renderer, text, style, x, y, w);
     }
 
 private:
-    engine::TtfTextRasterizer text_;
-    std::uint64_t nextId_ = 0;
+    engine::TextStamp stamp_;
 };
 
 }  // namespace
@@ -296,15 +282,8 @@ std::vector<fs::path> ArtSheet::Write(const fs::path& png) {
     }
     pages.emplace_back(start, rows.size());
 
-    // Art drawn smaller or larger than it was rasterised is filtered, not picked by nearest pixel;
-    // the hint is read as each texture is made.
-    const char* previousHint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-    std::string previous = previousHint ? previousHint : "";
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    struct RestoreHint {
-        std::string value;
-        ~RestoreHint() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, value.empty() ? nullptr : value.c_str()); }
-    } restore{previous};
+    // Art drawn smaller or larger than it was rasterised is filtered, not picked by nearest pixel.
+    engine::SmoothScaling smooth;
 
     PoseDrawer poses(assetsDir_);
     Labeller labels;

@@ -284,16 +284,13 @@ void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) 
     }
     engine::Vec2 dir = to.Length() > 0 ? to.Normalized() : engine::Vec2{0, 1};
     if (now_ < sidestepUntil_) dir = engine::Vec2{-dir.y, dir.x} * static_cast<float>(sidestepSide_);
-    // The stick's y runs down.
-    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, dir.x);
-    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -dir.y);
+    input.InjectLeftStick(dir);
     pushing_ = true;
 }
 
 void Bot::Release(engine::InputSystem& input) {
     if (!pushing_) return;
-    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    input.InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    input.InjectLeftStick({0, 0});
     pushing_ = false;
 }
 
