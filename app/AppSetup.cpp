@@ -182,7 +182,10 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();
     if (options.headless || options.autoplay) engine.AddSystem<StartScreenTapper>();
-    if (options.autoplay) game::Bot::Install(engine);
+    if (options.autoplay) {
+        game::Bot::Install(engine);
+        if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;
+    }
     engine::InputSystem::Install(engine);
     engine::AudioDeviceOptions audio;
     audio.headless = options.headless;

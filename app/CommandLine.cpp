@@ -46,6 +46,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--art-sheet", o.artSheet, "Render every sprite and skeleton pose onto a labelled PNG sheet, then exit");
     cli.add_option("--scene", o.scene, "Start in this scene instead of the start screen (Showcase: the engine's pieces together)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play, through the same input a player gives");
+    auto* stop = cli.add_option("--stop-after-stage", o.stopAfterStage,
+                                "With --autoplay: end the run once the bot has won stage N")
+                     ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
 
     try {
@@ -58,6 +61,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
+        result.exitCode = 2;
+        return result;
+    }
+    if (*stop && !o.autoplay) {
+        std::fprintf(stderr, "--stop-after-stage needs --autoplay\n");
         result.exitCode = 2;
         return result;
     }

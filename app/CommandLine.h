@@ -21,6 +21,8 @@ struct Options {
     std::string screenshot;
     bool checkData = false;
     bool autoplay = false;
+    // With autoplay: end the run once the bot has won this stage (-1: play on).
+    int stopAfterStage = -1;
     std::string artSheet;
     std::string scene;
     std::optional<game::TestSetup> testSetup;

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Plays the first stages with the bot and rescales the quest amounts toward a pacing curve.
+
+The curve: stage 0 (the tutorial) is left as it is; stage n >= 1 should take
+    first * growth ** (n - 1) seconds of play, but never more than `--cap` seconds.
+Each round plays stages 0..N-1 headless from an empty save (`orchardine --autoplay`), reads the
+bot's "won stage N at T s" lines, and multiplies each stage's amounts by (target / measured) ** damping.
+Stages after N keep their produce and are scaled with stage N-1, so the tail of the list stays in step.
+
+    tools/balance/retime_quests.py --game build/orchardine --stages 12 --rounds 3 [--write]
+
+Without --write it only prints the table (stage, target, measured, factor).
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+QUESTS = os.path.join(HERE, "..", "..", "assets", "data", "quests.json")
+WON = re.compile(r"bot: won stage (\d+) at ([0-9.]+) s")
+
+
+def play(game, stages, seeds, quests):
+    """Per stage, the mean seconds over the seeds, measured with this quest table."""
+    sums = [0.0] * stages
+    counts = [0] * stages
+    with tempfile.TemporaryDirectory() as tmp:
+        assets = os.path.join(tmp, "assets")
+        src = os.path.realpath(os.path.join(HERE, "..", "..", "assets"))
+        os.makedirs(os.path.join(assets, "data"))
+        for name in os.listdir(src):
+            if name != "data":
+                os.symlink(os.path.join(src, name), os.path.join(assets, name))
+        for name in os.listdir(os.path.join(src, "data")):
+            if name != "quests.json":
+                os.symlink(os.path.join(src, "data", name), os.path.join(assets, "data", name))
+        with open(os.path.join(assets, "data", "quests.json"), "w") as f:
+            json.dump(quests, f)
+        for seed in seeds:
+            data = os.path.join(tmp, f"save{seed}")
+            env = dict(os.environ, ORCHARDINE_ASSETS=assets)
+            out = subprocess.run([game, "--headless", "--autoplay", "--seconds", str(stages * 900), "--seed",
+                                  str(seed), "--data-dir", data, "--stop-after-stage", str(stages - 1)],
+                                 env=env, capture_output=True, text=True, check=True)
+            last = 0.0
+            for m in WON.finditer(out.stdout + out.stderr):
+                n, t = int(m.group(1)), float(m.group(2))
+                if n < stages:
+                    sums[n] += t - last
+                    counts[n] += 1
+                last = t
+    return [s / c if c else None for s, c in zip(sums, counts)]
+
+
+def target(n, first, growth, cap):
+    return min(first * growth ** (n - 1), cap)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--game", default=os.path.join(HERE, "..", "..", "build", "orchardine"))
+    ap.add_argument("--stages", type=int, default=12)
+    ap.add_argument("--rounds", type=int, default=3)
+    ap.add_argument("--seeds", default="1,2")
+    ap.add_argument("--first", type=float, default=170.0, help="seconds stage 1 should take")
+    ap.add_argument("--growth", type=float, default=1.15)
+    ap.add_argument("--cap", type=float, default=600.0)
+    ap.add_argument("--damping", type=float, default=0.8)
+    ap.add_argument("--write", action="store_true")
+    a = ap.parse_args()
+    seeds = [int(s) for s in a.seeds.split(",")]
+    with open(QUESTS) as f:
+        quests = json.load(f)
+    stages = quests["stages"]
+    for round_ in range(a.rounds):
+        times = play(a.game, a.stages, seeds, quests)
+        print(f"round {round_ + 1}")
+        factor = 1.0
+        for n in range(len(stages)):
+            if n < a.stages:
+                t = times[n]
+                if n == 0 or t is None:
+                    print(f"  stage {n:2d}: measured {t if t is None else round(t)} s (kept)")
+                    continue
+                want = target(n, a.first, a.growth, a.cap)
+                factor = (want / t) ** a.damping
+                print(f"  stage {n:2d}: target {want:5.0f} s, measured {t:5.0f} s, x{factor:.2f}")
+            for row in stages[n]["rows"]:
+                row["amount"] = max(1, round(row["amount"] * factor))
+    if a.write:
+        with open(QUESTS, "w") as f:
+            json.dump(quests, f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.normpath(QUESTS))
+
+
+if __name__ == "__main__":
+    main()
