@@ -32,9 +32,8 @@ protected:
 
     // Plays from an empty save until the gameplay scene of `untilStage` is up or the time runs out.
     app::RunResult Play(const engine::test::TempDir& dir, int seed, int untilStage, double seconds) {
-        game::Bot::quitAtStage = untilStage;
-        return RunGame({"--headless", "--autoplay", "--seconds", std::to_string(seconds), "--seed",
-                        std::to_string(seed), "--data-dir", dir.Path().string()});
+        return RunGame({"--headless", "--autoplay", "--stop-after-stage", std::to_string(untilStage - 1), "--seconds",
+                        std::to_string(seconds), "--seed", std::to_string(seed), "--data-dir", dir.Path().string()});
     }
 
     static void Print(int seed) {

@@ -86,6 +86,7 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
+    EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 
     // A broken designer table, in a copy of the assets the game is pointed at.
