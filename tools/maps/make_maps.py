@@ -158,7 +158,7 @@ def meadow():
 def valley():
     """A long north-south valley: a stream closes the east side, the beds climb towards the gate."""
     f = Farm(1, 30, 52, "valley")
-    f.water(24, 5, 3, 43)
+    f.water(24, 1, 3, 50)
     f.path(11, 5, 4, 43)
     f.path(3, 30, 20, 3)
     f.exit(9, 1)
@@ -257,7 +257,7 @@ def pond_farm():
     f.farmer("ShopFarmer", "shop", (11, 31), [(18, 31), (18, 40), (13, 42)])
     f.farmer("QuestFarmer", "quest", (11, 20), [(18, 20), (18, 16), (24, 15)])
     f.boss_lane([(2, 34), (18, 34), (34, 33.5), (34, 12)])
-    f.zombies((21, 37, 6, 5), (24, 23, 10, 9))
+    f.zombies((21, 37, 6, 5), (30, 12, 5, 6))
     f.decorate([(4, 3), (9, 5), (27, 3), (32, 5), (22, 6), (29, 22), (34, 27), (24, 27), (34, 47), (15, 48)])
     f.arrows()
     return f
@@ -324,7 +324,7 @@ def terraces():
                                 (29, 40)]):
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (21, 26), [(24, 23.5), (28, 30), (26, 42)])
-    f.farmer("QuestFarmer", "quest", (20, 26), [(15, 30), (12, 33), (10.5, 35.5)])
+    f.farmer("QuestFarmer", "quest", (20, 26), [(20, 33), (15, 35.5), (10.5, 35.5)])
     f.boss_lane([(36, 28), (20, 23.5), (16, 35.5), (2, 44)])
     f.zombies((30, 24, 6, 8), (32, 35, 5, 6))
     f.decorate([(3, 23.5), (7, 23.5), (32, 34.5), (35, 34.5), (3, 43.5), (5, 43.5), (4, 5), (26, 6), (34, 9), (28, 49)])
