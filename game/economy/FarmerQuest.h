@@ -16,7 +16,7 @@
 namespace game {
 
 class FarmerQuest : public FarmerWalk {
-public:
+  public:
     static constexpr const char* kStageTerm = "General/Stage";
 
     engine::Handle<engine::GameObject> pointQuest;
@@ -36,12 +36,12 @@ public:
     // Redraws the sign's rows from the current stage's quests and the delivered amounts.
     void Settext();
 
-protected:
+  protected:
     engine::GameObject* Marker() const override { return pointQuest.Get(); }
     std::vector<engine::Handle<engine::Transform>> Route() const override;
     int DeliveryIndex() const override { return 1; }
 
-private:
+  private:
     const engine::Sprite* IconOf(int produceId) const;
 };
 

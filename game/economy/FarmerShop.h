@@ -10,13 +10,13 @@
 namespace game {
 
 class FarmerShop : public FarmerWalk {
-public:
+  public:
     // The hand-over marker, shown while he waits.
     engine::Handle<engine::GameObject> pointShop;
 
     void MoveToShop();
 
-protected:
+  protected:
     engine::GameObject* Marker() const override { return pointShop.Get(); }
     std::vector<engine::Handle<engine::Transform>> Route() const override;
     int DeliveryIndex() const override { return 0; }

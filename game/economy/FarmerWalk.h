@@ -17,7 +17,7 @@
 namespace game {
 
 class FarmerWalk : public engine::Component {
-public:
+  public:
     // Walking speed bought per level in the upgrade panel, in units per second.
     static constexpr float kSpeedPerLevel = 0.12f;
     // Keeps a speed-based move finite when the designer value is missing.
@@ -43,7 +43,7 @@ public:
 
     bool IsWalking() const { return walking_; }
 
-protected:
+  protected:
     // The walk: hides the farmer and starts the first leg.
     void Walk();
     virtual engine::GameObject* Marker() const = 0;
@@ -52,7 +52,7 @@ protected:
     // Index into GameManager::levelUpgradeDelivery.
     virtual int DeliveryIndex() const = 0;
 
-private:
+  private:
     // Walks leg `leg` (0 to 2) or, past the route's end, returns.
     void MoveLeg(size_t leg);
 
