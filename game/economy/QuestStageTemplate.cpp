@@ -18,6 +18,8 @@ using namespace engine;
 
 constexpr int kCanvasOrder = PopupTemplates::kSortingOrder - 2;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
+// Over the board's own picture (order 3 on the default layer).
+constexpr int kFaceOrder = 4;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
     GameObject* o = parent.engine().CreateObject(name, &parent.transform());
@@ -43,11 +45,13 @@ QuestStage* QuestStageTemplate::Build(GameObject& board) {
         stage->fruitPos.emplace_back(row);
         auto* icon = Child(*row, "Icon", {-0.9f, 0, 0})->AddComponent<SpriteRenderer>();
         icon->sprite.size = {0.6f, 0.6f};
+        icon->sortingOrder = kFaceOrder;
         stage->spriteQuest.emplace_back(icon);
         stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.2f, 0, 0}, {150, 44}, 30));
         GameObject* tick = Child(*row, "Check", {1.1f, 0, 0});
         auto* mark = tick->AddComponent<SpriteRenderer>();
         mark->sprite = {"art/ui/icon_check.svg", {0.45f, 0.45f}};
+        mark->sortingOrder = kFaceOrder;
         tick->SetActive(false);
         stage->checkQuest.emplace_back(tick);
     }

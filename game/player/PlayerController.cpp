@@ -13,10 +13,13 @@
 #include "game/player/TutorialChat.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
@@ -209,6 +212,21 @@ void PlayerController::SellAtShop(engine::GameObject& area) {
     }
     Sell();
     posShop = area.transform().position();
+    SellLoad(area.transform(), {});
+    Call(gameplay.CheckShowAdsFull);
+}
+
+void PlayerController::OpenFarmerShop() {
+    engine::GameObject* farmer = col.Get();
+    if (!farmer || isTrigger) return;
+    isTrigger = true;
+    StartRoutine(AfterTrigger());
+    Sell();
+    posShop = farmer->transform().position();
+    SellLoad(farmer->transform(), farmer->GetComponent<FarmerShop>());
+}
+
+void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer) {
     // Priced and emptied at once; the coins are owed until the first coin lands.
     std::vector<int> sold;
     for (size_t i = 0; i < GameManager::totalFruit.size(); ++i) {
@@ -221,27 +239,29 @@ void PlayerController::SellAtShop(engine::GameObject& area) {
     }
     if (GameManager::isIncreaseCoin)
         totalCoinIncrease = static_cast<int>(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
-    if (!sold.empty()) {
-        SaleCoins sale{0, totalCoin, totalCoinIncrease};
-        int owed = sale.coins + sale.bonus;
-        sale.settlement = HandOverLedger::Open([owed] { GameManager::totalCoin += owed; });
-        engine::Handle<engine::Transform> shop = &area.transform();
-        engine::Handle<PlayerController> self = this;
-        bool flying = false;
-        for (int slot : sold) {
-            const std::string* path = PieceOf(idFruit[slot]);
-            for (int k = 0; path && k < kPiecesPerSlot; ++k)
-                flying |= HopOut(*path, [self, shop, sale](engine::Handle<engine::GameObject> piece) {
-                    if (auto* p = self.Get()) p->StartRoutine(p->FlyToShop(piece, shop, sale));
-                });
-        }
-        // Without pieces to wait for, the coins come back at once.
-        if (!flying) {
-            isBayCoin = true;
-            StartRoutine(CoinFly(sale));
-        }
+    if (sold.empty()) return;
+    SaleCoins sale{0, totalCoin, totalCoinIncrease};
+    int owed = sale.coins + sale.bonus;
+    sale.settlement = HandOverLedger::Open([owed] { GameManager::totalCoin += owed; });
+    engine::Handle<engine::Transform> shop = &into;
+    engine::Handle<PlayerController> self = this;
+    bool toFarmer = farmer.Get() != nullptr;
+    bool flying = false;
+    for (int slot : sold) {
+        const std::string* path = PieceOf(idFruit[slot]);
+        for (int k = 0; path && k < kPiecesPerSlot; ++k)
+            flying |= HopOut(*path, [self, shop, sale, farmer, toFarmer](engine::Handle<engine::GameObject> piece) {
+                auto* p = self.Get();
+                if (!p) return;
+                p->StartRoutine(toFarmer ? p->FlyToShopFarmer(piece, shop, sale, farmer) : p->FlyToShop(piece, shop, sale));
+            });
     }
-    Call(gameplay.CheckShowAdsFull);
+    // Without pieces to wait for, the coins come back at once.
+    if (!flying) {
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+        if (auto* f = farmer.Get()) f->MoveToShop();
+    }
 }
 
 void PlayerController::Sell() {
@@ -302,6 +322,17 @@ engine::Routine PlayerController::FlyToShop(engine::Handle<engine::GameObject> p
         if (isBayCoin) return;
         isBayCoin = true;
         StartRoutine(CoinFly(sale));
+    });
+}
+
+engine::Routine PlayerController::FlyToShopFarmer(engine::Handle<engine::GameObject> piece,
+                                                  engine::Handle<engine::Transform> farmer, SaleCoins sale,
+                                                  engine::Handle<FarmerShop> walker) {
+    return FlyInto(piece, farmer, [this, sale, walker] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+        if (auto* f = walker.Get()) f->MoveToShop();
     });
 }
 
@@ -371,16 +402,28 @@ void PlayerController::DropCoinFacetory(int _totalCoin) {
 
 void PlayerController::TriggerShopFarmer(engine::GameObject& farmer) {
     col = &farmer;
-    if (GameManager::deliverySell == 0) Call(gameplay.ShowUIDelivery, 0);
-    // Still to come with selling: the hand-over to a hired selling farmer (OpenFarmerShop).
+    if (GameManager::deliverySell != 0)
+        OpenFarmerShop();
+    else
+        Call(gameplay.ShowUIDelivery, 0);
     Call(gameplay.CheckShowAdsFull);
 }
 
 void PlayerController::TriggerQuestFarmer(engine::GameObject& farmer) {
     col = &farmer;
-    if (GameManager::deliveryQuest == 0) Call(gameplay.ShowUIDelivery, 1);
-    // Still to come with quest delivery: the hand-over to a hired quest farmer (OpenFarmerQuest).
+    if (GameManager::deliveryQuest != 0)
+        OpenFarmerQuest();
+    else
+        Call(gameplay.ShowUIDelivery, 1);
     Call(gameplay.CheckShowAdsFull);
+}
+
+void PlayerController::OpenFarmerQuest() {
+    engine::GameObject* farmer = col.Get();
+    if (!farmer) return;
+    count = 0;
+    isBayCoin = false;
+    CheckTriggerQuest(farmer->transform(), 1);
 }
 
 void PlayerController::DeliveryQuest(engine::GameObject& board) {
@@ -401,15 +444,26 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
     const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
     engine::Handle<PlayerController> self = this;
     engine::Handle<engine::Transform> quest = &col;
+    // The counts below are final at once; what waits for the first landing is the board's redraw
+    // (and the quest farmer's walk), which a save or the scene's end settles early.
+    HandOverLedger::Id settlement = 0;
+    bool delivered = false, flying = false;
     for (size_t a = 0; a < GameManager::numberQuest.size(); ++a) {
         if (a >= GameManager::totalFruit.size() || GameManager::totalFruit[a] <= 0 || a >= rows.size() ||
             GameManager::numberQuest[a] >= rows[a].amountRequired)
             continue;
         if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
+        if (!delivered) {
+            delivered = true;
+            engine::Handle<QuestStage> board = questStage;
+            settlement = HandOverLedger::Open([board] {
+                if (auto* b = board.Get()) b->Settext();
+            });
+        }
         const std::string* path = a < idFruit.size() ? PieceOf(idFruit[a]) : nullptr;
         for (int k = 0; path && k < kPiecesPerSlot; ++k)
-            HopOut(*path, [self, quest, _type](engine::Handle<engine::GameObject> piece) {
-                if (auto* p = self.Get()) p->StartRoutine(p->FlyToQuest(piece, quest, _type));
+            flying |= HopOut(*path, [self, quest, _type, settlement](engine::Handle<engine::GameObject> piece) {
+                if (auto* p = self.Get()) p->StartRoutine(p->FlyToQuest(piece, quest, _type, settlement));
             });
         // Counted at once; what the row does not need stays carried.
         GameManager::numberQuest[a] += GameManager::totalFruit[a];
@@ -427,6 +481,8 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
         load += GameManager::totalFruit[i] * (price ? price->pointFruit : 0);
     }
     GameManager::totalPointFruit = load;
+    // Nothing to wait for: what the first landing does happens now.
+    if (delivered && !flying) QuestLanded(col, _type, settlement);
     if (maxPointFruit > static_cast<float>(load)) {
         isFull = false;
         if (auto* flicker = imgFlickerFull.Get()) flicker->CancelFlicker();
@@ -437,13 +493,19 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
 }
 
 engine::Routine PlayerController::FlyToQuest(engine::Handle<engine::GameObject> piece,
-                                             engine::Handle<engine::Transform> quest, int) {
-    return FlyInto(piece, quest, [this] {
-        if (isBayCoin) return;
-        isBayCoin = true;
-        // The quest farmer's walk to the board joins here once the farmers exist.
-        if (auto* board = questStage.Get()) board->Settext();
+                                             engine::Handle<engine::Transform> quest, int _type,
+                                             HandOverLedger::Id settlement) {
+    return FlyInto(piece, quest, [this, quest, _type, settlement] {
+        if (auto* q = quest.Get()) QuestLanded(*q, _type, settlement);
     });
+}
+
+void PlayerController::QuestLanded(engine::Transform& quest, int _type, HandOverLedger::Id settlement) {
+    if (isBayCoin) return;
+    isBayCoin = true;
+    if (_type == 1)
+        if (auto* farmer = quest.gameObject().GetComponent<FarmerQuest>()) farmer->MoveToQuest();
+    HandOverLedger::Settle(settlement);
 }
 
 void PlayerController::WinMap() {
@@ -465,7 +527,7 @@ void PlayerController::Win() {
     GameManager::deliverySell = 0;
     GameManager::deliveryQuest = 0;
     SaveGameController::SaveGame();
-    // Still to come with adverts: the interstitial "I_EndGame".
+    AdsVideoController::ShowAdsFull("I_EndGame");
 }
 
 void PlayerController::LoadSceneGameplay() {

@@ -25,6 +25,7 @@ namespace game {
 
 class ArrowDirection;
 class BladeController;
+class FarmerShop;
 class ImageFlicker;
 class QuestStage;
 class UIGameplay;
@@ -102,6 +103,10 @@ public:
     // The factory's sale: its coins fly from posFactory to the player and are credited at the first
     // landing.
     void DropCoinFacetory(int _totalCoin);
+    // The hand-overs to the hired farmer standing in `col`: the whole load sold through the
+    // selling farmer, or what the quest rows need credited through the quest farmer.
+    void OpenFarmerShop();
+    void OpenFarmerQuest();
 
     // "load / capacity", the capacity in its shortest form (100, 112.5).
     static std::string StorageText(int load, float capacity);
@@ -117,6 +122,9 @@ private:
     void ShowTextFull();
     void Dispatch(engine::GameObject& other);
     void SellAtShop(engine::GameObject& area);
+    // Prices and empties every carried slot and flies its pieces into `into`; with a farmer, his
+    // walk starts at the first landing.
+    void SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer);
     void TriggerShopFarmer(engine::GameObject& farmer);
     void TriggerQuestFarmer(engine::GameObject& farmer);
     void DeliveryQuest(engine::GameObject& board);
@@ -138,8 +146,12 @@ private:
                             std::function<void()> landed);
     engine::Routine FlyToShop(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> shop,
                               SaleCoins sale);
+    engine::Routine FlyToShopFarmer(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> farmer,
+                                    SaleCoins sale, engine::Handle<FarmerShop> walker);
     engine::Routine FlyToQuest(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> quest,
-                               int _type);
+                               int _type, HandOverLedger::Id settlement);
+    // The first landing of a delivery: the quest farmer's walk, then the board's redraw.
+    void QuestLanded(engine::Transform& quest, int _type, HandOverLedger::Id settlement);
     engine::Routine FlyToBride(engine::Handle<engine::GameObject> piece, engine::Handle<UnlockBridge> bridge,
                                HandOverLedger::Id settlement);
     engine::Routine CoinFly(SaleCoins sale);

@@ -13,6 +13,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/DataGame.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
+#include "game/economy/FarmerTemplate.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
 #include "game/economy/UnlockBridge.h"
@@ -165,6 +168,14 @@ void BuildField(const TiledObject& o, MapPlacement& m) {
     if (auto* down = g->pointDown.Get()) down->SetPosition(m.BottomRight(o));
 }
 
+// Row pictures by produce id, from the designers' names.
+void FillIcons(std::vector<engine::Sprite>& fruit, std::vector<engine::Sprite>& animal) {
+    for (size_t id = 0; id < DataGame::listDataPriceFruit.size(); ++id)
+        fruit.push_back({"art/produce/" + DataGame::listDataPriceFruit[id]->name + ".svg", {0.7f, 0.7f}});
+    for (size_t id = 0; id < DataGame::listDataPriceAnimal.size(); ++id)
+        animal.push_back({"art/produce/" + DataGame::listDataPriceAnimal[id]->name + "_produce.svg", {0.7f, 0.7f}});
+}
+
 void BuildQuestBoard(const TiledObject& o, MapPlacement& m) {
     GameObject* board = m.root.engine().CreateObject("QuestBoard", &m.root.transform());
     board->SetTag("Quest");
@@ -175,12 +186,7 @@ void BuildQuestBoard(const TiledObject& o, MapPlacement& m) {
     Sprite(*board, "buildings/quest_board", m.Centre(o), m.Size(o), "Default", 3);
     QuestStage* quest = QuestStageTemplate::Build(*board);
     if (!quest) return;
-    // Row pictures by produce id, from the designers' names.
-    for (size_t id = 0; id < DataGame::listDataPriceFruit.size(); ++id)
-        quest->spriteFruit.push_back({"art/produce/" + DataGame::listDataPriceFruit[id]->name + ".svg", {0.7f, 0.7f}});
-    for (size_t id = 0; id < DataGame::listDataPriceAnimal.size(); ++id)
-        quest->spriteAnimal.push_back(
-            {"art/produce/" + DataGame::listDataPriceAnimal[id]->name + "_produce.svg", {0.7f, 0.7f}});
+    FillIcons(quest->spriteFruit, quest->spriteAnimal);
     if (auto* player = PlayerController::Instance.Get()) player->questStage = quest;
 }
 
@@ -205,7 +211,41 @@ void BuildBridge(const TiledObject& o, MapPlacement& m) {
     unlock->boxCollider = area;
 }
 
-// Markers the game's later parts read by name (boss lane, zombie zones, farmer routes).
+// A delivery farmer for hire, at a point (or in a rectangle, the hand-over area) of the map.
+void BuildFarmer(const TiledObject& o, MapPlacement& m) {
+    std::string tag = o.properties.RequireString("tag");
+    GameObject* root = m.root.engine().CreateObject(o.name.empty() ? tag : o.name, &m.root.transform());
+    root->transform().SetPosition(m.Centre(o));
+    Vec2 area = m.Size(o);
+    if (area.x <= 0 || area.y <= 0) area = FarmerTemplate::kDefaultArea;
+    FarmerWalk* farmer = nullptr;
+    if (tag == FarmerTemplate::kShopTag) {
+        farmer = FarmerTemplate::BuildShop(*root, area);
+    } else if (tag == FarmerTemplate::kQuestTag) {
+        FarmerQuest* quest = FarmerTemplate::BuildQuest(*root, area);
+        FillIcons(quest->spriteFruit, quest->spriteAnimal);
+        farmer = quest;
+    } else {
+        throw engine::DataError(m.map.file, o.path + ".properties.tag",
+                                "a farmer is \"ShopFarmer\" or \"QuestFarmer\", not \"" + tag + "\"");
+    }
+    farmer->speedBase = o.properties.FloatOr("speedBase", farmer->speedBase);
+}
+
+// A point of a farmer's walk: "shop" or "quest", walked in the order of its "order" (0 to 2).
+void BuildRoutePoint(const TiledObject& o, MapPlacement& m) {
+    GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
+    marker->transform().SetPosition(m.Centre(o));
+    auto* player = PlayerController::Instance.Get();
+    if (!player) return;
+    int order = o.properties.RequireInt("order");
+    if ((o.name != "shop" && o.name != "quest") || order < 0 || order >= MapTemplates::kRoutePoints) return;
+    auto& route = o.name == "shop" ? player->pointMoveShop : player->pointMoveQuest;
+    if (static_cast<int>(route.size()) <= order) route.resize(order + 1);
+    route[order] = &marker->transform();
+}
+
+// Markers the game's later parts read by name (boss lane, zombie zones).
 void BuildMarker(const TiledObject& o, MapPlacement& m) {
     GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
     marker->transform().SetPosition(m.Centre(o));
@@ -262,7 +302,7 @@ std::map<std::string, MapTemplates::ObjectBuilder>& MapTemplates::Builders() {
         {"wall", BuildWall},       {"water", BuildWater},           {"path", BuildPath},
         {"decoration", BuildDecoration}, {"area", BuildArea},        {"spawn", BuildSpawn},
         {"arrowTarget", BuildArrowTarget}, {"bossLane", BuildMarker}, {"zombieZone", BuildMarker},
-        {"routePoint", BuildMarker}, {"farmer", BuildMarker}, {"tree", BuildTree}, {"field", BuildField}, {"questBoard", BuildQuestBoard}, {"bridge", BuildBridge},
+        {"routePoint", BuildRoutePoint}, {"farmer", BuildFarmer}, {"tree", BuildTree}, {"field", BuildField}, {"questBoard", BuildQuestBoard}, {"bridge", BuildBridge},
     };
     return builders;
 }
@@ -303,6 +343,47 @@ void MapTemplates::Register(engine::Engine& engine) {
     });
 }
 
+std::vector<std::string> MapTemplates::CheckFarmerRoutes(const engine::TiledMap& map) {
+    std::vector<std::string> problems;
+    std::map<std::string, std::vector<int>> orders{{"shop", {}}, {"quest", {}}};
+    for (const auto& layer : map.layers)
+        for (const auto& o : layer.objects) {
+            if (o.className != "routePoint") continue;
+            auto it = orders.find(o.name);
+            if (it == orders.end()) {
+                problems.push_back(map.file + ": " + o.path + ": a route point is named \"shop\" or \"quest\", not \"" +
+                                   o.name + "\"");
+                continue;
+            }
+            int order = o.properties.RequireInt("order");
+            if (order < 0 || order >= kRoutePoints) {
+                problems.push_back(map.file + ": " + o.path + ": route point order " + std::to_string(order) +
+                                   " is outside 0 to " + std::to_string(kRoutePoints - 1));
+            } else if (std::find(it->second.begin(), it->second.end(), order) != it->second.end()) {
+                problems.push_back(map.file + ": " + o.path + ": the " + o.name + " route has order " +
+                                   std::to_string(order) + " twice");
+            }
+            it->second.push_back(order);
+        }
+    for (const auto& layer : map.layers)
+        for (const auto& o : layer.objects) {
+            if (o.className != "farmer") continue;
+            std::string tag = o.properties.RequireString("tag");
+            std::string route = tag == FarmerTemplate::kShopTag ? "shop" : tag == FarmerTemplate::kQuestTag ? "quest" : "";
+            if (route.empty()) {
+                problems.push_back(map.file + ": " + o.path + ": a farmer is \"ShopFarmer\" or \"QuestFarmer\", not \"" +
+                                   tag + "\"");
+                continue;
+            }
+            bool any = false;
+            for (int order : orders[route]) any |= order >= 0 && order < kRoutePoints;
+            if (!any)
+                problems.push_back(map.file + ": " + o.path + ": farmer \"" + tag + "\" has no route: no routePoint named \"" +
+                                   route + "\" with an order 0 to " + std::to_string(kRoutePoints - 1));
+        }
+    return problems;
+}
+
 std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assetsDir) {
     std::vector<std::string> problems;
     MapRule rule;
@@ -315,6 +396,7 @@ std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assets
     for (const auto& layout : rule.layouts) {
         try {
             auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
+            for (auto& p : CheckFarmerRoutes(map)) problems.push_back(p);
             for (const auto& layer : map.layers)
                 for (const auto& o : layer.objects) {
                     if (std::find(known.begin(), known.end(), o.className) == known.end())

@@ -46,6 +46,8 @@ struct MapPlacement {
 class MapTemplates {
 public:
     static constexpr float kPixelsPerUnit = 32;
+    // A delivery farmer walks at most this many route points.
+    static constexpr int kRoutePoints = 3;
     using ObjectBuilder = std::function<void(const engine::TiledObject&, MapPlacement&)>;
 
     // Registers the family "Map/Map<stage>".
@@ -58,6 +60,8 @@ public:
     static std::vector<std::string> KnownClasses();
     // Checks every layout file: names each unknown class or missing property.
     static std::vector<std::string> Check(const std::filesystem::path& assetsDir);
+    // Names each farmer without a route and each route point that cannot be walked.
+    static std::vector<std::string> CheckFarmerRoutes(const engine::TiledMap& map);
 
 private:
     static std::map<std::string, ObjectBuilder>& Builders();

@@ -313,6 +313,12 @@ void UIGameplay::PlayerConChangeInfo() {
 void UIGameplay::PlayerConSetMaxCapacity() {
     if (auto* p = PlayerController::Instance.Get()) p->SetMaxCapacity();
 }
+void UIGameplay::PlayerConOpenSellFarmer() {
+    if (auto* p = PlayerController::Instance.Get()) p->OpenFarmerShop();
+}
+void UIGameplay::PlayerConOpenQuestFarmer() {
+    if (auto* p = PlayerController::Instance.Get()) p->OpenFarmerQuest();
+}
 
 void UIGameplay::SetActiveHpBoss(bool isEnable) {
     if (auto* b = hpBossBar.Get()) b->SetActive(isEnable);

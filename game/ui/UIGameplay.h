@@ -102,6 +102,9 @@ public:
     void JoytickChangeSkin(int _idSkin);
     void PlayerConChangeInfo();
     void PlayerConSetMaxCapacity();
+    // A farmer just hired while the player stands at him takes the load at once.
+    void PlayerConOpenSellFarmer();
+    void PlayerConOpenQuestFarmer();
     void InstancePet(int id);
 
     // Boss display.

@@ -1,0 +1,73 @@
+#include "game/economy/FarmerQuest.h"
+
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "game/core/DataGame.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
+}  // namespace
+
+void FarmerQuest::OnCreate() {
+    FarmerWalk::OnCreate();
+    if (auto* label = textStage.Get()) {
+        auto* loc = engine().GetService<engine::Localization>();
+        std::string term = loc ? loc->GetText(kStageTerm) : std::string(kStageTerm);
+        label->text = term + " " + std::to_string(GameManager::stage + 1);
+    }
+    // A sign that waits for the first delivery would stand empty until then.
+    Settext();
+}
+
+void FarmerQuest::OnEnable() {
+    EventManager::RegisterListener(
+        "DeliveryQuest", EventManager::Listener(this, "Settext", [this](const EventParam&) { Settext(); }));
+}
+
+void FarmerQuest::OnDisable() {
+    EventManager::RemoveListener("DeliveryQuest", EventManager::Listener(this, "Settext", {}));
+}
+
+void FarmerQuest::MoveToQuest() {
+    Settext();
+    Walk();
+}
+
+std::vector<engine::Handle<engine::Transform>> FarmerQuest::Route() const {
+    auto* player = PlayerController::Instance.Get();
+    return player ? player->pointMoveQuest : std::vector<engine::Handle<engine::Transform>>{};
+}
+
+const engine::Sprite* FarmerQuest::IconOf(int id) const {
+    if (id < 0) return nullptr;
+    if (id < 100) return static_cast<size_t>(id) < spriteFruit.size() ? &spriteFruit[id] : nullptr;
+    size_t a = static_cast<size_t>(id - 100);
+    return a < spriteAnimal.size() ? &spriteAnimal[a] : nullptr;
+}
+
+void FarmerQuest::Settext() {
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    for (size_t i = 0; i < textQuest.size(); ++i) {
+        bool used = i < rows.size();
+        int delivered = i < GameManager::numberQuest.size() ? GameManager::numberQuest[i] : 0;
+        engine::SpriteRenderer* icon = At(spriteQuest, i);
+        if (icon) icon->gameObject().SetActive(used);
+        if (auto* tick = At(checkQuest, i)) tick->SetActive(used && delivered >= rows[i].amountRequired);
+        if (auto* text = At(textQuest, i))
+            text->text =
+                used ? std::to_string(delivered) + " / " + std::to_string(rows[i].amountRequired) : "";
+        if (!used || !icon) continue;
+        // The picture only: the sign is smaller than the board the icon tables are drawn for.
+        if (const engine::Sprite* sprite = IconOf(rows[i].idFruit)) icon->sprite.image = sprite->image;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/economy/FarmerTemplate.h"
+
+#include <string>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
+#include "game/economy/QuestStageTemplate.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/WorldCanvas.h"
+
+namespace game {
+
+namespace {
+using namespace engine;
+
+// Below the player (5) on the same layer, so the player walks in front of a waiting farmer.
+constexpr const char* kFigureLayer = "Characters";
+constexpr int kFigureOrder = 4;
+// Over the field patches and paths, under everything standing.
+constexpr const char* kMarkerLayer = "Background";
+constexpr int kMarkerOrder = 6;
+constexpr Vec2 kMarkerSize{1.5f, 0.6f};
+constexpr float kMarkerAlpha = 0.85f;
+// The quest farmer holds a small placard over his head, so it walks with him.
+constexpr Vec3 kSignAt{0, 2.5f, 0};
+constexpr Vec2 kSignSize{1.9f, 1.5f};
+constexpr float kRowStep = 0.36f;
+constexpr int kSignCanvasOrder = PopupTemplates::kSortingOrder - 3;
+constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
+    GameObject* o = parent.engine().CreateObject(name, &parent.transform());
+    o->transform().SetLocalPosition(local);
+    return o;
+}
+
+void Area(GameObject& root, const char* tag, Vec2 size) {
+    root.SetTag(tag);
+    auto* box = root.AddComponent<BoxCollider>();
+    box->SetSize(size);
+    box->SetTrigger(true);
+}
+
+SkeletonAnimation* Figure(GameObject& root, const char* skeleton) {
+    auto* figure = Child(root, "Figure")->AddComponent<SkeletonAnimation>();
+    figure->skeletonPath = skeleton;
+    figure->initialAnimation = "Idle";
+    figure->sortingLayer = kFigureLayer;
+    figure->sortingOrder = kFigureOrder;
+    return figure;
+}
+
+Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2 size, float fontSize) {
+    GameObject* canvas = ui::MakeCanvas(&parent, name, kSignCanvasOrder);
+    canvas->transform().SetLocalPosition(local);
+    auto* place = canvas->AddComponent<WorldCanvas>();
+    GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
+    place->content = content->GetComponent<RectTransform>();
+    return ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+}
+
+SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 local, const std::string& art,
+                           Vec2 size, int order) {
+    auto* s = Child(parent, name, local)->AddComponent<SpriteRenderer>();
+    s->sprite = {art, size};
+    s->sortingLayer = kFigureLayer;
+    s->sortingOrder = order;
+    return s;
+}
+
+// The stage label and the quest rows (icon, "delivered / required", tick) on the placard.
+void BuildSign(GameObject& figure, FarmerQuest& farmer) {
+    GameObject* sign = Child(figure, "Sign", kSignAt);
+    SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kFigureOrder - 2);
+    farmer.textStage = FloatingText(*sign, "TextStage", {0, 0.5f, 0}, {170, 32}, 22);
+    for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
+        GameObject* row =
+            Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
+        farmer.spriteQuest.emplace_back(
+            SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kFigureOrder - 1));
+        farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
+        SpriteRenderer* tick = SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg",
+                                          {0.26f, 0.26f}, kFigureOrder - 1);
+        tick->gameObject().SetActive(false);
+        farmer.checkQuest.emplace_back(&tick->gameObject());
+    }
+}
+
+GameObject* Marker(GameObject& root, const char* name, const std::string& art) {
+    GameObject* marker = Child(root, name, {0, -0.05f, 0});
+    auto* s = marker->AddComponent<SpriteRenderer>();
+    s->sprite = {art, kMarkerSize};
+    s->color = {1, 1, 1, kMarkerAlpha};
+    s->sortingLayer = kMarkerLayer;
+    s->sortingOrder = kMarkerOrder;
+    return marker;
+}
+}  // namespace
+
+FarmerShop* FarmerTemplate::BuildShop(GameObject& root, Vec2 area) {
+    Area(root, kShopTag, area);
+    SkeletonAnimation* figure = Figure(root, kShopSkeleton);
+    GameObject* marker = Marker(root, "PointShop", "art/ui/icon_bg_green.svg");
+    auto* farmer = root.AddComponent<FarmerShop>();
+    farmer->skeletonFarmer = figure;
+    farmer->pointShop = marker;
+    return farmer;
+}
+
+FarmerQuest* FarmerTemplate::BuildQuest(GameObject& root, Vec2 area) {
+    Area(root, kQuestTag, area);
+    SkeletonAnimation* figure = Figure(root, kQuestSkeleton);
+    GameObject* marker = Marker(root, "PointQuest", "art/ui/icon_bg_yellow.svg");
+    auto* farmer = root.AddComponent<FarmerQuest>();
+    farmer->skeletonFarmer = figure;
+    farmer->pointQuest = marker;
+    BuildSign(figure->gameObject(), *farmer);
+    return farmer;
+}
+
+}  // namespace game
