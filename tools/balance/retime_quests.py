@@ -5,7 +5,8 @@ The curve: stage 0 (the tutorial) is left as it is; stage n >= 1 should take
     first * growth ** (n - 1) seconds of play, but never more than `--cap` seconds.
 Each round plays stages 0..N-1 headless from an empty save (`orchardine --autoplay`), reads the
 bot's "won stage N at T s" lines, and multiplies each stage's amounts by (target / measured) ** damping.
-Stages after N keep their produce and are scaled with stage N-1, so the tail of the list stays in step.
+Stages after N keep their produce and their mix, and are levelled off: each one asks for as many units
+as stage N-1 did, plus `--tail-growth` (0.5 %) a stage, at most 15 % more.
 
     tools/balance/retime_quests.py --game build/orchardine --stages 12 --rounds 3 [--write]
 
@@ -55,6 +56,19 @@ def play(game, stages, seeds, quests):
     return [s / c if c else None for s, c in zip(sums, counts)]
 
 
+def total(stage):
+    return sum(row["amount"] for row in stage["rows"])
+
+
+def level_tail(stages, played, growth):
+    base = total(stages[played - 1])
+    for n in range(played, len(stages)):
+        want = base * min(1.15, 1 + growth * (n - played + 1))
+        k = want / total(stages[n])
+        for row in stages[n]["rows"]:
+            row["amount"] = max(1, round(row["amount"] * k))
+
+
 def target(n, first, growth, cap):
     return min(first * growth ** (n - 1), cap)
 
@@ -69,6 +83,7 @@ def main():
     ap.add_argument("--growth", type=float, default=1.15)
     ap.add_argument("--cap", type=float, default=600.0)
     ap.add_argument("--damping", type=float, default=0.8)
+    ap.add_argument("--tail-growth", type=float, default=0.005)
     ap.add_argument("--write", action="store_true")
     a = ap.parse_args()
     seeds = [int(s) for s in a.seeds.split(",")]
@@ -78,18 +93,17 @@ def main():
     for round_ in range(a.rounds):
         times = play(a.game, a.stages, seeds, quests)
         print(f"round {round_ + 1}")
-        factor = 1.0
-        for n in range(len(stages)):
-            if n < a.stages:
-                t = times[n]
-                if n == 0 or t is None:
-                    print(f"  stage {n:2d}: measured {t if t is None else round(t)} s (kept)")
-                    continue
-                want = target(n, a.first, a.growth, a.cap)
-                factor = (want / t) ** a.damping
-                print(f"  stage {n:2d}: target {want:5.0f} s, measured {t:5.0f} s, x{factor:.2f}")
+        for n in range(min(a.stages, len(stages))):
+            t = times[n]
+            if n == 0 or t is None:
+                print(f"  stage {n:2d}: measured {t if t is None else round(t)} s (kept)")
+                continue
+            want = target(n, a.first, a.growth, a.cap)
+            factor = (want / t) ** a.damping
+            print(f"  stage {n:2d}: target {want:5.0f} s, measured {t:5.0f} s, x{factor:.2f}")
             for row in stages[n]["rows"]:
                 row["amount"] = max(1, round(row["amount"] * factor))
+    level_tail(stages, a.stages, a.tail_growth)
     if a.write:
         with open(QUESTS, "w") as f:
             json.dump(quests, f, indent=1)

@@ -6,7 +6,9 @@ the sell area, along the ground a farmer can walk), and returns False when:
   - a straight walk between two places a player goes back and forth between (beds, board, sell area,
     trees, bridge, gate) runs into something solid, or through the upgrade hut, the shop or the
     factory, whose panels would stop the walk;
-  - a map with a river has too little wood on the spawn's bank to pay the bridge.
+  - a map with a river has too little wood on the spawn's bank to pay the bridge;
+  - a delivery farmer's hand-over area touches another farmer's, an area, the board, a bed or a wall
+    (he stands beside the ways, where a hired farmer saves the walk).
 draw(farm, file) writes a PNG overview, 12 pixels a unit.
 """
 import heapq
@@ -20,6 +22,8 @@ CORRIDOR = 3.0      # narrowest way allowed between places
 STEP = 0.25         # grid cell of the walking-distance search
 WOOD = {"oak": 3, "pine": 2, "birch": 3}
 PANELS = ("Upgrade", "Shop", "Factory")
+FARMER_AREA = 1.6   # side of a delivery farmer's hand-over square
+FARMER_ROOM = 1.0   # free ground kept around it
 
 
 def solids(f, bridge_open=False):
@@ -148,6 +152,28 @@ def near_value(dist, p, reach):
     return best
 
 
+def farmers(f):
+    return {o["name"]: (o["x"], o["y"]) for o in f.objs if o["cls"] == "farmer"}
+
+
+def farmer_problems(f):
+    """Each farmer's square, with room around it, must stay clear of the other farmer, the areas,
+    the board and the beds."""
+    out = []
+    reach = FARMER_AREA / 2 + FARMER_ROOM
+    spots = farmers(f)
+    others = [(o["name"] or o["cls"], (o["x"], o["y"], o["w"], o["h"])) for o in f.objs
+              if o["cls"] in ("area", "questBoard", "field", "wall", "water") and o["w"] > 0]
+    for name, (x, y) in spots.items():
+        for other, (ox, oy) in spots.items():
+            if other > name and max(abs(ox - x), abs(oy - y)) < 2 * reach:
+                out.append(f"the farmers {name} and {other} stand {math.dist((x, y), (ox, oy)):.1f} units apart")
+        for other, (rx, ry, rw, rh) in others:
+            if rx - reach < x < rx + rw + reach and ry - reach < y < ry + rh + reach:
+                out.append(f"the farmer {name} at ({x}, {y}) stands against {other}")
+    return out
+
+
 def report(f):
     problems = []
     main = f.main_field()
@@ -179,6 +205,7 @@ def report(f):
             x, y, w, h = f.spot[name]
             if seg_hits_rect(a, b, (x - w / 2, y - h / 2, w, h), BODY):
                 blocked.setdefault(label, (a, b, name))
+    problems += farmer_problems(f)
     for label, (a, b, r) in blocked.items():
         problems.append(f"{label} walk {tuple(round(v, 1) for v in a)} -> {tuple(round(v, 1) for v in b)} meets {r}")
     line = f"Map{f.n} {f.name}: {f.w} x {f.h}; main bed to board {to_board:.1f}, to sell {to_sell:.1f} units"
