@@ -5,8 +5,9 @@ The curve: stage 0 (the tutorial) is left as it is; stage n >= 1 should take
     first * growth ** (n - 1) seconds of play, but never more than `--cap` seconds.
 Each round plays stages 0..N-1 headless from an empty save (`orchardine --autoplay`), reads the
 bot's "won stage N at T s" lines, and multiplies each stage's amounts by (target / measured) ** damping.
-Stages after N keep their produce and their mix, and are levelled off: each one asks for as many units
-as stage N-1 did, plus `--tail-growth` (0.5 %) a stage, at most 15 % more.
+Stages after N keep their produce and their mix, and are levelled off: each one asks for as much work
+as `--tail-start` (85 %) of stage N-1 did (an animal unit counting as ANIMAL_WORK crop units), plus `--tail-growth` (0.5 %) a
+stage, at most 15 % more.
 
     tools/balance/retime_quests.py --game build/orchardine --stages 12 --rounds 3 [--write]
 
@@ -56,12 +57,18 @@ def play(game, stages, seeds, quests):
     return [s / c if c else None for s, c in zip(sums, counts)]
 
 
+# An animal unit takes about this many crop units of play: animals walk off, take more hits, and
+# the bot's measured stage times put it near 3.
+ANIMAL_WORK = 3.0
+
+
 def total(stage):
-    return sum(row["amount"] for row in stage["rows"])
+    """The stage's work in crop units."""
+    return sum(row["amount"] * (ANIMAL_WORK if row["produce"] >= 100 else 1) for row in stage["rows"])
 
 
-def level_tail(stages, played, growth):
-    base = total(stages[played - 1])
+def level_tail(stages, played, growth, start):
+    base = total(stages[played - 1]) * start
     for n in range(played, len(stages)):
         want = base * min(1.15, 1 + growth * (n - played + 1))
         k = want / total(stages[n])
@@ -84,6 +91,8 @@ def main():
     ap.add_argument("--cap", type=float, default=600.0)
     ap.add_argument("--damping", type=float, default=0.8)
     ap.add_argument("--tail-growth", type=float, default=0.005)
+    ap.add_argument("--tail-start", type=float, default=0.85,
+                    help="work of the first levelled stage against the last played one (its stronger crops strain the ring)")
     ap.add_argument("--write", action="store_true")
     a = ap.parse_args()
     seeds = [int(s) for s in a.seeds.split(",")]
@@ -103,7 +112,7 @@ def main():
             print(f"  stage {n:2d}: target {want:5.0f} s, measured {t:5.0f} s, x{factor:.2f}")
             for row in stages[n]["rows"]:
                 row["amount"] = max(1, round(row["amount"] * factor))
-    level_tail(stages, a.stages, a.tail_growth)
+    level_tail(stages, a.stages, a.tail_growth, a.tail_start)
     if a.write:
         with open(QUESTS, "w") as f:
             json.dump(quests, f, indent=1)
