@@ -5,6 +5,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/economy/ProduceIcon.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -46,12 +47,7 @@ std::vector<engine::Handle<engine::Transform>> FarmerQuest::Route() const {
     return player ? player->pointMoveQuest : std::vector<engine::Handle<engine::Transform>>{};
 }
 
-const engine::Sprite* FarmerQuest::IconOf(int id) const {
-    if (id < 0) return nullptr;
-    if (id < 100) return static_cast<size_t>(id) < spriteFruit.size() ? &spriteFruit[id] : nullptr;
-    size_t a = static_cast<size_t>(id - 100);
-    return a < spriteAnimal.size() ? &spriteAnimal[a] : nullptr;
-}
+const engine::Sprite* FarmerQuest::IconOf(int id) const { return ProduceIcon(spriteFruit, spriteAnimal, id); }
 
 void FarmerQuest::Settext() {
     const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);

@@ -5,6 +5,7 @@
 #include "engine/i18n/Localization.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/economy/ProduceIcon.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -18,12 +19,7 @@ void QuestStage::OnCreate() {
     Settext();
 }
 
-const engine::Sprite* QuestStage::IconOf(int id) const {
-    if (id < 0) return nullptr;
-    if (id < 100) return static_cast<size_t>(id) < spriteFruit.size() ? &spriteFruit[id] : nullptr;
-    size_t a = static_cast<size_t>(id - 100);
-    return a < spriteAnimal.size() ? &spriteAnimal[a] : nullptr;
-}
+const engine::Sprite* QuestStage::IconOf(int id) const { return ProduceIcon(spriteFruit, spriteAnimal, id); }
 
 void QuestStage::Settext() {
     PlayerController* owner = player.Get() ? player.Get() : PlayerController::Instance.Get();

@@ -12,6 +12,7 @@
 #include "game/economy/FarmerShop.h"
 #include "game/economy/FarmerTemplate.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -27,13 +28,7 @@ class FarmerTest : public ::testing::Test {
         auto list = std::make_shared<DataQuestList>();
         list->listDataQuest = {{2, 10}, {103, 4}};
         DataGame::listDataQuest.push_back(list);
-        auto loc = std::make_shared<engine::Localization>();
-        engine::Language english;
-        english.name = "English";
-        english.code = "en";
-        loc->AddLanguage(english, {{"General/Stage", "Stage"}});
-        loc->SetLanguage("English");
-        w.engine.SetService<engine::Localization>(loc);
+        testing_world::UseEnglish(w.engine, {{"General/Stage", "Stage"}});
     }
     ~FarmerTest() override { DataGame::ClearTables(); }
 

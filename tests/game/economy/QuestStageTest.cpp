@@ -8,6 +8,7 @@
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -20,13 +21,7 @@ protected:
         auto list = std::make_shared<DataQuestList>();
         list->listDataQuest = {{2, 10}, {103, 4}};
         DataGame::listDataQuest.push_back(list);
-        auto loc = std::make_shared<engine::Localization>();
-        engine::Language english;
-        english.name = "English";
-        english.code = "en";
-        loc->AddLanguage(english, {{"General/Stage", "Stage"}});
-        loc->SetLanguage("English");
-        w.engine.SetService<engine::Localization>(loc);
+        testing_world::UseEnglish(w.engine, {{"General/Stage", "Stage"}});
     }
     ~QuestStageTest() override { DataGame::ClearTables(); }
 

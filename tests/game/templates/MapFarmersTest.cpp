@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -69,14 +70,7 @@ TEST(MapFarmersTest, EveryLayoutStandsBothFarmersAtTheirSpotsWithTheirRoutes) {
     for (int stage = 0; stage < 6; ++stage) {
         SCOPED_TRACE(stage);
         testing_world::TestWorld w;
-        DataGame::ClearTables();
-        auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
-        DataGameLoader::Load(*data);
-        GameplayTemplate::Register(w.engine);
-        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
-        GameManager::stage = stage;
-        w.engine.LoadSceneNow("GamePlay");
-        w.RunFrames(2);
+        testing_world::LoadGameplayAt(w, stage);
         auto* player = PlayerController::Instance.Get();
         ASSERT_NE(player, nullptr);
         auto shops = w.engine.FindAll<FarmerShop>();

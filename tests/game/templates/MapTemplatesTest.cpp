@@ -15,6 +15,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -34,15 +35,8 @@ TEST(MapRuleTest, FirstStagesInOrderThenTheRepeatListOverAndOver) {
 TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
     for (int stage = 0; stage < 6; ++stage) {
         testing_world::TestWorld w;
-        DataGame::ClearTables();
-        auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
-        DataGameLoader::Load(*data);
         engine::RenderSystem::Install(w.engine);
-        GameplayTemplate::Register(w.engine);
-        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
-        GameManager::stage = stage;
-        w.engine.LoadSceneNow("GamePlay");
-        w.RunFrames(2);
+        testing_world::LoadGameplayAt(w, stage);
         auto* player = PlayerController::Instance.Get();
         ASSERT_NE(player, nullptr);
         EXPECT_NE(player->boxMap.Get(), nullptr) << stage;
