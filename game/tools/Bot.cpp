@@ -7,7 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/economy/UnlockBridge.h"
@@ -28,6 +31,10 @@ constexpr double kSidestepSeconds = 0.7;
 constexpr double kTargetSeconds = 8.0;
 // Long enough for wood in flight to land at the bridge.
 constexpr double kSettleSeconds = 3.0;
+// Buttons that take an overlay away, and how long a tap holds.
+constexpr const char* kCloseButton = "Close";
+constexpr const char* kLaterButton = "Later";
+constexpr int kTapFrames = 2;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
@@ -96,6 +103,7 @@ void Bot::Input(engine::Engine& engine) {
         goalSeconds_ = {};
         lastStage_ = GameManager::stage;
     }
+    if (TapAway(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
         Release(*input);
@@ -286,6 +294,29 @@ void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) 
     if (now_ < sidestepUntil_) dir = engine::Vec2{-dir.y, dir.x} * static_cast<float>(sidestepSide_);
     input.InjectLeftStick(dir);
     pushing_ = true;
+}
+
+bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
+    if (tapFrames_ > 0) {
+        if (--tapFrames_ == 0) input.InjectPointer(engine::PointerPhase::Up, tapAt_.x, tapAt_.y);
+        return true;
+    }
+    for (engine::Button* b : engine.FindAll<engine::Button>()) {
+        const std::string& name = b->gameObject().name();
+        if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
+        auto* rect = b->gameObject().GetComponent<engine::RectTransform>();
+        engine::Canvas* canvas = nullptr;
+        for (engine::Transform* t = &b->transform(); t && !canvas; t = t->parent())
+            canvas = t->gameObject().GetComponent<engine::Canvas>();
+        if (!rect || !canvas) continue;
+        engine::Rect r = rect->CanvasRect();
+        tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+        Release(input);
+        input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+        tapFrames_ = kTapFrames;
+        return true;
+    }
+    return false;
 }
 
 void Bot::Release(engine::InputSystem& input) {

@@ -5,6 +5,8 @@
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
 // or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest board, sells the rest, pays the bridge in wood
 // and walks into the exit once it shows. When it stops making headway it sidesteps for a moment.
+// Like a player, it taps away what covers the game once it can: a shown advert's close button, the
+// rating prompt's "Later".
 
 #include <array>
 #include <string>
@@ -55,6 +57,8 @@ private:
     void Plan(engine::Engine& engine, PlayerController& player);
     void Steer(engine::Engine& engine, engine::InputSystem& input, engine::Vec2 from);
     void Release(engine::InputSystem& input);
+    // Taps a button that closes an overlay; true while a tap is under way.
+    bool TapAway(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
 
@@ -70,6 +74,9 @@ private:
     double sidestepUntil_ = -1;
     int sidestepSide_ = 1;
     bool pushing_ = false;
+    // A tap in progress: where, and the frames left until the finger lifts.
+    engine::Vec2 tapAt_;
+    int tapFrames_ = 0;
     // The bridge cannot be paid in this scene (said once).
     bool stranded_ = false;
     double strandedSince_ = -1;

@@ -167,14 +167,33 @@ void UIGameplay::RunInvokeNotiAds() {
 
 void UIGameplay::ShowAdsFull() { AdsVideoController::ShowAdsFull(PlacementKeys::I_Gameplay); }
 
-void UIGameplay::AfterAdsFull(const EventParam&) { Invoke("InstanceGemFly", 0.5f, [this] { InstanceGemFly(); }); }
+void UIGameplay::AfterAdsFull(const EventParam&) {
+    bonusGems_.push_back(HandOverLedger::Open([] { GM::totalGem += 1; }));
+    Invoke("InstanceGemFly", 0.5f, [this] { InstanceGemFly(); });
+}
+
+void UIGameplay::OnDestroy() {
+    for (HandOverLedger::Id id : bonusGems_) HandOverLedger::Settle(id);
+    bonusGems_.clear();
+}
 
 void UIGameplay::InstanceGemFly() {
+    // The oldest promise flies; without one (a direct call) the gem is a gift of its own.
+    HandOverLedger::Id id = 0;
+    if (!bonusGems_.empty()) {
+        id = bonusGems_.front();
+        bonusGems_.erase(bonusGems_.begin());
+    } else {
+        id = HandOverLedger::Open([] { GM::totalGem += 1; });
+    }
     auto* parent = pointFixAll.Get();
     auto* target = pointGem.Get();
-    if (!parent || !target) return;
-    engine::GameObject* gem = engine().Instantiate(gemFly, parent);
-    if (!gem) return;
+    engine::GameObject* gem = parent && target ? engine().Instantiate(gemFly, parent) : nullptr;
+    if (!gem) {
+        // Nothing to fly: the gem is still the player's.
+        HandOverLedger::Settle(id);
+        return;
+    }
     gem->transform().SetLocalScale({1, 1, 1});
     gem->transform().SetLocalPosition({0, 0, 0});
     // UI positions are canvas units: the flight ends on the gem counter's centre, seen from the
@@ -188,8 +207,8 @@ void UIGameplay::InstanceGemFly() {
     engine::Handle<engine::GameObject> flying(gem);
     engine::Tweens::LocalMove(gem->transform(), {to.x, to.y, 0}, 1.0f)
         .SetEase(engine::Ease::OutSine)
-        .OnComplete([flying] {
-            GM::totalGem += 1;
+        .OnComplete([flying, id] {
+            HandOverLedger::Settle(id);
             if (auto* g = flying.Get()) g->engine().Destroy(g);
         });
 }

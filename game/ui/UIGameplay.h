@@ -13,6 +13,7 @@
 #include "game/core/DataRecords.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
+#include "game/economy/HandOverLedger.h"
 #include "game/services/AdsRewardReceiver.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Panels.
@@ -131,6 +133,10 @@ public:
     static std::string MapPath(int stage);
 
 private:
+    // The bonus gems promised by interstitials and not landed yet, oldest first: each is a
+    // hand-over, so a save or the scene's end credits it once.
+    std::vector<HandOverLedger::Id> bonusGems_;
+
     void LoadMap();
     void CheckPet();
     engine::GameObject* OpenBottomPanel(const std::string& path);

@@ -11,6 +11,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/economy/HandOverLedger.h"
 #include "game/economy/PetController.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
@@ -121,6 +122,33 @@ TEST_F(GameplayScreen, CountdownTextsAndOneGemPerInterstitial) {
     EXPECT_EQ(texts, (std::vector<std::string>{"00:05", "00:04", "00:03", "00:02", "00:01", "00:00"}));
     EXPECT_EQ(ads->CountCalls("ShowInterstitial"), 1);
     w.RunSeconds(2);
+    EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+}
+
+// The bonus gem of an interstitial is the player's from the moment the advert starts: a scene change
+// before it lands (a stage win offers an interstitial just before the reload) still credits it, once.
+TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFlight) {
+    for (double leaveAfter : {0.2, 1.0}) {
+        SCOPED_TRACE(leaveAfter);
+        Load();
+        ads->SetReady(engine::AdFormat::Interstitial, true);
+        int gemsBefore = GM::totalGem;
+        AdsVideoController::ShowAdsFull("I_EndGame");
+        w.RunSeconds(leaveAfter);
+        EXPECT_EQ(GM::totalGem, gemsBefore);
+        Load();
+        EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+        w.RunSeconds(3);
+        EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+    }
+    // Landing as usual pays once, and a later save pays nothing more.
+    Load();
+    ads->SetReady(engine::AdFormat::Interstitial, true);
+    int gemsBefore = GM::totalGem;
+    AdsVideoController::ShowAdsFull("I_Gameplay");
+    w.RunSeconds(3);
+    EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+    HandOverLedger::SettleAll();
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
 }
 
