@@ -3,6 +3,7 @@
 // The engine: owns the scenes, the systems, time, randomness and the schedulers, and runs a frame.
 // One Engine is current at a time (the game's service locator); tests make their own.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +81,16 @@ public:
         out.reserve(items.size());
         for (void* p : items) out.push_back(static_cast<T*>(p));
         return out;
+    }
+    // FindAll without the copy, for systems that look at every component each frame. fn must not
+    // create, destroy, enable or activate anything.
+    template <class T, class Fn>
+    void ForEach(Fn&& fn, bool includeInactive = false) const {
+        [[maybe_unused]] unsigned long version = structureVersion_;
+        for (void* p : Query<T>(includeInactive)) {
+            fn(static_cast<T*>(p));
+            assert(version == structureVersion_ && "ForEach callback changed the scene");
+        }
     }
     // Objects, components or active states changed: cached queries are stale.
     void StructureChanged() { ++structureVersion_; }

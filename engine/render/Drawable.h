@@ -38,6 +38,8 @@ struct DrawItem {
 
 // The bounding box of a draw item in world units.
 Rect ItemBounds(const DrawItem& item);
+// The bounding box of a size-by-pivot rectangle placed by matrix.
+Rect PlacedBounds(const Affine2& matrix, Vec2 size, Vec2 pivot);
 
 class Drawable : public Component {
 public:
@@ -53,6 +55,9 @@ public:
 private:
     friend class RenderSystem;
     bool visible_ = false;
+    // The render system's last visibility pass that saw this drawable enabled, and in view.
+    unsigned long seenPass_ = 0;
+    unsigned long inViewPass_ = 0;
 };
 
 }  // namespace engine

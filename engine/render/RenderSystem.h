@@ -58,6 +58,9 @@ private:
     TextRasterizer* text_ = nullptr;
     std::unique_ptr<TextRasterizer> fallbackText_;
     std::vector<Handle<Drawable>> visible_;
+    // Scratch lists of the visibility pass, kept to reuse their storage.
+    std::vector<Handle<Drawable>> next_;
+    std::vector<Handle<Drawable>> changed_;
 };
 
 // Maps a world draw item to screen corners (TL, TR, BR, BL of the image).
