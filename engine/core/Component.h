@@ -32,12 +32,13 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Hooks. Called by the engine only.
+    // Hooks. Called by the engine only. The base Update and LateUpdate tell the engine that the
+    // component has none, and it stops calling them: an override never calls them.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -72,6 +73,8 @@ private:
     bool started_ = false;   // Start has run
     bool enabledCalled_ = false;  // inside an OnEnable..OnDisable pair
     bool destroyQueued_ = false;
+    bool noUpdate_ = false;      // the base Update ran: there is nothing to call each frame
+    bool noLateUpdate_ = false;
     size_t creationIndex_ = 0;
 };
 

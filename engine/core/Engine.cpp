@@ -82,14 +82,14 @@ void Engine::Tick(float dt) {
         pendingStart_ = std::move(keep);
     }
 
-    RunPhase(&Component::Update);
+    RunPhase(&Component::Update, &Component::noUpdate_);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(&Component::LateUpdate);
+    RunPhase(&Component::LateUpdate, &Component::noLateUpdate_);
 
     ProcessDestroys();
     ProcessSceneLoad();
@@ -98,11 +98,11 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Engine::RunPhase(void (Component::*hook)()) {
+void Engine::RunPhase(void (Component::*hook)(), bool Component::*hasNone) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+        if (c && !(c->*hasNone) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
     }
 }
 

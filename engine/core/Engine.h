@@ -94,6 +94,8 @@ public:
     }
     // Objects, components or active states changed: cached queries are stale.
     void StructureChanged() { ++structureVersion_; }
+    // While it holds, FindAll and ForEach see the same components in the same order.
+    unsigned long structureVersion() const { return structureVersion_; }
 
     // Templates.
     TemplateRegistry& templates() { return templates_; }
@@ -160,7 +162,7 @@ private:
     // The components of a type (as T*), kept until the scene's structure changes.
     template <class T>
     const std::vector<void*>& Query(bool includeInactive) const {
-        auto& entry = findCache_[{std::type_index(typeid(T)), includeInactive}];
+        auto& entry = findCache_[{&typeid(T), includeInactive}];
         if (entry.version != structureVersion_ || !entry.valid) {
             entry.items.clear();
             for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
@@ -185,7 +187,7 @@ private:
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(void (Component::*hook)(), bool Component::*hasNone);
 
     Time time_;
     Random random_;
@@ -204,7 +206,9 @@ private:
         unsigned long version = 0;
         bool valid = false;
     };
-    mutable std::map<std::pair<std::type_index, bool>, FindEntry> findCache_;
+    // Keyed by the type's address, not its name: a name compares with strcmp, and this is asked
+    // many times a frame. A type seen under two addresses only gets two entries.
+    mutable std::map<std::pair<const std::type_info*, bool>, FindEntry> findCache_;
     unsigned long structureVersion_ = 0;
 
     // Every live component in creation order; destroyed ones read nullptr until compacted.

@@ -74,7 +74,6 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
     static unsigned long lastPass = 0;
     const unsigned long pass = ++lastPass;
     changed_.clear();
-    next_.clear();
     if (camera) {
         Rect view = camera->ViewRect(w, h);
         engine.ForEach<Drawable>([&](Drawable* d) {
@@ -82,17 +81,23 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
             d->seenPass_ = pass;
             Rect bounds;
             bool in = d->WorldBounds(bounds) && bounds.Overlaps(view);
-            if (in) {
-                d->inViewPass_ = pass;
-                next_.emplace_back(d);
-            }
+            if (in) d->inViewPass_ = pass;
             if (in != d->visible_) changed_.emplace_back(d);
         });
     }
     // Drawables seen last frame that are now disabled, inactive or gone from the view.
     for (auto& h : visible_)
         if (Drawable* d = h.Get(); d && d->visible_ && d->seenPass_ != pass) changed_.push_back(h);
-    std::swap(visible_, next_);
+    // The list holds the drawables in view in query order; with no flips and the same query it
+    // would come out as it is.
+    if (!changed_.empty() || engine.structureVersion() != visibleVersion_ || !camera) {
+        visible_.clear();
+        if (camera)
+            engine.ForEach<Drawable>([&](Drawable* d) {
+                if (d->inViewPass_ == pass) visible_.emplace_back(d);
+            });
+        visibleVersion_ = engine.structureVersion();
+    }
     // The callbacks may do anything, even draw a frame of their own.
     std::vector<Handle<Drawable>> changed = std::move(changed_);
     for (auto& h : changed)

@@ -57,9 +57,10 @@ private:
     std::unique_ptr<Renderer> renderer_;
     TextRasterizer* text_ = nullptr;
     std::unique_ptr<TextRasterizer> fallbackText_;
+    // The drawables in view after the last pass, in query order, and the scene structure it saw.
     std::vector<Handle<Drawable>> visible_;
-    // Scratch lists of the visibility pass, kept to reuse their storage.
-    std::vector<Handle<Drawable>> next_;
+    unsigned long visibleVersion_ = 0;
+    // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
 };
 
