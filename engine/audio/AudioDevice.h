@@ -17,7 +17,10 @@ struct AudioDeviceOptions {
     bool headless = false;
     int frequency = 44100;
     int channels = 2;
-    int chunkSize = 1024;
+    // Sample frames per mixing buffer; 0 picks one for the kind of device. SDL waits two buffers for
+    // the sound to drain when it closes, so a headless device, which nobody hears, mixes in short
+    // ones and closes quickly.
+    int chunkSize = 0;
     // Mixer channels, the number of effects that can sound at once.
     int mixChannels = 32;
 };

@@ -82,14 +82,14 @@ void Engine::Tick(float dt) {
         pendingStart_ = std::move(keep);
     }
 
-    RunPhase(&Component::Update, &Component::noUpdate_);
+    RunPhase(&Component::Update, &Component::noUpdate_, kSkipUpdate);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(&Component::LateUpdate, &Component::noLateUpdate_);
+    RunPhase(&Component::LateUpdate, &Component::noLateUpdate_, kSkipLateUpdate);
 
     ProcessDestroys();
     ProcessSceneLoad();
@@ -98,11 +98,18 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Engine::RunPhase(void (Component::*hook)(), bool Component::*hasNone) {
+void Engine::RunPhase(void (Component::*hook)(), bool Component::*hasNone, unsigned char skipBit) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !(c->*hasNone) && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+        // Indexed each time: a hook may add components, and the list may move.
+        if (components_[i].skip & skipBit) continue;
+        Component* c = components_[i].component;
+        if (!c || c->*hasNone) {
+            // Most components have no per-frame hook; the flag here spares a visit to each one.
+            components_[i].skip |= skipBit;
+            continue;
+        }
+        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
     }
 }
 
@@ -167,12 +174,14 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 
 void Engine::Register(Component& c) {
     c.creationIndex_ = components_.size();
-    components_.push_back(&c);
+    components_.push_back({&c, 0});
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c)
-        components_[c.creationIndex_] = nullptr;
+    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_].component == &c) {
+        components_[c.creationIndex_].component = nullptr;
+        ++deadComponents_;
+    }
     timers_.CancelAll(c);
     routines_.StopAll(c);
 }
@@ -262,10 +271,10 @@ void Engine::ProcessDestroys() {
         SweepDeadObjects();
     }
 
-    if (components_.size() > 64 && std::count(components_.begin(), components_.end(), nullptr) * 2 >
-                                       static_cast<long>(components_.size())) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->creationIndex_ = i;
+    if (components_.size() > 64 && deadComponents_ * 2 > components_.size()) {
+        std::erase_if(components_, [](const ComponentSlot& s) { return !s.component; });
+        for (size_t i = 0; i < components_.size(); ++i) components_[i].component->creationIndex_ = i;
+        deadComponents_ = 0;
     }
 }
 
@@ -336,7 +345,7 @@ void Engine::KeepAcrossLoads(GameObject* object) {
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = components_[i].component;
         if (c && c->created_ && c->owner_->activeInHierarchy_ && !c->destroyQueued_) fn(*c);
     }
 }

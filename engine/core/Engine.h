@@ -187,7 +187,7 @@ private:
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(void (Component::*hook)(), bool Component::*hasNone);
+    void RunPhase(void (Component::*hook)(), bool Component::*hasNone, unsigned char skipBit);
 
     Time time_;
     Random random_;
@@ -211,8 +211,15 @@ private:
     mutable std::map<std::pair<const std::type_info*, bool>, FindEntry> findCache_;
     unsigned long structureVersion_ = 0;
 
-    // Every live component in creation order; destroyed ones read nullptr until compacted.
-    std::vector<Component*> components_;
+    // Every live component in creation order; destroyed ones read nullptr until compacted. skip
+    // holds the per-frame hooks the component is known to lack.
+    static constexpr unsigned char kSkipUpdate = 1, kSkipLateUpdate = 2;
+    struct ComponentSlot {
+        Component* component;
+        unsigned char skip;
+    };
+    std::vector<ComponentSlot> components_;
+    size_t deadComponents_ = 0;
     size_t nextCreationIndex_ = 0;
     std::vector<Handle<Component>> pendingCreation_;
     std::vector<Handle<Component>> pendingStart_;
