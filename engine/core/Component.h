@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/timing/Routine.h"
@@ -32,13 +33,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
-    // Hooks. Called by the engine only. The base Update and LateUpdate tell the engine that the
-    // component has none, and it stops calling them: an override never calls them.
+    // Hooks. Called by the engine only.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { noUpdate_ = true; }
-    virtual void LateUpdate() { noLateUpdate_ = true; }
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -73,9 +73,24 @@ private:
     bool started_ = false;   // Start has run
     bool enabledCalled_ = false;  // inside an OnEnable..OnDisable pair
     bool destroyQueued_ = false;
-    bool noUpdate_ = false;      // the base Update ran: there is nothing to call each frame
+    // Hooks the component's class leaves as they are, which the engine need not call.
+    bool noUpdate_ = false;
     bool noLateUpdate_ = false;
+    bool hearsVisibility_ = true;
     size_t creationIndex_ = 0;
+};
+
+// Which of the hooks the engine may skip a component class overrides. A hook the class leaves
+// alone has Component's own address; one overridden out of reach (private) counts as overridden.
+template <class T>
+struct ComponentHooks {
+    using Hook = void (Component::*)();
+    static constexpr bool update = !requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
+    static constexpr bool lateUpdate = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
+    static constexpr bool visibility = !requires {
+        requires std::is_same_v<decltype(&T::OnBecameVisible), Hook>;
+        requires std::is_same_v<decltype(&T::OnBecameInvisible), Hook>;
+    };
 };
 
 }  // namespace engine

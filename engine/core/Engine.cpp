@@ -82,14 +82,14 @@ void Engine::Tick(float dt) {
         pendingStart_ = std::move(keep);
     }
 
-    RunPhase(&Component::Update, &Component::noUpdate_, kSkipUpdate);
+    RunPhase(&Component::Update, kSkipUpdate);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(&Component::LateUpdate, &Component::noLateUpdate_, kSkipLateUpdate);
+    RunPhase(&Component::LateUpdate, kSkipLateUpdate);
 
     ProcessDestroys();
     ProcessSceneLoad();
@@ -98,14 +98,13 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Engine::RunPhase(void (Component::*hook)(), bool Component::*hasNone, unsigned char skipBit) {
+void Engine::RunPhase(void (Component::*hook)(), unsigned char skipBit) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         // Indexed each time: a hook may add components, and the list may move.
         if (components_[i].skip & skipBit) continue;
         Component* c = components_[i].component;
-        if (!c || c->*hasNone) {
-            // Most components have no per-frame hook; the flag here spares a visit to each one.
+        if (!c) {
             components_[i].skip |= skipBit;
             continue;
         }
@@ -174,13 +173,20 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 
 void Engine::Register(Component& c) {
     c.creationIndex_ = components_.size();
-    components_.push_back({&c, 0});
+    // Most components have no per-frame hook: the frame's loops skip them here without a visit.
+    unsigned char skip = (c.noUpdate_ ? kSkipUpdate : 0) | (c.noLateUpdate_ ? kSkipLateUpdate : 0);
+    components_.push_back({&c, skip});
+    if (c.hearsVisibility_) ++visibilityListeners_;
 }
 
 void Engine::Unregister(Component& c) {
     if (c.creationIndex_ < components_.size() && components_[c.creationIndex_].component == &c) {
         components_[c.creationIndex_].component = nullptr;
         ++deadComponents_;
+        if (c.hearsVisibility_) {
+            --visibilityListeners_;
+            --c.owner_->visibilityListeners_;
+        }
     }
     timers_.CancelAll(c);
     routines_.StopAll(c);

@@ -94,6 +94,8 @@ public:
     }
     // Objects, components or active states changed: cached queries are stale.
     void StructureChanged() { ++structureVersion_; }
+    // Live components that override OnBecameVisible or OnBecameInvisible.
+    long visibilityListeners() const { return visibilityListeners_; }
     // While it holds, FindAll and ForEach see the same components in the same order.
     unsigned long structureVersion() const { return structureVersion_; }
 
@@ -187,7 +189,7 @@ private:
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(void (Component::*hook)(), bool Component::*hasNone, unsigned char skipBit);
+    void RunPhase(void (Component::*hook)(), unsigned char skipBit);
 
     Time time_;
     Random random_;
@@ -220,6 +222,7 @@ private:
     };
     std::vector<ComponentSlot> components_;
     size_t deadComponents_ = 0;
+    long visibilityListeners_ = 0;
     size_t nextCreationIndex_ = 0;
     std::vector<Handle<Component>> pendingCreation_;
     std::vector<Handle<Component>> pendingStart_;

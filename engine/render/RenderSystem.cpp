@@ -72,12 +72,14 @@ std::vector<RenderSystem::SortedItem> RenderSystem::CollectWorld(Engine& engine,
 void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w, int h) {
     // Passes are numbered across render systems, so marks left by another one never match.
     static unsigned long lastPass = 0;
+    // Nobody would hear of a change.
+    if (engine.visibilityListeners() == 0 && visible_.empty()) return;
     const unsigned long pass = ++lastPass;
     changed_.clear();
     if (camera) {
         Rect view = camera->ViewRect(w, h);
         engine.ForEach<Drawable>([&](Drawable* d) {
-            if (!d->enabled()) return;
+            if (!d->enabled() || !d->gameObject().HearsVisibility()) return;
             d->seenPass_ = pass;
             Rect bounds;
             bool in = d->WorldBounds(bounds) && bounds.Overlaps(view);
@@ -85,7 +87,8 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
             if (in != d->visible_) changed_.emplace_back(d);
         });
     }
-    // Drawables seen last frame that are now disabled, inactive or gone from the view.
+    // Drawables seen last frame that are now disabled, inactive, gone from the view or no longer
+    // heard.
     for (auto& h : visible_)
         if (Drawable* d = h.Get(); d && d->visible_ && d->seenPass_ != pass) changed_.push_back(h);
     // The list holds the drawables in view in query order; with no flips and the same query it
