@@ -77,7 +77,10 @@ private:
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     bool hearsVisibility_ = true;
+    // Places in the engine's component lists.
     size_t creationIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t lateUpdateIndex_ = 0;
 };
 
 // Which of the hooks the engine may skip a component class overrides. A hook the class leaves

@@ -82,14 +82,14 @@ void Engine::Tick(float dt) {
         pendingStart_ = std::move(keep);
     }
 
-    RunPhase(&Component::Update, kSkipUpdate);
+    RunPhase(updaters_, &Component::Update);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(&Component::LateUpdate, kSkipLateUpdate);
+    RunPhase(lateUpdaters_, &Component::LateUpdate);
 
     ProcessDestroys();
     ProcessSceneLoad();
@@ -98,17 +98,12 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Engine::RunPhase(void (Component::*hook)(), unsigned char skipBit) {
-    size_t count = components_.size();
+void Engine::RunPhase(const ComponentList& list, void (Component::*hook)()) {
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Indexed each time: a hook may add components, and the list may move.
-        if (components_[i].skip & skipBit) continue;
-        Component* c = components_[i].component;
-        if (!c) {
-            components_[i].skip |= skipBit;
-            continue;
-        }
-        if (c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
+        Component* c = list[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
     }
 }
 
@@ -172,17 +167,18 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 }
 
 void Engine::Register(Component& c) {
-    c.creationIndex_ = components_.size();
-    // Most components have no per-frame hook: the frame's loops skip them here without a visit.
-    unsigned char skip = (c.noUpdate_ ? kSkipUpdate : 0) | (c.noLateUpdate_ ? kSkipLateUpdate : 0);
-    components_.push_back({&c, skip});
+    components_.Add(c);
+    // Most components have no per-frame hook; the frame's loops never visit those.
+    if (!c.noUpdate_) updaters_.Add(c);
+    if (!c.noLateUpdate_) lateUpdaters_.Add(c);
     if (c.hearsVisibility_) ++visibilityListeners_;
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_].component == &c) {
-        components_[c.creationIndex_].component = nullptr;
-        ++deadComponents_;
+    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c) {
+        components_.Remove(c);
+        if (!c.noUpdate_) updaters_.Remove(c);
+        if (!c.noLateUpdate_) lateUpdaters_.Remove(c);
         if (c.hearsVisibility_) {
             --visibilityListeners_;
             --c.owner_->visibilityListeners_;
@@ -277,11 +273,9 @@ void Engine::ProcessDestroys() {
         SweepDeadObjects();
     }
 
-    if (components_.size() > 64 && deadComponents_ * 2 > components_.size()) {
-        std::erase_if(components_, [](const ComponentSlot& s) { return !s.component; });
-        for (size_t i = 0; i < components_.size(); ++i) components_[i].component->creationIndex_ = i;
-        deadComponents_ = 0;
-    }
+    components_.PackIfSparse();
+    updaters_.PackIfSparse();
+    lateUpdaters_.PackIfSparse();
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -351,7 +345,7 @@ void Engine::KeepAcrossLoads(GameObject* object) {
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
     size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].component;
+        Component* c = components_[i];
         if (c && c->created_ && c->owner_->activeInHierarchy_ && !c->destroyQueued_) fn(*c);
     }
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -189,7 +190,7 @@ private:
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(void (Component::*hook)(), unsigned char skipBit);
+    void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
     Random random_;
@@ -213,15 +214,10 @@ private:
     mutable std::map<std::pair<const std::type_info*, bool>, FindEntry> findCache_;
     unsigned long structureVersion_ = 0;
 
-    // Every live component in creation order; destroyed ones read nullptr until compacted. skip
-    // holds the per-frame hooks the component is known to lack.
-    static constexpr unsigned char kSkipUpdate = 1, kSkipLateUpdate = 2;
-    struct ComponentSlot {
-        Component* component;
-        unsigned char skip;
-    };
-    std::vector<ComponentSlot> components_;
-    size_t deadComponents_ = 0;
+    // Every live component in creation order, and those whose class has an Update or a LateUpdate.
+    ComponentList components_{&Component::creationIndex_};
+    ComponentList updaters_{&Component::updateIndex_};
+    ComponentList lateUpdaters_{&Component::lateUpdateIndex_};
     long visibilityListeners_ = 0;
     size_t nextCreationIndex_ = 0;
     std::vector<Handle<Component>> pendingCreation_;
