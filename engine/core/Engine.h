@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,7 +172,14 @@ private:
             for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
                 for (auto& o : s->objects())
                     if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                        for (auto* c : o->GetComponents<T>()) entry.items.push_back(c);
+                        for (auto& c : o->components()) {
+                            if (c->destroyQueued_) continue;
+                            // Whether a class casts to T is asked once; most do not, and a failed
+                            // dynamic_cast is slow.
+                            auto [known, fresh] = entry.casts.try_emplace(&typeid(*c), false);
+                            if (fresh) known->second = dynamic_cast<T*>(c.get()) != nullptr;
+                            if (known->second) entry.items.push_back(dynamic_cast<T*>(c.get()));
+                        }
             entry.version = structureVersion_;
             entry.valid = true;
         }
@@ -206,6 +214,7 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
     struct FindEntry {
         std::vector<void*> items;  // T* of the query's type
+        std::unordered_map<const std::type_info*, bool> casts;  // by a component's own class
         unsigned long version = 0;
         bool valid = false;
     };
