@@ -23,6 +23,7 @@ AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) 
         Log::Error("audio: a second audio device was opened; it stays silent");
         return;
     }
+    if (options_.silent) return;
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
