@@ -14,8 +14,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
-#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
@@ -53,7 +53,7 @@ std::vector<int> MaxBladeLevels() {
 
 // The app's headless run, held open so that single ticks can be timed.
 class GameRun {
-public:
+  public:
     GameRun(int stage, bool software)
         : dir_(std::filesystem::temp_directory_path() /
                ("orchardine-frame-" + std::to_string(::getpid()) + "-" + std::to_string(stage))) {
@@ -117,16 +117,18 @@ public:
     void Tick() { engine_->Tick(engine::HeadlessRunner::kStep); }
     engine::Engine& engine() { return *engine_; }
 
-private:
+  private:
     void InstallServices(engine::Engine& e) {
         auto adverts = engine::DesktopAdvertService::Install(e);
         engine::AdvertSettings settings =
             engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
         game::AdsVideoController::ApplySettings(settings);
         adverts->Initialise(settings.sdkKey);
-        e.SetService<engine::AnalyticsService>(std::make_shared<engine::JsonLinesAnalytics>(dir_ / "analytics.jsonl"));
+        e.SetService<engine::AnalyticsService>(
+            std::make_shared<engine::JsonLinesAnalytics>(dir_ / "analytics.jsonl"));
         e.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
-        e.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{}));
+        e.SetService<engine::RatingPrompt>(
+            std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{}));
     }
 
     std::filesystem::path dir_;

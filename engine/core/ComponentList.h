@@ -13,7 +13,7 @@
 namespace engine {
 
 class ComponentList {
-public:
+  public:
     // place points at the member of Component that holds its index in this list.
     explicit ComponentList(size_t Component::*place) : place_(place) {}
 
@@ -40,7 +40,7 @@ public:
         gone_ = 0;
     }
 
-private:
+  private:
     size_t Component::*place_;
     std::vector<Component*> items_;
     size_t gone_ = 0;

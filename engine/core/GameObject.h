@@ -88,7 +88,7 @@ public:
     // have their drawables watched.
     bool HearsVisibility() const { return visibilityListeners_ > 0; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;

@@ -125,7 +125,8 @@ TEST(AudioClip, ASilentDeviceByChoiceOpensNothingAndKeepsTheMixersLengthsExactly
     std::map<std::string, double> mixed;
     {
         auto device = audio_test::HeadlessDevice();
-        for (const auto& file : CommittedClips()) mixed[file.stem().string()] = device->Clip(file.stem().string())->Length();
+        for (const auto& file : CommittedClips())
+            mixed[file.stem().string()] = device->Clip(file.stem().string())->Length();
     }
     engine::Log::Clear();
     engine::AudioDevice silent(engine::AudioDeviceOptions{.headless = true, .silent = true});

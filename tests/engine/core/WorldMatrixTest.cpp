@@ -45,14 +45,27 @@ TEST(WorldMatrix, FollowsEveryChangeAboveAndBelow) {
         std::function<void(Chain&)> apply;
     };
     const std::vector<Case> cases = {
-        {"root moves", [](Chain& c) { c.root.SetLocalPosition({5, -1, 0}); }},
+        {"root moves",
+         [](Chain& c) {
+             c.root.SetLocalPosition({5, -1, 0});
+         }},
         {"root turns", [](Chain& c) { c.root.SetLocalRotation(90); }},
-        {"root scales", [](Chain& c) { c.root.SetLocalScale({-1, 3, 1}); }},
-        {"root's euler angles", [](Chain& c) { c.root.SetLocalEulerAngles({0, 0, 12}); }},
-        {"mid set in world space", [](Chain& c) { c.mid.SetPosition({7, 7, 0}); }},
+        {"root scales",
+         [](Chain& c) {
+             c.root.SetLocalScale({-1, 3, 1});
+         }},
+        {"root's euler angles",
+         [](Chain& c) {
+             c.root.SetLocalEulerAngles({0, 0, 12});
+         }},
+        {"mid set in world space",
+         [](Chain& c) {
+             c.mid.SetPosition({7, 7, 0});
+         }},
         {"mid turned in world space", [](Chain& c) { c.mid.SetRotation(200); }},
         {"mid moves under other, keeping its place", [](Chain& c) { c.mid.SetParent(&c.other); }},
-        {"mid moves under other, keeping its local values", [](Chain& c) { c.mid.SetParent(&c.other, false); }},
+        {"mid moves under other, keeping its local values",
+         [](Chain& c) { c.mid.SetParent(&c.other, false); }},
         {"mid becomes a root", [](Chain& c) { c.mid.SetParent(nullptr); }},
         {"other, a root, goes under leaf", [](Chain& c) { c.other.SetParent(&c.leaf, false); }},
         // The new parent has a stale matrix while the child's is fresh.

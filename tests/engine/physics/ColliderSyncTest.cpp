@@ -15,9 +15,17 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirParentsAndThemselves) {
         Vec2 now;  // where the collider's centre ends up
     };
     const std::vector<Case> cases = {
-        {"parent moves", [](Transform& p, Transform&) { p.SetPosition({10, 0, 0}); }, {11, 0}},
+        {"parent moves",
+         [](Transform& p, Transform&) {
+             p.SetPosition({10, 0, 0});
+         },
+         {11, 0}},
         {"parent turns", [](Transform& p, Transform&) { p.SetRotation(90); }, {0, 1}},
-        {"child moves", [](Transform&, Transform& c) { c.SetLocalPosition({-3, 0, 0}); }, {-3, 0}},
+        {"child moves",
+         [](Transform&, Transform& c) {
+             c.SetLocalPosition({-3, 0, 0});
+         },
+         {-3, 0}},
         {"parent moves, then the child leaves it where it is",
          [](Transform& p, Transform& c) {
              p.SetPosition({10, 0, 0});

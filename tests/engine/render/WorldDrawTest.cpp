@@ -41,10 +41,10 @@ struct VisibilityProbe : Component {
 // Listens through a base class, and only to one of the two hooks.
 struct InheritedProbe : VisibilityProbe {};
 class HiddenProbe : public Component {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
 
-private:
+  private:
     void OnBecameInvisible() override { log->push_back(gameObject().name() + " invisible"); }
 };
 }  // namespace
