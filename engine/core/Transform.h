@@ -57,7 +57,7 @@ public:
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform* other) const;
 
-    // Counts every change of the local values; physics and drawing compare it to skip work.
+    // Counts every change of the local values.
     unsigned long version() const { return version_; }
 
 private:
