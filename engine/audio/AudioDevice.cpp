@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 // SDL_mixer has one output, so only one device may hold it at a time.
 bool gDeviceOpen = false;
+
+constexpr int kChunkSize = 1024;
+constexpr int kHeadlessChunkSize = 256;
 }  // namespace
 
 AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) {
@@ -20,6 +23,7 @@ AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) 
         Log::Error("audio: a second audio device was opened; it stays silent");
         return;
     }
+    if (options_.silent) return;
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
@@ -27,6 +31,7 @@ AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) 
     }
     initedSubsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
+    if (options_.chunkSize <= 0) options_.chunkSize = options_.headless ? kHeadlessChunkSize : kChunkSize;
     if (Mix_OpenAudio(options_.frequency, MIX_DEFAULT_FORMAT, options_.channels, options_.chunkSize) != 0) {
         Log::Warning(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently");
         Mix_Quit();

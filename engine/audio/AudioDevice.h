@@ -15,9 +15,16 @@ namespace engine {
 struct AudioDeviceOptions {
     // Use SDL's dummy driver: nothing is heard, but the mixer decodes and plays in real time.
     bool headless = false;
+    // Open no device at all, as if there were none: nothing is decoded or mixed, clips read their
+    // lengths from the file headers and timing works the same. For runs nobody hears that have no
+    // use for the mixer; it spares decoding every clip and the mixer's thread.
+    bool silent = false;
     int frequency = 44100;
     int channels = 2;
-    int chunkSize = 1024;
+    // Sample frames per mixing buffer; 0 picks one for the kind of device. SDL waits two buffers for
+    // the sound to drain when it closes, so a headless device, which nobody hears, mixes in short
+    // ones and closes quickly.
+    int chunkSize = 0;
     // Mixer channels, the number of effects that can sound at once.
     int mixChannels = 32;
 };

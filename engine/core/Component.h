@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/timing/Routine.h"
@@ -72,7 +73,27 @@ private:
     bool started_ = false;   // Start has run
     bool enabledCalled_ = false;  // inside an OnEnable..OnDisable pair
     bool destroyQueued_ = false;
+    // Hooks the component's class leaves as they are, which the engine need not call.
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool hearsVisibility_ = true;
+    // Places in the engine's component lists.
     size_t creationIndex_ = 0;
+    size_t updateIndex_ = 0;
+    size_t lateUpdateIndex_ = 0;
+};
+
+// Which of the hooks the engine may skip a component class overrides. A hook the class leaves
+// alone has Component's own address; one overridden out of reach (private) counts as overridden.
+template <class T>
+struct ComponentHooks {
+    using Hook = void (Component::*)();
+    static constexpr bool update = !requires { requires std::is_same_v<decltype(&T::Update), Hook>; };
+    static constexpr bool lateUpdate = !requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; };
+    static constexpr bool visibility = !requires {
+        requires std::is_same_v<decltype(&T::OnBecameVisible), Hook>;
+        requires std::is_same_v<decltype(&T::OnBecameInvisible), Hook>;
+    };
 };
 
 }  // namespace engine

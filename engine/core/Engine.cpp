@@ -82,14 +82,14 @@ void Engine::Tick(float dt) {
         pendingStart_ = std::move(keep);
     }
 
-    RunPhase(&Component::Update);
+    RunPhase(updaters_, &Component::Update);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(&Component::LateUpdate);
+    RunPhase(lateUpdaters_, &Component::LateUpdate);
 
     ProcessDestroys();
     ProcessSceneLoad();
@@ -98,10 +98,11 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
-void Engine::RunPhase(void (Component::*hook)()) {
-    size_t count = components_.size();
+void Engine::RunPhase(const ComponentList& list, void (Component::*hook)()) {
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        // Indexed each time: a hook may add components, and the list may move.
+        Component* c = list[i];
         if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) (c->*hook)();
     }
 }
@@ -166,13 +167,23 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 }
 
 void Engine::Register(Component& c) {
-    c.creationIndex_ = components_.size();
-    components_.push_back(&c);
+    components_.Add(c);
+    // Most components have no per-frame hook; the frame's loops never visit those.
+    if (!c.noUpdate_) updaters_.Add(c);
+    if (!c.noLateUpdate_) lateUpdaters_.Add(c);
+    if (c.hearsVisibility_) ++visibilityListeners_;
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c)
-        components_[c.creationIndex_] = nullptr;
+    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c) {
+        components_.Remove(c);
+        if (!c.noUpdate_) updaters_.Remove(c);
+        if (!c.noLateUpdate_) lateUpdaters_.Remove(c);
+        if (c.hearsVisibility_) {
+            --visibilityListeners_;
+            --c.owner_->visibilityListeners_;
+        }
+    }
     timers_.CancelAll(c);
     routines_.StopAll(c);
 }
@@ -262,11 +273,9 @@ void Engine::ProcessDestroys() {
         SweepDeadObjects();
     }
 
-    if (components_.size() > 64 && std::count(components_.begin(), components_.end(), nullptr) * 2 >
-                                       static_cast<long>(components_.size())) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->creationIndex_ = i;
-    }
+    components_.PackIfSparse();
+    updaters_.PackIfSparse();
+    lateUpdaters_.PackIfSparse();
 }
 
 void Engine::DestroyNow(GameObject* object) {

@@ -3,15 +3,18 @@
 // The engine: owns the scenes, the systems, time, randomness and the schedulers, and runs a frame.
 // One Engine is current at a time (the game's service locator); tests make their own.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -81,8 +84,22 @@ public:
         for (void* p : items) out.push_back(static_cast<T*>(p));
         return out;
     }
+    // FindAll without the copy, for systems that look at every component each frame. fn must not
+    // create, destroy, enable or activate anything.
+    template <class T, class Fn>
+    void ForEach(Fn&& fn, bool includeInactive = false) const {
+        [[maybe_unused]] unsigned long version = structureVersion_;
+        for (void* p : Query<T>(includeInactive)) {
+            fn(static_cast<T*>(p));
+            assert(version == structureVersion_ && "ForEach callback changed the scene");
+        }
+    }
     // Objects, components or active states changed: cached queries are stale.
     void StructureChanged() { ++structureVersion_; }
+    // Live components that override OnBecameVisible or OnBecameInvisible.
+    long visibilityListeners() const { return visibilityListeners_; }
+    // While it holds, FindAll and ForEach see the same components in the same order.
+    unsigned long structureVersion() const { return structureVersion_; }
 
     // Templates.
     TemplateRegistry& templates() { return templates_; }
@@ -149,13 +166,20 @@ private:
     // The components of a type (as T*), kept until the scene's structure changes.
     template <class T>
     const std::vector<void*>& Query(bool includeInactive) const {
-        auto& entry = findCache_[{std::type_index(typeid(T)), includeInactive}];
+        auto& entry = findCache_[{&typeid(T), includeInactive}];
         if (entry.version != structureVersion_ || !entry.valid) {
             entry.items.clear();
             for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
                 for (auto& o : s->objects())
                     if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                        for (auto* c : o->GetComponents<T>()) entry.items.push_back(c);
+                        for (auto& c : o->components()) {
+                            if (c->destroyQueued_) continue;
+                            // Whether a class casts to T is asked once; most do not, and a failed
+                            // dynamic_cast is slow.
+                            auto [known, fresh] = entry.casts.try_emplace(&typeid(*c), false);
+                            if (fresh) known->second = dynamic_cast<T*>(c.get()) != nullptr;
+                            if (known->second) entry.items.push_back(dynamic_cast<T*>(c.get()));
+                        }
             entry.version = structureVersion_;
             entry.valid = true;
         }
@@ -174,7 +198,7 @@ private:
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(void (Component::*hook)());
+    void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
     Random random_;
@@ -190,14 +214,20 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> services_;
     struct FindEntry {
         std::vector<void*> items;  // T* of the query's type
+        std::unordered_map<const std::type_info*, bool> casts;  // by a component's own class
         unsigned long version = 0;
         bool valid = false;
     };
-    mutable std::map<std::pair<std::type_index, bool>, FindEntry> findCache_;
+    // Keyed by the type's address, not its name: a name compares with strcmp, and this is asked
+    // many times a frame. A type seen under two addresses only gets two entries.
+    mutable std::map<std::pair<const std::type_info*, bool>, FindEntry> findCache_;
     unsigned long structureVersion_ = 0;
 
-    // Every live component in creation order; destroyed ones read nullptr until compacted.
-    std::vector<Component*> components_;
+    // Every live component in creation order, and those whose class has an Update or a LateUpdate.
+    ComponentList components_{&Component::creationIndex_};
+    ComponentList updaters_{&Component::updateIndex_};
+    ComponentList lateUpdaters_{&Component::lateUpdateIndex_};
+    long visibilityListeners_ = 0;
     size_t nextCreationIndex_ = 0;
     std::vector<Handle<Component>> pendingCreation_;
     std::vector<Handle<Component>> pendingStart_;

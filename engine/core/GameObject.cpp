@@ -67,6 +67,7 @@ void GameObject::SetActiveInHierarchy(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    if (raw->hearsVisibility_) ++visibilityListeners_;
     components_.push_back(std::move(c));
     Engine& e = engine();
     e.StructureChanged();

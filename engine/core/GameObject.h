@@ -42,6 +42,9 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        raw->noUpdate_ = !ComponentHooks<T>::update;
+        raw->noLateUpdate_ = !ComponentHooks<T>::lateUpdate;
+        raw->hearsVisibility_ = ComponentHooks<T>::visibility;
         Attach(std::move(c));
         return raw;
     }
@@ -81,8 +84,11 @@ public:
     // Dispatch of engine events to every component of this object.
     void SendTriggerEnter(Collider& other);
     void SendBecameVisible(bool visible);
+    // Whether a component here overrides OnBecameVisible or OnBecameInvisible; only such objects
+    // have their drawables watched.
+    bool HearsVisibility() const { return visibilityListeners_ > 0; }
 
-private:
+  private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
@@ -100,6 +106,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     bool dead_ = false;  // torn down, freed by the next sweep
+    int visibilityListeners_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -13,21 +13,25 @@ Transform::Transform(GameObject& owner, std::shared_ptr<LifeToken> token)
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     ++version_;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
     ++version_;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(float zDegrees) {
     localEuler_.z = zDegrees;
     ++version_;
+    MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     ++version_;
+    MarkWorldDirty();
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
@@ -43,9 +47,20 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return p;
 }
 
-Affine2 Transform::WorldMatrix() const {
-    Affine2 local = Affine2::Trs(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
-    return parent_ ? parent_->WorldMatrix() * local : local;
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+const Affine2& Transform::WorldMatrix() const {
+    if (worldDirty_) {
+        Affine2 local = Affine2::Trs(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
+        world_ = parent_ ? parent_->WorldMatrix() * local : local;
+        ++worldStamp_;
+        worldDirty_ = false;
+    }
+    return world_;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -94,6 +109,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    MarkWorldDirty();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -117,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     }
     ++version_;
+    MarkWorldDirty();
     owner_.OnParentChanged();
 }
 

@@ -37,8 +37,15 @@ public:
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;
-    // The local-to-world map in the xy plane, through all the parents.
-    Affine2 WorldMatrix() const;
+    // The local-to-world map in the xy plane, through all the parents. Kept until this transform or
+    // a parent changes, so drawing every frame costs a lookup for whatever stood still.
+    const Affine2& WorldMatrix() const;
+    // Grows whenever the world map is recomputed: a cache of something derived from it stays good
+    // while the stamp does.
+    unsigned long worldStamp() const {
+        WorldMatrix();
+        return worldStamp_;
+    }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
     Transform* parent() const { return parent_; }
@@ -50,13 +57,17 @@ public:
     int GetSiblingIndex() const;
     bool IsChildOf(const Transform* other) const;
 
-    // Counts every change of the local values; physics and drawing compare it to skip work.
+    // Counts every change of the local values.
     unsigned long version() const { return version_; }
 
 private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // A changed transform invalidates its own and every descendant's world map. A dirty transform
+    // only ever has dirty descendants (computing a world map computes its parents' first), so the
+    // walk stops at the first one already dirty.
+    void MarkWorldDirty();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -65,6 +76,9 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     unsigned long version_ = 0;
+    mutable Affine2 world_;
+    mutable unsigned long worldStamp_ = 0;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -58,6 +58,7 @@ void Collider::Attach() {
     pushedRotation_ = t.rotation();
     pushedScale_ = WorldScale(t);
     pushedLayer_ = gameObject().layer();
+    synced_ = false;
     if (!rigidBody_) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -121,10 +122,17 @@ void Collider::Rebuild() {
 
 void Collider::Sync() {
     const Transform& t = transform();
-    Vec2 scale = WorldScale(t);
-    if (scale != pushedScale_) {
-        pushedScale_ = scale;
-        Rebuild();
+    // Most colliders stand still: while the world map holds, scale, position and rotation do too.
+    unsigned long stamp = t.worldStamp();
+    bool moved = !synced_ || stamp != syncedStamp_;
+    syncedStamp_ = stamp;
+    synced_ = true;
+    if (moved) {
+        Vec2 scale = WorldScale(t);
+        if (scale != pushedScale_) {
+            pushedScale_ = scale;
+            Rebuild();
+        }
     }
     if (int layer = gameObject().layer(); layer != pushedLayer_) {
         pushedLayer_ = layer;
@@ -134,7 +142,7 @@ void Collider::Sync() {
             f->SetFilterData(filter);
         }
     }
-    if (!ownBody_) return;  // a rigid body follows its transform itself
+    if (!ownBody_ || !moved) return;  // a rigid body follows its transform itself
     Vec2 p = t.position().xy();
     float r = t.rotation();
     if (p != pushedPosition_ || r != pushedRotation_) {

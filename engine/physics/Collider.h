@@ -84,6 +84,9 @@ private:
     float pushedRotation_ = 0;
     Vec2 pushedScale_{1, 1};
     int pushedLayer_ = 0;
+    // The transform's world stamp at the last sync.
+    unsigned long syncedStamp_ = 0;
+    bool synced_ = false;
 
     bool isTrigger_ = false;
     Vec2 offset_{};

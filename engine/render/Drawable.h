@@ -3,7 +3,9 @@
 // Base of everything drawn in the world: sprites now, skeletal figures later. A drawable supplies
 // its draw items and its world bounds; the render system sorts the items by sorting layer, order
 // and depth, culls by the bounds, and sends became-visible / became-invisible when a drawable
-// enters or leaves the camera's view.
+// enters or leaves the camera's view. Only the drawables of objects with a component that
+// overrides those hooks are watched; one already in view when its object gains such a component
+// becomes visible on the next frame.
 
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ struct DrawItem {
 
 // The bounding box of a draw item in world units.
 Rect ItemBounds(const DrawItem& item);
+// The bounding box of a size-by-pivot rectangle placed by matrix.
+Rect PlacedBounds(const Affine2& matrix, Vec2 size, Vec2 pivot);
 
 class Drawable : public Component {
 public:
@@ -48,11 +52,13 @@ public:
     // World-space bounds; false when there is nothing to draw.
     virtual bool WorldBounds(Rect& out) const = 0;
 
-    bool isVisible() const { return visible_; }
-
 private:
     friend class RenderSystem;
+    // Inside the camera's view as the last visibility pass reported it.
     bool visible_ = false;
+    // The render system's last visibility pass that saw this drawable enabled, and in view.
+    unsigned long seenPass_ = 0;
+    unsigned long inViewPass_ = 0;
 };
 
 }  // namespace engine

@@ -70,31 +70,47 @@ std::vector<RenderSystem::SortedItem> RenderSystem::CollectWorld(Engine& engine,
 }
 
 void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w, int h) {
-    std::vector<Handle<Drawable>> now;
-    std::vector<Handle<Drawable>> changed;
+    // Passes are numbered across render systems, so marks left by another one never match.
+    static unsigned long lastPass = 0;
+    // Nobody would hear of a change.
+    if (engine.visibilityListeners() == 0 && visible_.empty()) return;
+    const unsigned long pass = ++lastPass;
+    changed_.clear();
     if (camera) {
         Rect view = camera->ViewRect(w, h);
-        for (Drawable* d : engine.FindAll<Drawable>()) {
-            if (!d->enabled()) continue;
+        engine.ForEach<Drawable>([&](Drawable* d) {
+            if (!d->enabled() || !d->gameObject().HearsVisibility()) return;
+            d->seenPass_ = pass;
             Rect bounds;
             bool in = d->WorldBounds(bounds) && bounds.Overlaps(view);
-            if (in) now.emplace_back(d);
-            if (in != d->visible_) changed.emplace_back(d);
-        }
+            if (in) d->inViewPass_ = pass;
+            if (in != d->visible_) changed_.emplace_back(d);
+        });
     }
-    // Drawables seen last frame that are now disabled, inactive or gone from the view.
+    // Drawables seen last frame that are now disabled, inactive, gone from the view or no longer
+    // heard.
     for (auto& h : visible_)
-        if (Drawable* d = h.Get(); d && d->visible_ && std::find(now.begin(), now.end(), h) == now.end() &&
-                                   std::find(changed.begin(), changed.end(), h) == changed.end())
-            changed.push_back(h);
-    visible_ = std::move(now);
+        if (Drawable* d = h.Get(); d && d->visible_ && d->seenPass_ != pass) changed_.push_back(h);
+    // The list holds the drawables in view in query order; with no flips and the same query it
+    // would come out as it is.
+    if (!changed_.empty() || engine.structureVersion() != visibleVersion_ || !camera) {
+        visible_.clear();
+        if (camera)
+            engine.ForEach<Drawable>([&](Drawable* d) {
+                if (d->inViewPass_ == pass) visible_.emplace_back(d);
+            });
+        visibleVersion_ = engine.structureVersion();
+    }
+    // The callbacks may do anything, even draw a frame of their own.
+    std::vector<Handle<Drawable>> changed = std::move(changed_);
     for (auto& h : changed)
         if (Drawable* d = h.Get()) {
-            bool in = std::find(visible_.begin(), visible_.end(), h) != visible_.end();
+            bool in = d->inViewPass_ == pass;
             if (in == d->visible_) continue;
             d->visible_ = in;
             d->gameObject().SendBecameVisible(in);
         }
+    changed_ = std::move(changed);
 }
 
 void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {

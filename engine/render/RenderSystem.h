@@ -3,8 +3,8 @@
 // Draws a frame in the engine's render step: the world through the main camera (sorted by sorting
 // layer, then sorting order, then depth with the nearer drawn last, then creation order), then the
 // UI canvases. It also sends became-visible and became-invisible when a drawable's bounds enter or
-// leave the camera's view. The renderer is swappable: a null renderer by default, the window's,
-// or an offscreen one for screenshots.
+// leave the camera's view, to objects with a component that listens. The renderer is swappable: a
+// null renderer by default, the window's, or an offscreen one for screenshots.
 
 #include <memory>
 #include <vector>
@@ -57,7 +57,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     TextRasterizer* text_ = nullptr;
     std::unique_ptr<TextRasterizer> fallbackText_;
+    // The drawables in view after the last pass, in query order, and the scene structure it saw.
     std::vector<Handle<Drawable>> visible_;
+    unsigned long visibleVersion_ = 0;
+    // Scratch list of the visibility pass, kept to reuse its storage.
+    std::vector<Handle<Drawable>> changed_;
 };
 
 // Maps a world draw item to screen corners (TL, TR, BR, BL of the image).

@@ -4,22 +4,36 @@
 
 namespace engine {
 
-DrawItem SpriteRenderer::Item() const {
-    DrawItem item;
+Affine2 SpriteRenderer::Placement() const {
+    Affine2 m = transform().WorldMatrix();
+    // Mirroring turns the sprite over about its pivot.
+    if (flipX || flipY) m = m * Affine2::Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
+    return m;
+}
+
+void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
+    DrawItem& item = out.emplace_back();
     item.image = sprite.image;
     item.size = sprite.size;
     item.pivot = sprite.pivot;
     item.tint = color;
-    item.matrix = transform().WorldMatrix();
-    // Mirroring turns the sprite over about its pivot.
-    if (flipX || flipY) item.matrix = item.matrix * Affine2::Scale({flipX ? -1.f : 1.f, flipY ? -1.f : 1.f});
-    return item;
+    item.matrix = Placement();
 }
 
-void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const { out.push_back(Item()); }
-
 bool SpriteRenderer::WorldBounds(Rect& out) const {
-    out = ItemBounds(Item());
+    unsigned long stamp = transform().worldStamp();
+    BoundsCache& c = bounds_;
+    if (!c.valid || c.worldStamp != stamp || !(c.size == sprite.size) || !(c.pivot == sprite.pivot) ||
+        c.flipX != flipX || c.flipY != flipY) {
+        c.bounds = PlacedBounds(Placement(), sprite.size, sprite.pivot);
+        c.worldStamp = stamp;
+        c.size = sprite.size;
+        c.pivot = sprite.pivot;
+        c.flipX = flipX;
+        c.flipY = flipY;
+        c.valid = true;
+    }
+    out = c.bounds;
     return true;
 }
 

@@ -27,7 +27,17 @@ public:
     bool WorldBounds(Rect& out) const override;
 
 private:
-    DrawItem Item() const;
+  Affine2 Placement() const;
+
+  // The visibility pass asks for the bounds of every sprite every frame; most stand still.
+  struct BoundsCache {
+      unsigned long worldStamp = 0;
+      Vec2 size, pivot;
+      bool flipX = false, flipY = false;
+      bool valid = false;
+      Rect bounds;
+  };
+  mutable BoundsCache bounds_;
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "engine/audio/AudioClip.h"
@@ -117,4 +119,26 @@ TEST(AudioClip, UnreadableFileFailsClearly) {
     else
         unsetenv("ORCHARDINE_ASSETS");
     fs::remove_all(dir);
+}
+
+TEST(AudioClip, ASilentDeviceByChoiceOpensNothingAndKeepsTheMixersLengthsExactly) {
+    std::map<std::string, double> mixed;
+    {
+        auto device = audio_test::HeadlessDevice();
+        for (const auto& file : CommittedClips())
+            mixed[file.stem().string()] = device->Clip(file.stem().string())->Length();
+    }
+    engine::Log::Clear();
+    engine::AudioDevice silent(engine::AudioDeviceOptions{.headless = true, .silent = true});
+    EXPECT_TRUE(silent.IsSilent());
+    EXPECT_TRUE(engine::Log::Lines().empty()) << "nothing failed, so nothing is reported";
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    for (const auto& [name, length] : mixed) {
+        SCOPED_TRACE(name);
+        const auto* clip = silent.Clip(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Chunk(), nullptr);
+        // Timing follows the lengths, so a silent run plays out as a mixing one does.
+        EXPECT_EQ(clip->Length(), length);
+    }
 }

@@ -38,6 +38,15 @@ struct VisibilityProbe : Component {
     void OnBecameVisible() override { log->push_back(gameObject().name() + " visible"); }
     void OnBecameInvisible() override { log->push_back(gameObject().name() + " invisible"); }
 };
+// Listens through a base class, and only to one of the two hooks.
+struct InheritedProbe : VisibilityProbe {};
+class HiddenProbe : public Component {
+  public:
+    std::vector<std::string>* log = nullptr;
+
+  private:
+    void OnBecameInvisible() override { log->push_back(gameObject().name() + " invisible"); }
+};
 }  // namespace
 
 TEST_F(World, CameraMapsWorldToScreenBothWays) {
@@ -154,4 +163,44 @@ TEST_F(World, NoCameraDrawsNoWorld) {
     engine.Tick(1 / 60.f);
     engine.Tick(1 / 60.f);
     EXPECT_TRUE(null().records().empty());
+}
+
+TEST_F(World, OnlyObjectsWithAListenerAreWatchedHoweverTheyListen) {
+    std::vector<std::string> log;
+    Sprite("deaf", {0, 0, 0});
+    Sprite("inherited", {1, 0, 0})->gameObject().AddComponent<InheritedProbe>()->log = &log;
+    Sprite("hidden", {-1, 0, 0})->gameObject().AddComponent<HiddenProbe>()->log = &log;
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"inherited visible"}));
+    log.clear();
+    camera->transform().SetPosition({40, 0, -10});
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"inherited invisible", "hidden invisible"}));
+}
+
+TEST_F(World, ListenersJoiningAndLeavingAnObjectInView) {
+    std::vector<std::string> log;
+    auto* s = Sprite("s", {0, 0, 0});
+    engine.Tick(1 / 60.f);
+    // The sprite was in view all along; its first listener hears of it on the next frame.
+    auto* probe = s->gameObject().AddComponent<VisibilityProbe>();
+    probe->log = &log;
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"s visible"}));
+    log.clear();
+    // The last listener leaves: nothing more is sent, and a new one starts afresh.
+    engine.Destroy(probe);
+    engine.Tick(1 / 60.f);
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(log.empty());
+    s->gameObject().AddComponent<VisibilityProbe>()->log = &log;
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"s visible"}));
+    log.clear();
+    // A sprite made in view, and one destroyed while in view, next to a listener that stays.
+    engine.Destroy(&s->gameObject());
+    auto* fresh = Sprite("fresh", {0.5f, 0, 0});
+    fresh->gameObject().AddComponent<VisibilityProbe>()->log = &log;
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(log, (std::vector<std::string>{"fresh visible"}));
 }
