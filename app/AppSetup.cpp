@@ -189,6 +189,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine::InputSystem::Install(engine);
     engine::AudioDeviceOptions audio;
     audio.headless = options.headless;
+    // Nobody hears a headless run: no mixer, the same clip lengths and timing.
+    audio.silent = options.headless;
     engine.AddSystem<engine::AudioSystem>(audio);
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
