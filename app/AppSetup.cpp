@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/DesktopServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -14,17 +15,10 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/DataError.h"
-#include "engine/io/JsonFile.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/AdvertSettings.h"
-#include "engine/services/DesktopAdvertService.h"
-#include "engine/services/DesktopRatingPrompt.h"
-#include "engine/services/JsonLinesAnalytics.h"
-#include "engine/services/XdgUrlOpener.h"
-#include "game/services/AdsVideoController.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowRunner.h"
 #include "engine/ui/InputSystem.h"
@@ -85,31 +79,6 @@ int CheckData() {
     if (problems.empty()) std::fprintf(stderr, "orchardine: every data file is fine\n");
     return problems.empty() ? kOk : kBadData;
 }
-// Adverts run inside the game on the desktop; the build's keys come from its settings file. Analytics
-// events go to a local JSON-lines file beside the save.
-void InstallServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
-    auto adverts = engine::DesktopAdvertService::Install(engine);
-    try {
-        engine::AdvertSettings settings = engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
-        game::AdsVideoController::ApplySettings(settings);
-        adverts->Initialise(settings.sdkKey);
-    } catch (const engine::DataError& e) {
-        engine::Log::Warning(std::string("adverts are off: ") + e.what());
-    }
-    engine.SetService<engine::AnalyticsService>(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
-    engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
-    engine::RatingSettings rating;
-    try {
-        engine::JsonReader r = engine::JsonFile::Load(engine::AssetPaths::Resolve("settings/rating.json"));
-        r.AllowOnly({"storeAppId", "supportEmail"});
-        rating.storeAppId = r["storeAppId"].String();
-        rating.supportEmail = r["supportEmail"].String();
-    } catch (const engine::DataError& e) {
-        engine::Log::Warning(std::string("the rating prompt has no store settings: ") + e.what());
-    }
-    engine.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(rating));
-}
-
 int RenderArtSheet(const std::string& path) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     try {
@@ -195,7 +164,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
-    InstallServices(engine, dataDir);
+    InstallDesktopServices(engine, dataDir);
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/DesktopServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -23,18 +24,12 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/AdvertSettings.h"
-#include "engine/services/DesktopAdvertService.h"
-#include "engine/services/DesktopRatingPrompt.h"
-#include "engine/services/JsonLinesAnalytics.h"
-#include "engine/services/XdgUrlOpener.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTemplate.h"
-#include "game/services/AdsVideoController.h"
 #include "game/templates/SceneTemplates.h"
 
 namespace {
@@ -78,6 +73,7 @@ class GameRun {
         input_ = engine::InputSystem::Install(e);
         engine::AudioDeviceOptions audio;
         audio.headless = true;
+        audio.silent = true;
         e.AddSystem<engine::AudioSystem>(audio);
         engine::RenderSystem* render = engine::RenderSystem::Install(e);
         if (software) {
@@ -86,7 +82,7 @@ class GameRun {
             null->recordDraws = false;
         }
         render->SetTextRasterizer(text_.get());
-        InstallServices(e);
+        app::InstallDesktopServices(e, dir_);
 
         game::SceneOptions options;
         options.testSetup = app::ParseTestSetup("stage=" + std::to_string(stage), nullptr);
@@ -118,19 +114,6 @@ class GameRun {
     engine::Engine& engine() { return *engine_; }
 
   private:
-    void InstallServices(engine::Engine& e) {
-        auto adverts = engine::DesktopAdvertService::Install(e);
-        engine::AdvertSettings settings =
-            engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
-        game::AdsVideoController::ApplySettings(settings);
-        adverts->Initialise(settings.sdkKey);
-        e.SetService<engine::AnalyticsService>(
-            std::make_shared<engine::JsonLinesAnalytics>(dir_ / "analytics.jsonl"));
-        e.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
-        e.SetService<engine::RatingPrompt>(
-            std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{}));
-    }
-
     std::filesystem::path dir_;
     std::shared_ptr<engine::SqliteStore> store_, clockStore_;
     std::shared_ptr<engine::Localization> localization_;
