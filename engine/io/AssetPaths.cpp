@@ -8,7 +8,7 @@
 
 namespace engine {
 namespace {
-constexpr const char* kEnvVar = "ORCHARDINE_ASSETS";
+constexpr const char* kEnvVar = build::kAssetsVariable;
 }
 
 std::vector<AssetPaths::Place> AssetPaths::Places() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Finds the game's assets folder and the files in it. The folder is the first that exists of:
-// $ORCHARDINE_ASSETS, an "assets" folder next to the executable, the installed data folder and the
+// the folder the build's assets variable names (build::kAssetsVariable), an "assets" folder next to the executable, the installed data folder and the
 // source tree's assets. Asset paths are relative to that folder ("data/quests.json"); a path that would
 // leave it ("..", absolute paths) is refused. Every failure is a DataError.
 
@@ -19,7 +19,7 @@ public:
         std::filesystem::path path;
     };
 
-    // Throws when nothing is found, naming every place tried, or when ORCHARDINE_ASSETS is set to
+    // Throws when nothing is found, naming every place tried, or when the assets variable is set to
     // something that is not a folder.
     static std::filesystem::path Root();
     // The existing file or folder at `relative` under Root().

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/BuildInfo.h"
+
 namespace engine {
 namespace {
-constexpr const char* kAppFolder = "orchardine";
+constexpr const char* kAppFolder = build::kDataFolder;
 
 std::optional<std::filesystem::path> AbsoluteEnv(const char* name) {
     const char* value = std::getenv(name);

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the game keeps its saved data: the folder given with --data-dir, else $XDG_DATA_HOME/orchardine,
-// else $HOME/.local/share/orchardine. A relative or empty XDG_DATA_HOME is ignored, as the XDG rules
-// say.
+// Where the game keeps its saved data: the folder given with --data-dir, else $XDG_DATA_HOME/<folder>,
+// else $HOME/.local/share/<folder>, with the build's data folder name (build::kDataFolder). A
+// relative or empty XDG_DATA_HOME is ignored, as the XDG rules say.
 
 #include <filesystem>
 #include <optional>

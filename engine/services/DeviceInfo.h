@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/BuildInfo.h"
+
 namespace engine {
 
 class DeviceInfo {
@@ -17,7 +19,7 @@ public:
     static std::string SystemLanguage(const std::function<const char*(const char*)>& getenv);
     // "vi_VN.UTF-8" -> "Vietnamese"; "Unknown" for codes it does not know.
     static std::string LanguageNameOfLocale(const std::string& locale);
-    static std::string PackageIdentifier() { return "com.orchardine.game"; }
+    static std::string PackageIdentifier() { return build::kPackageId; }
     static std::string Platform();
 };
 
