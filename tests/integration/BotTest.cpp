@@ -48,7 +48,7 @@ TEST_F(BotRun, NobodyPlayingWinsNothing) {
     EXPECT_EQ(game::GameManager::stage, 0);
 }
 
-TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInsideSixMinutes) {
+TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
     const int gems = StartingGems();
     for (int seed : {1, 2}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -60,7 +60,10 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInsideSixMinutes) {
         EXPECT_EQ(result.lastScene, "GamePlay");
         ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
         EXPECT_EQ(game::Bot::lastRunWins[0].stage, 0);
-        EXPECT_LT(game::Bot::lastRunWins[0].seconds, 360);
+        // The tutorial stage is meant to take a new player two to four minutes; the bot, who never
+        // hesitates, should still need most of that.
+        EXPECT_GT(game::Bot::lastRunWins[0].seconds, 100);
+        EXPECT_LT(game::Bot::lastRunWins[0].seconds, 240);
         EXPECT_EQ(game::GameManager::stage, 1);
         // Three gems for the win and one bonus gem for each interstitial: the screen's first advert
         // notice (after 90 s of this stage), which the bot closed, and the one offered at the win,
