@@ -88,11 +88,16 @@ TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
         ASSERT_EQ(result.exitCode, 0);
         const auto& wins = game::Bot::lastRunWins;
         ASSERT_EQ(wins.size(), 3u);
+        // Each stage a little longer than the one before.
+        double previous = 0;
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(wins[s].stage, s);
+            double took = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0);
             if (s > 0) {
-                EXPECT_GT(wins[s].seconds, wins[s - 1].seconds);
+                EXPECT_GT(took, previous * 1.05) << "stage " << s;
+                EXPECT_LT(took, previous * 1.5) << "stage " << s;
             }
+            previous = took;
         }
         EXPECT_EQ(game::GameManager::stage, 3);
         // Three gems a win; an advert shown after a hand-over may add one more.
