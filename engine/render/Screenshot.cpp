@@ -3,10 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SmoothScaling.h"
 
 namespace engine {
 
 bool SaveScreenshot(Engine& engine, const std::string& path, int width, int height) {
+    // Filtered as a window draws it, not picked by nearest pixel.
+    SmoothScaling smooth;
     auto offscreen = OffscreenRenderer::Create(width, height);
     if (!offscreen) return false;
     OffscreenRenderer* target = offscreen.get();
