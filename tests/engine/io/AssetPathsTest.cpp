@@ -6,19 +6,11 @@
 
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
+#include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
-
-std::string ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const DataError& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 // Sets ORCHARDINE_ASSETS for one test and puts back what was there.
 class AssetsEnv {
@@ -66,14 +58,14 @@ TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
         {"data/b.json", "data/b.json: no such asset in " + root.string()},
     };
     for (const auto& [path, message] : cases)
-        EXPECT_EQ(ErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
+        EXPECT_EQ(testing_world::DataErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
     EXPECT_EQ(AssetPaths::ResolveUnder(root, "data/a.json"), root / "data/a.json");
 }
 
 TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
     test::TempDir dir;
     std::vector<AssetPaths::Place> places{{"next to the executable", dir / "a"}, {"installed", dir / "b"}};
-    EXPECT_EQ(ErrorOf([&] { AssetPaths::FirstExisting(places); }),
+    EXPECT_EQ(testing_world::DataErrorOf([&] { AssetPaths::FirstExisting(places); }),
               "cannot find the assets folder; tried:\n  " + (dir / "a").string() +
                   " (next to the executable)\n  " + (dir / "b").string() + " (installed)");
     std::filesystem::create_directory(dir / "b");
@@ -83,7 +75,7 @@ TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
 TEST(AssetPaths, AWrongEnvironmentVariableIsAnErrorNotAFallback) {
     test::TempDir dir;
     AssetsEnv env((dir / "nowhere").string());
-    EXPECT_EQ(ErrorOf([] { AssetPaths::Root(); }),
+    EXPECT_EQ(testing_world::DataErrorOf([] { AssetPaths::Root(); }),
               (dir / "nowhere").string() + ": named by ORCHARDINE_ASSETS, is not a folder");
 }
 

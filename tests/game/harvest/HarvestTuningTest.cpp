@@ -12,20 +12,13 @@
 #include "game/harvest/HarvestTemplates.h"
 #include "game/harvest/HarvestTuning.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
 
 namespace {
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const engine::DataError& e) {
-        return e.what();
-    }
-    return "";
-}
 bool AssetExists(const std::string& path) { return std::filesystem::exists(engine::AssetPaths::Resolve(path)); }
 }  // namespace
 
@@ -134,7 +127,7 @@ TEST(HarvestTuningTest, BadValuesNameTheFileAndTheField) {
              Case{R"("crops": [], "trees": [], "animals": [])", "crops"},
          }) {
         dir.Write("harvest.json", "{" + c.body + ", " + sizes + ", " + field + "}");
-        std::string e = ErrorOf([&] { HarvestTuning::LoadFrom(dir.Path()); });
+        std::string e = testing_world::DataErrorOf([&] { HarvestTuning::LoadFrom(dir.Path()); });
         EXPECT_NE(e.find("harvest.json"), std::string::npos) << e;
         EXPECT_NE(e.find(c.wantField), std::string::npos) << e;
     }

@@ -74,15 +74,6 @@ protected:
         p.gameplay.CheckShowAdsFull = [this] { ++adsChecks; };
     }
 
-    engine::GameObject* Area(const std::string& tag, engine::Vec2 at = {20, 0}) {
-        engine::GameObject* o = w.engine.CreateObject(tag);
-        o->SetTag(tag);
-        o->transform().SetPosition({at.x, at.y, 0});
-        auto* box = o->AddComponent<engine::BoxCollider>();
-        box->SetSize({2, 2});
-        box->SetTrigger(true);
-        return o;
-    }
     void Touch(engine::GameObject* area) {
         player().OnTriggerEnter(*area->GetComponent<engine::BoxCollider>());
         w.RunFrames(1);

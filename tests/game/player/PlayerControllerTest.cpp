@@ -123,15 +123,6 @@ protected:
         Spawn();
         calls.Link(player());
     }
-    engine::GameObject* Area(const std::string& tag, engine::Vec2 at) {
-        engine::GameObject* o = w.engine.CreateObject(tag);
-        o->SetTag(tag);
-        o->transform().SetPosition({at.x, at.y, 0});
-        auto* box = o->AddComponent<engine::BoxCollider>();
-        box->SetSize({2, 2});
-        box->SetTrigger(true);
-        return o;
-    }
     void Walk(engine::Vec2 dir, double seconds) {
         joy().OnMoveJoy(dir);
         w.RunSeconds(seconds);

@@ -90,6 +90,17 @@ protected:
         w.RunFrames(1);
     }
 
+    // A trigger area with this tag, 2 x 2 units, as the maps place them.
+    engine::GameObject* Area(const std::string& tag, engine::Vec2 at = {20, 0}) {
+        engine::GameObject* o = w.engine.CreateObject(tag);
+        o->SetTag(tag);
+        o->transform().SetPosition({at.x, at.y, 0});
+        auto* box = o->AddComponent<engine::BoxCollider>();
+        box->SetSize({2, 2});
+        box->SetTrigger(true);
+        return o;
+    }
+
     Target* AddTarget(engine::Vec2 at, int strength = 0, engine::Vec2 size = {0.4f, 0.4f}) {
         engine::GameObject* o = w.engine.CreateObject("Target");
         o->SetLayer(engine::Layers::NameToLayer("Fruit"));

@@ -7,6 +7,7 @@
 #include "engine/io/DataError.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTuning.h"
+#include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;
@@ -17,14 +18,6 @@ void CopyData(const std::filesystem::path& to) {
         std::filesystem::copy_file(engine::AssetPaths::Resolve("data") / f, to / f);
 }
 
-std::string ErrorOf(const std::function<void()>& load) {
-    try {
-        load();
-    } catch (const engine::DataError& e) {
-        return e.what();
-    }
-    return "";
-}
 }  // namespace
 
 TEST(PlayerTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
@@ -40,18 +33,18 @@ TEST(PlayerTuningTest, BadValuesNameTheFileAndTheField) {
     engine::test::TempDir dir;
     CopyData(dir.Path());
     dir.Write("joystick.json", R"({"baseSpeed": 4, "upgradeSpeed": 0.3, "maxSpeed": 2, "timeMaxSkill": 5})");
-    std::string e = ErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
+    std::string e = testing_world::DataErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("joystick.json"), std::string::npos) << e;
     EXPECT_NE(e.find("maxSpeed"), std::string::npos) << e;
 
     dir.Write("blades.json",
           R"({"speedBase": 1, "upSpeed": 1, "durationBase": 0.5, "upDuration": 0.1, "baseCountBlade": 2,
               "upSize": 0.1, "bladeObjects": 8, "bladeSize": [0.4, 0.6], "bladeInnerRadius": 0.6})");
-    e = ErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
+    e = testing_world::DataErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("upDuration"), std::string::npos) << e;
 
     dir.Write("camera.json", R"({"offset": [0, 1], "orthographicSize": 10})");
     dir.Write("joystick.json", R"({"baseSpeed": 4, "upgradeSpeed": 0.3, "maxSpeed": 6, "timeMaxSkill": 5})");
-    e = ErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
+    e = testing_world::DataErrorOf([&] { PlayerTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("offset"), std::string::npos) << e;
 }
