@@ -187,15 +187,14 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         if (open > 0 || exitShown) delivered = false;
     }
     // The tutorial asks for a full storage first, then a sale of what the board did not take.
-    const bool fillFirst = GameManager::tutorial == kTutorialFill && !player.isFull;
-    if (fillFirst) needMore = true;
-    if (GameManager::tutorial == kTutorialSell && carryAny && FindTagged(engine, "Sell")) {
-        goal_ = Goal::Sell;
-        point_ = FindTagged(engine, "Sell")->transform().position().xy();
-        return;
-    }
+    if (GameManager::tutorial == kTutorialFill && !player.isFull) needMore = true;
     engine::GameObject* board = FindTagged(engine, "Quest");
     engine::GameObject* shop = FindTagged(engine, "Sell");
+    if (GameManager::tutorial == kTutorialSell && carryAny && shop) {
+        goal_ = Goal::Sell;
+        point_ = shop->transform().position().xy();
+        return;
+    }
     // Every row delivered yet no exit (a save reloaded so): a visit to the board looks again.
     if ((carryUseful || delivered || (GameManager::tutorial == kTutorialFill && player.isFull)) && board &&
         (player.isFull || !needMore)) {
