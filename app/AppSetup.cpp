@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/DataError.h"
@@ -44,7 +44,7 @@ constexpr int kNoWindow = 5;
 
 // SIGINT and SIGTERM end the run like closing the window, so the game quits with a save.
 class StopSignalWatcher : public engine::EngineSystem {
-public:
+  public:
     void Input(engine::Engine& engine) override {
         if (gStopSignal) engine.Quit();
     }
@@ -53,7 +53,7 @@ public:
 // A headless run has nobody to tap the start screen: press its middle once, through the same
 // input path a player's tap takes.
 class StartScreenTapper : public engine::EngineSystem {
-public:
+  public:
     void Input(engine::Engine& engine) override {
         if (done_ || engine.activeScene().name() != game::SceneTemplates::kFirstScene) return;
         auto* input = engine.GetSystem<engine::InputSystem>();
@@ -67,7 +67,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr int kPressFrame = 30;
     int frames_ = 0;
     bool done_ = false;
@@ -82,7 +82,8 @@ int CheckData() {
 int RenderArtSheet(const std::string& path) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     try {
-        for (const auto& page : game::ArtSheet::Render(path)) std::fprintf(stderr, "orchardine: wrote %s\n", page.c_str());
+        for (const auto& page : game::ArtSheet::Render(path))
+            std::fprintf(stderr, "orchardine: wrote %s\n", page.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         return kBadData;
@@ -118,8 +119,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
 
     std::filesystem::path dataDir;
     try {
-        dataDir = engine::DataDir::Resolve(options.dataDir.empty() ? std::nullopt
-                                                                   : std::optional<std::filesystem::path>(options.dataDir));
+        dataDir = engine::DataDir::Resolve(
+            options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
     } catch (const engine::DataDirError& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         return kNoDataDir;

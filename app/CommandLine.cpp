@@ -21,7 +21,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed 1/60 s step (10 s unless told)");
     double seconds = 0;
     long frames = 0;
-    auto* sec = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    auto* sec =
+        cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
     auto* fr = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     sec->excludes(fr);
     cli.add_option("--seed", o.seed, "Seed of the random source (default 1)");
@@ -30,8 +31,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--size", size, "Window size WxH (default 540x960)")
         ->check(CLI::Validator(
             [](std::string& s) {
-                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? std::string()
-                                                                                            : "expected WxH, e.g. 540x960";
+                return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
+                           ? std::string()
+                           : "expected WxH, e.g. 540x960";
             },
             "WxH"));
     cli.add_option("--screenshot", o.screenshot, "Save a PNG of the screen at the end of the run");
@@ -43,8 +45,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                 return ParseTestSetup(v, &error) ? std::string() : error;
             },
             "coins=N,gems=N,stage=N,test=0|1"));
-    cli.add_option("--art-sheet", o.artSheet, "Render every sprite and skeleton pose onto a labelled PNG sheet, then exit");
-    cli.add_option("--scene", o.scene, "Start in this scene instead of the start screen (Showcase: the engine's pieces together)");
+    cli.add_option("--art-sheet", o.artSheet,
+                   "Render every sprite and skeleton pose onto a labelled PNG sheet, then exit");
+    cli.add_option("--scene", o.scene,
+                   "Start in this scene instead of the start screen (Showcase: the engine's pieces together)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play, through the same input a player gives");
     auto* stop = cli.add_option("--stop-after-stage", o.stopAfterStage,
                                 "With --autoplay: end the run once the bot has won stage N")

@@ -20,13 +20,15 @@ namespace app {
 void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path& dataDir) {
     auto adverts = engine::DesktopAdvertService::Install(engine);
     try {
-        engine::AdvertSettings settings = engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
+        engine::AdvertSettings settings =
+            engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));
         game::AdsVideoController::ApplySettings(settings);
         adverts->Initialise(settings.sdkKey);
     } catch (const engine::DataError& e) {
         engine::Log::Warning(std::string("adverts are off: ") + e.what());
     }
-    engine.SetService<engine::AnalyticsService>(std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
+    engine.SetService<engine::AnalyticsService>(
+        std::make_shared<engine::JsonLinesAnalytics>(dataDir / "analytics.jsonl"));
     engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
     engine::RatingSettings rating;
     try {

@@ -28,8 +28,9 @@ const std::string& Art() {
         auto dir = std::filesystem::temp_directory_path() / ("sprite_bench_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         auto file = dir / "leaf.svg";
-        std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
-                            << R"(<circle cx="16" cy="16" r="14" fill="#3a9a4a"/><rect x="8" y="8" width="8" height="8" fill="#f0d040"/></svg>)";
+        std::ofstream(file)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
+            << R"(<circle cx="16" cy="16" r="14" fill="#3a9a4a"/><rect x="8" y="8" width="8" height="8" fill="#f0d040"/></svg>)";
         return file.string();
     }();
     return path;

@@ -24,7 +24,8 @@ void BM_BotPlaysTheFirstStage(benchmark::State& state) {
         game::GameManager::ResetToDefaults();
         game::DataGame::ClearTables();
         game::Bot::quitAtStage = 1;
-        std::vector<std::string> args{"orchardine", "--headless", "--autoplay", "--seconds", "600", "--data-dir", dir.string()};
+        std::vector<std::string> args{"orchardine", "--headless", "--autoplay", "--seconds",
+                                      "600",        "--data-dir", dir.string()};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         auto start = std::chrono::steady_clock::now();

@@ -16,9 +16,9 @@ namespace {
 
 std::filesystem::path MakeTempDir() {
     const char* base = std::getenv("ORCHARDINE_BENCH_DIR");
-    std::string pattern = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) /
-                           "orchardine-bench-XXXXXX")
-                              .string();
+    std::string pattern =
+        ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "orchardine-bench-XXXXXX")
+            .string();
     if (!mkdtemp(pattern.data())) std::abort();
     return pattern;
 }
@@ -63,8 +63,7 @@ void BM_SqliteRead40(benchmark::State& state) {
             int sum = 0;
             for (int k = 0; k < 14; ++k) sum += store.GetInt("int" + std::to_string(k));
             for (int k = 0; k < 13; ++k) sum += static_cast<int>(store.GetFloat("float" + std::to_string(k)));
-            for (int k = 0; k < 13; ++k)
-                sum += static_cast<int>(store.GetString("text" + std::to_string(k)).size());
+            for (int k = 0; k < 13; ++k) sum += static_cast<int>(store.GetString("text" + std::to_string(k)).size());
             benchmark::DoNotOptimize(sum);
         }
     }

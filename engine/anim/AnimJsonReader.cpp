@@ -9,9 +9,7 @@ namespace engine {
 AnimJsonReader::AnimJsonReader(const nlohmann::json& value, std::string file, std::string path)
     : value_(value), file_(std::move(file)), path_(std::move(path)) {}
 
-bool AnimJsonReader::Has(const std::string& key) const {
-    return value_.is_object() && value_.contains(key);
-}
+bool AnimJsonReader::Has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
 
 AnimJsonReader AnimJsonReader::Field(const std::string& key) const {
     ExpectObject();
@@ -104,8 +102,8 @@ Vec2 AnimJsonReader::Pair(const std::string& key, Vec2 fallback) const {
 }
 
 void AnimJsonReader::Fail(const std::string& expected) const {
-    throw SkeletonDataError(file_ + ": " + (path_.empty() ? std::string("(top level)") : path_) +
-                            ": expected " + expected);
+    throw SkeletonDataError(file_ + ": " + (path_.empty() ? std::string("(top level)") : path_) + ": expected " +
+                            expected);
 }
 
 }  // namespace engine

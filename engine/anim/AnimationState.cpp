@@ -22,8 +22,8 @@ void AnimationState::SetData(std::shared_ptr<const SkeletonData> data) {
 TrackEntry* AnimationState::SetAnimation(int track, const std::string& name, bool loop) {
     const Animation* anim = data_ ? data_->FindAnimation(name) : nullptr;
     if (!anim || track < 0) {
-        Log::Error("AnimationState: no animation \"" + name + "\" in " +
-                   (data_ ? data_->Name() : "(no data)") + (track < 0 ? " (negative track)" : ""));
+        Log::Error("AnimationState: no animation \"" + name + "\" in " + (data_ ? data_->Name() : "(no data)") +
+                   (track < 0 ? " (negative track)" : ""));
         return nullptr;
     }
     if (static_cast<size_t>(track) >= tracks_.size()) tracks_.resize(track + 1);
@@ -135,15 +135,9 @@ int AnimationState::AddListener(Listener l) {
     return listeners_.back().id;
 }
 
-int AnimationState::AddStartListener(Callback fn) {
-    return AddListener({0, Kind::Start, std::move(fn), {}});
-}
-int AnimationState::AddCompleteListener(Callback fn) {
-    return AddListener({0, Kind::Complete, std::move(fn), {}});
-}
-int AnimationState::AddEventListener(EventCallback fn) {
-    return AddListener({0, Kind::Event, {}, std::move(fn)});
-}
+int AnimationState::AddStartListener(Callback fn) { return AddListener({0, Kind::Start, std::move(fn), {}}); }
+int AnimationState::AddCompleteListener(Callback fn) { return AddListener({0, Kind::Complete, std::move(fn), {}}); }
+int AnimationState::AddEventListener(EventCallback fn) { return AddListener({0, Kind::Event, {}, std::move(fn)}); }
 
 void AnimationState::RemoveListener(int id) {
     for (Listener& l : listeners_)

@@ -2,13 +2,10 @@
 
 namespace engine {
 namespace {
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 }  // namespace
 
-Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& skin)
-    : data_(std::move(data)) {
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& skin) : data_(std::move(data)) {
     bones_.resize(data_->Bones().size());
     for (size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data_->Bones()[i];
     slots_.resize(data_->Slots().size());
@@ -90,8 +87,7 @@ std::vector<SkeletonPart> Skeleton::DrawItems() const {
         item.color = Multiply(Multiply(color, slots_[i].color), att->color);
         if (item.color.a <= 0) continue;
         item.image = att->image;
-        item.world =
-            bones_[slots_[i].data->bone].world * Affine2::Trs({att->x, att->y}, att->rotation, {1, 1});
+        item.world = bones_[slots_[i].data->bone].world * Affine2::Trs({att->x, att->y}, att->rotation, {1, 1});
         item.width = att->width;
         item.height = att->height;
         item.pivot = att->pivot;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Affine2.h"
-#include "engine/anim/SkeletonPart.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonPart.h"
+#include "engine/core/Affine2.h"
 
 namespace engine {
 

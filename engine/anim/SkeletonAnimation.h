@@ -18,7 +18,7 @@
 namespace engine {
 
 class SkeletonAnimation : public Drawable {
-public:
+  public:
     using Callback = AnimationState::Callback;
     using EventCallback = AnimationState::EventCallback;
 
@@ -94,7 +94,7 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ApplyLook();
 
     // Shared so that a callback that destroys this component cannot pull the figure out from

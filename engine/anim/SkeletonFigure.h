@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/anim/AnimationState.h"
-#include "engine/anim/SkeletonPart.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonPart.h"
 
 namespace engine {
 

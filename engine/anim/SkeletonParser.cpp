@@ -60,8 +60,7 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
     if (resourcePath.empty() || resourcePath.find("..") != std::string::npos)
         throw SkeletonDataError(file + ": the resource path \"" + resourcePath + "\" is not a plain path");
     if (std::find(chain_.begin(), chain_.end(), resourcePath) != chain_.end())
-        throw SkeletonDataError(file + ": extends: \"" + resourcePath +
-                                "\" extends itself through its chain");
+        throw SkeletonDataError(file + ": extends: \"" + resourcePath + "\" extends itself through its chain");
 
     std::ifstream in(path);
     if (!in) throw SkeletonDataError(file + ": cannot open the skeleton file");
@@ -115,8 +114,7 @@ void SkeletonParser::ReadBones(SkeletonData& data, const AnimJsonReader& bones) 
             AnimJsonReader p = b.Field("parent");
             bone.parent = data.FindBone(p.String());
             // Parents come first, so world transforms can be computed in list order.
-            if (bone.parent < 0 || bone.parent == existing)
-                p.Fail("the name of a bone listed before this one");
+            if (bone.parent < 0 || bone.parent == existing) p.Fail("the name of a bone listed before this one");
             if (existing >= 0 && bone.parent != data.bones_[existing].parent)
                 p.Fail("the bone's own parent (an extending file cannot move a bone)");
         } else if (existing < 0 && !data.bones_.empty()) {
@@ -168,8 +166,8 @@ void SkeletonParser::ReadSkins(SkeletonData& data, const AnimJsonReader& skins) 
     for (const std::string& skinName : names) {
         AnimJsonReader skinJson = skins.Field(skinName);
         skinJson.ExpectObject();
-        auto found = std::find_if(data.skins_.begin(), data.skins_.end(),
-                                  [&](const Skin& s) { return s.name == skinName; });
+        auto found =
+            std::find_if(data.skins_.begin(), data.skins_.end(), [&](const Skin& s) { return s.name == skinName; });
         if (found == data.skins_.end()) found = data.skins_.insert(data.skins_.end(), Skin{skinName, {}});
         Skin* skin = &*found;
         for (const auto& [slotName, slotValue] : skinJson.Value().items()) {
@@ -217,8 +215,7 @@ void SkeletonParser::ReadAnimations(SkeletonData& data, const AnimJsonReader& an
     }
 }
 
-Animation SkeletonParser::ReadAnimation(const SkeletonData& data, const std::string& name,
-                                        const AnimJsonReader& r) {
+Animation SkeletonParser::ReadAnimation(const SkeletonData& data, const std::string& name, const AnimJsonReader& r) {
     r.ExpectObject();
     Animation anim;
     anim.name = name;
@@ -241,11 +238,9 @@ Animation SkeletonParser::ReadAnimation(const SkeletonData& data, const std::str
                 };
             };
             if (b.Has("rotate"))
-                tl.rotate = ReadKeys<float>(b.Field("rotate"), anim.duration, [](const AnimJsonReader& k) {
-                    return k.Field("value").Number();
-                });
-            if (b.Has("translate"))
-                tl.translate = ReadKeys<Vec2>(b.Field("translate"), anim.duration, readXY(0));
+                tl.rotate = ReadKeys<float>(b.Field("rotate"), anim.duration,
+                                            [](const AnimJsonReader& k) { return k.Field("value").Number(); });
+            if (b.Has("translate")) tl.translate = ReadKeys<Vec2>(b.Field("translate"), anim.duration, readXY(0));
             if (b.Has("scale")) tl.scale = ReadKeys<Vec2>(b.Field("scale"), anim.duration, readXY(1));
             anim.bones.push_back(std::move(tl));
         }
@@ -260,9 +255,8 @@ Animation SkeletonParser::ReadAnimation(const SkeletonData& data, const std::str
             tl.slot = data.FindSlot(slotName);
             if (tl.slot < 0) s.Fail("a slot name as key (no slot \"" + slotName + "\")");
             if (s.Has("color"))
-                tl.color = ReadKeys<Color>(s.Field("color"), anim.duration, [](const AnimJsonReader& k) {
-                    return k.Field("color").ColorValue();
-                });
+                tl.color = ReadKeys<Color>(s.Field("color"), anim.duration,
+                                           [](const AnimJsonReader& k) { return k.Field("color").ColorValue(); });
             if (s.Has("attachment")) {
                 AnimJsonReader list = s.Field("attachment");
                 float previous = 0;

@@ -18,9 +18,7 @@ struct SkeletonPart {
     Color color;             // skeleton colour * slot colour * attachment tint
 
     // Where the image point (u, v) lands; u, v in [0, 1] from the image's top-left corner.
-    Vec2 ImageToWorld(float u, float v) const {
-        return world.Apply({(u - pivot.x) * width, (pivot.y - v) * height});
-    }
+    Vec2 ImageToWorld(float u, float v) const { return world.Apply({(u - pivot.x) * width, (pivot.y - v) * height}); }
     // Top-left, top-right, bottom-right, bottom-left corners of the image.
     std::array<Vec2, 4> Corners() const {
         return {ImageToWorld(0, 0), ImageToWorld(1, 0), ImageToWorld(1, 1), ImageToWorld(0, 1)};

@@ -16,7 +16,7 @@ namespace engine {
 class SkeletonAnimation;
 
 class SkeletonSystem : public EngineSystem {
-public:
+  public:
     // Skeletons from the game's assets folder.
     SkeletonSystem();
     explicit SkeletonSystem(std::filesystem::path assetsDir);
@@ -30,7 +30,7 @@ public:
     void Add(SkeletonAnimation& figure);
     size_t size() const { return figures_.size(); }
 
-private:
+  private:
     SkeletonLibrary library_;
     std::vector<Handle<SkeletonAnimation>> figures_;
 };

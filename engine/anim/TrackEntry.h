@@ -15,8 +15,7 @@ class TrackEntry {
     using Callback = std::function<void(TrackEntry&)>;
     using EventCallback = std::function<void(TrackEntry&, const EventKey&)>;
 
-    TrackEntry(const Animation& animation, int track, bool loop)
-        : loop(loop), animation_(&animation), track_(track) {}
+    TrackEntry(const Animation& animation, int track, bool loop) : loop(loop), animation_(&animation), track_(track) {}
 
     const Animation& GetAnimation() const { return *animation_; }
     const std::string& Name() const { return animation_->name; }

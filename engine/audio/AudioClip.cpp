@@ -9,8 +9,7 @@ namespace engine {
 std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name, bool decode, std::string& error) {
     auto file = audio_files::Resolve(name);
     if (file.empty()) {
-        error = "audio clip '" + name + "' not found in " + audio_files::Folder().string() +
-                " (tried .ogg, .wav)";
+        error = "audio clip '" + name + "' not found in " + audio_files::Folder().string() + " (tried .ogg, .wav)";
         return nullptr;
     }
     if (!decode) {

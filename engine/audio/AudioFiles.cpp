@@ -54,16 +54,13 @@ std::optional<double> WavLength(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::filesystem::path Folder() {
-    return AssetsRoot() / "audio";
-}
+std::filesystem::path Folder() { return AssetsRoot() / "audio"; }
 
 std::filesystem::path Resolve(const std::string& name) {
     if (name.empty()) return {};
     std::error_code ec;
     auto base = Folder() / name;
-    if (base.has_extension())
-        return std::filesystem::is_regular_file(base, ec) ? base : std::filesystem::path{};
+    if (base.has_extension()) return std::filesystem::is_regular_file(base, ec) ? base : std::filesystem::path{};
     for (const char* ext : {".ogg", ".wav"}) {
         auto candidate = base;
         candidate += ext;

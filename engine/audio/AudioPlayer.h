@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioPlayer : public Component {
-public:
+  public:
     void OnCreate() override;
     void Update() override;
     void OnDestroy() override;
@@ -29,7 +29,7 @@ public:
     void SetLoop(bool loop);
     void SetVolume(float volume);
 
-private:
+  private:
     AudioSource& Source();
     std::unique_ptr<AudioSource> source_;
 };

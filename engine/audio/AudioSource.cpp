@@ -9,9 +9,7 @@ namespace engine {
 
 AudioSource::AudioSource(AudioDevice& device) : device_(device) {}
 
-AudioSource::~AudioSource() {
-    Stop();
-}
+AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Play() {
     if (main_) Halt(*main_);

@@ -12,7 +12,7 @@
 namespace engine {
 
 class AudioSystem : public EngineSystem {
-public:
+  public:
     explicit AudioSystem(const AudioDeviceOptions& options = AudioDeviceOptions());
     // The engine's audio system, made with the default options on first use.
     static AudioSystem& Of(Engine& engine);
@@ -21,7 +21,7 @@ public:
     MusicPlayer& music() { return *music_; }
     void Animate(Engine& engine, float dt) override;
 
-private:
+  private:
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<MusicPlayer> music_;
 };

@@ -18,7 +18,7 @@ class GameObject;
 class Transform;
 
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -63,14 +63,14 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;   // OnCreate has run
-    bool started_ = false;   // Start has run
+    bool created_ = false;        // OnCreate has run
+    bool started_ = false;        // Start has run
     bool enabledCalled_ = false;  // inside an OnEnable..OnDisable pair
     bool destroyQueued_ = false;
     // Hooks the component's class leaves as they are, which the engine need not call.

@@ -319,9 +319,9 @@ void Engine::TearDown(Scene& scene) {
     for (auto& h : roots)
         if (GameObject* o = h.Get(); o && !o->dead_) DestroyNow(o);
     SweepDeadObjects();
-    pendingCreation_.erase(std::remove_if(pendingCreation_.begin(), pendingCreation_.end(),
-                                          [](auto& h) { return !h.Get(); }),
-                           pendingCreation_.end());
+    pendingCreation_.erase(
+        std::remove_if(pendingCreation_.begin(), pendingCreation_.end(), [](auto& h) { return !h.Get(); }),
+        pendingCreation_.end());
 }
 
 void Engine::KeepAcrossLoads(GameObject* object) {

@@ -35,7 +35,7 @@ struct Screen {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(std::uint64_t seed = 1);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -111,7 +111,7 @@ public:
     // While a build scope is open, new components wait with their creation hooks until the whole
     // tree is built and its fields are set.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
         ~BuildScope() {
             if (--e_.buildDepth_ == 0) e_.FlushCreation();
@@ -119,7 +119,7 @@ public:
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Engine& e_;
     };
 
@@ -159,7 +159,7 @@ public:
 
     size_t ObjectCount() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -213,7 +213,7 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     struct FindEntry {
-        std::vector<void*> items;  // T* of the query's type
+        std::vector<void*> items;                               // T* of the query's type
         std::unordered_map<const std::type_info*, bool> casts;  // by a component's own class
         unsigned long version = 0;
         bool valid = false;

@@ -10,7 +10,7 @@ class GameObject;
 class Scene;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void Input(Engine&) {}
     virtual void Physics(Engine&, float /*dt*/) {}

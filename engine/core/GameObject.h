@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Tracked {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject() override;
 

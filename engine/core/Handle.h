@@ -11,7 +11,7 @@ namespace engine {
 struct LifeToken {};
 
 class Tracked {
-public:
+  public:
     Tracked() : token_(std::make_shared<LifeToken>()) {}
     explicit Tracked(std::shared_ptr<LifeToken> shared) : token_(std::move(shared)) {}
     Tracked(const Tracked&) = delete;
@@ -20,13 +20,13 @@ public:
 
     std::weak_ptr<LifeToken> Token() const { return token_; }
 
-protected:
+  protected:
     std::shared_ptr<LifeToken> token_;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : ptr_(object) {
@@ -45,7 +45,7 @@ public:
         ptr_ = nullptr;
     }
 
-private:
+  private:
     std::weak_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
 };

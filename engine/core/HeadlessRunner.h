@@ -7,7 +7,7 @@ namespace engine {
 class Engine;
 
 class HeadlessRunner {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
     // Ticks frames at kStep; stops early when the engine asks to quit. Returns the frames run.
     static long Run(Engine& engine, long frames);

@@ -8,14 +8,14 @@
 namespace engine {
 
 class Layers {
-public:
+  public:
     static constexpr int kMaxLayers = 16;
     // The layer's index, creating it on first use; -1 when all 16 are taken.
     static int NameToLayer(const std::string& name);
     static const std::string& LayerToName(int layer);
     static unsigned short Mask(const std::string& name);
 
-private:
+  private:
     static std::vector<std::string>& Names();
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     static void Info(const std::string& line);
     static void Warning(const std::string& line);
     static void Error(const std::string& line);
@@ -21,7 +21,7 @@ public:
     // Tests silence stderr; the in-memory copy is always kept.
     static void SetEcho(bool echo);
 
-private:
+  private:
     static void Write(const char* level, const std::string& line);
 };
 

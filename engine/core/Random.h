@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed) { gen_.seed(seed); }
     // An integer in [min, max); min when the range is empty.
@@ -17,7 +17,7 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 gen_;
 };
 

@@ -12,7 +12,7 @@ class Engine;
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -23,7 +23,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     GameObject* Find(const std::string& name) const;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
 

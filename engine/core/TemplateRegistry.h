@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class TemplateRegistry {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
     // Builds the template at a path that begins with a registered prefix; given the rest of the path.
     using FamilyBuilder = std::function<void(const std::string& rest, GameObject& root)>;
@@ -26,7 +26,7 @@ public:
     std::optional<Builder> Find(const std::string& path) const;
     std::vector<std::string> Paths() const;
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
     std::map<std::string, FamilyBuilder> families_;
 };

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-Transform::Transform(GameObject& owner, std::shared_ptr<LifeToken> token)
-    : Tracked(std::move(token)), owner_(owner) {}
+Transform::Transform(GameObject& owner, std::shared_ptr<LifeToken> token) : Tracked(std::move(token)), owner_(owner) {}
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;

@@ -14,7 +14,7 @@ namespace engine {
 class GameObject;
 
 class Transform : public Tracked {
-public:
+  public:
     Transform(GameObject& owner, std::shared_ptr<LifeToken> token);
 
     GameObject& gameObject() const { return owner_; }
@@ -60,7 +60,7 @@ public:
     // Counts every change of the local values.
     unsigned long version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();

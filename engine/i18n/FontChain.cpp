@@ -47,9 +47,7 @@ std::string FontconfigLang(std::string code) {
 
 }  // namespace
 
-bool FontFace::Has(char32_t cp) const {
-    return charset && FcCharSetHasChar(charset.get(), cp);
-}
+bool FontFace::Has(char32_t cp) const { return charset && FcCharSetHasChar(charset.get(), cp); }
 
 std::optional<FontFace> FontChain::FindFamily(const std::string& family) {
     PatternPtr pattern(FcPatternCreate(), FcPatternDestroy);
@@ -59,8 +57,7 @@ std::optional<FontFace> FontChain::FindFamily(const std::string& family) {
     // fontconfig always answers with some font; only an exact family counts as found.
     FcChar8* name = nullptr;
     for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0)
-            return FaceOf(match.get(), family);
+        if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return FaceOf(match.get(), family);
     }
     return std::nullopt;
 }

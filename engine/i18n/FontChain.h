@@ -49,9 +49,7 @@ class FontChain {
     // Splits [begin, end) of `text` into runs of one font and one script. Marks, spaces and punctuation
     // stay in the run before them when its font has them, so a word is not cut into pieces.
     std::vector<TextRun> SplitRuns(const std::u32string& text, size_t begin, size_t end) const;
-    std::vector<TextRun> SplitRuns(const std::u32string& text) const {
-        return SplitRuns(text, 0, text.size());
-    }
+    std::vector<TextRun> SplitRuns(const std::u32string& text) const { return SplitRuns(text, 0, text.size()); }
 
   private:
     std::vector<FontFace> faces;

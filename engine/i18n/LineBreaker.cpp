@@ -27,8 +27,7 @@ std::vector<size_t> LineBreaker::ThaiWordBreaks(const std::u32string& text) {
             continue;
         }
         size_t end = i;
-        while (end < text.size() && (ScriptOf(text[end]) == Script::Thai || IsCombiningMark(text[end])))
-            ++end;
+        while (end < text.size() && (ScriptOf(text[end]) == Script::Thai || IsCombiningMark(text[end]))) ++end;
         std::wstring run(text.begin() + i, text.begin() + end);
         std::vector<int> pos(run.size() + 1);
         int n = th_brk_wc_find_breaks(thai, run.c_str(), pos.data(), pos.size());
@@ -47,8 +46,7 @@ std::vector<bool> LineBreaker::Opportunities(const std::u32string& text) {
     std::vector<bool> can(text.size(), false);
     for (size_t i = 1; i < text.size(); ++i) {
         char32_t prev = text[i - 1], cur = text[i];
-        if (IsCombiningMark(cur) || IsLineSpace(cur) || IsNoBreakBefore(cur) || IsNoBreakAfter(prev))
-            continue;
+        if (IsCombiningMark(cur) || IsLineSpace(cur) || IsNoBreakBefore(cur) || IsNoBreakAfter(prev)) continue;
         if (IsLineSpace(prev) || prev == U'-' || prev == 0x200B) {
             can[i] = prev != U'-' || ScriptOf(cur) != Script::Common;
         } else if (IsCjkBreakable(prev) || IsCjkBreakable(cur)) {

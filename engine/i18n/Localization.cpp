@@ -78,8 +78,7 @@ bool Localization::Load(const std::filesystem::path& dir) {
             return false;
         }
         Language lang;
-        if (!ReadString(entry, "name", lang.name, at, error) ||
-            !ReadString(entry, "code", lang.code, at, error) ||
+        if (!ReadString(entry, "name", lang.name, at, error) || !ReadString(entry, "code", lang.code, at, error) ||
             !ReadString(entry, "native", lang.native, at, error) ||
             !ReadString(entry, "script", lang.script, at, error) ||
             !ReadStringList(entry, "fonts", lang.fonts, at, error))
@@ -161,15 +160,9 @@ bool Localization::SetLanguage(std::string_view name, std::string_view code) {
     return true;
 }
 
-const Language* Localization::Current() const {
-    return current < languages.size() ? &languages[current] : nullptr;
-}
-const std::string& Localization::CurrentLanguage() const {
-    return Current() ? Current()->name : kEmpty;
-}
-const std::string& Localization::CurrentCode() const {
-    return Current() ? Current()->code : kEmpty;
-}
+const Language* Localization::Current() const { return current < languages.size() ? &languages[current] : nullptr; }
+const std::string& Localization::CurrentLanguage() const { return Current() ? Current()->name : kEmpty; }
+const std::string& Localization::CurrentCode() const { return Current() ? Current()->code : kEmpty; }
 
 const Language* Localization::FindByName(std::string_view name) const {
     for (const auto& lang : languages)
@@ -216,8 +209,7 @@ std::string Localization::ReplacePlaceholder(std::string_view text, std::string_
     std::string out;
     out.reserve(text.size() + value.size());
     size_t from = 0;
-    for (size_t at; (at = text.find(kPlaceholder, from)) != std::string_view::npos;
-         from = at + kPlaceholder.size()) {
+    for (size_t at; (at = text.find(kPlaceholder, from)) != std::string_view::npos; from = at + kPlaceholder.size()) {
         out.append(text.substr(from, at - from));
         out.append(value);
     }

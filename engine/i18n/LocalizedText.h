@@ -11,7 +11,7 @@
 namespace engine {
 
 class LocalizedText : public Component {
-public:
+  public:
     std::string term;
     std::optional<std::string> value;
 
@@ -20,7 +20,7 @@ public:
     void LateUpdate() override;
     void Refresh();
 
-private:
+  private:
     std::string shownCode_;
     std::string shownTerm_;
     std::optional<std::string> shownValue_;

@@ -9,12 +9,12 @@
 namespace engine {
 
 class LocalizedTextRasterizer : public TextRasterizer {
-public:
+  public:
     explicit LocalizedTextRasterizer(const Localization* localization) : renderer_(localization) {}
     SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
     TextRenderer& renderer() { return renderer_; }
 
-private:
+  private:
     TextRenderer renderer_;
 };
 

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/i18n/Script.h"
-
 #include "engine/core/TextStyle.h"
+#include "engine/i18n/Script.h"
 
 namespace engine {
 

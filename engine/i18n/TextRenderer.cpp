@@ -15,16 +15,12 @@
 namespace engine {
 namespace {
 
-const std::vector<std::string> kDefaultFallback = {"Noto Sans", "DejaVu Sans", "Noto Sans Thai",
-                                                   "Noto Sans CJK SC", "Noto Sans CJK KR"};
+const std::vector<std::string> kDefaultFallback = {"Noto Sans", "DejaVu Sans", "Noto Sans Thai", "Noto Sans CJK SC",
+                                                   "Noto Sans CJK KR"};
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-std::shared_ptr<SDL_Surface> OwnSurface(SDL_Surface* s) {
-    return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface);
-}
+std::shared_ptr<SDL_Surface> OwnSurface(SDL_Surface* s) { return std::shared_ptr<SDL_Surface>(s, SDL_FreeSurface); }
 
 // Straight-alpha "over": the glyph image goes on top of what earlier pieces drew.
 void Composite(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, float alpha) {
@@ -42,8 +38,7 @@ void Composite(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, float alpha) 
             if (sa <= 0) continue;
             float da = dp[3] / 255.0f;
             float oa = sa + da * (1 - sa);
-            for (int c = 0; c < 3; ++c)
-                dp[c] = ToByte((sp[c] / 255.0f * sa + dp[c] / 255.0f * da * (1 - sa)) / oa);
+            for (int c = 0; c < 3; ++c) dp[c] = ToByte((sp[c] / 255.0f * sa + dp[c] / 255.0f * da * (1 - sa)) / oa);
             dp[3] = ToByte(oa);
         }
     }
@@ -78,9 +73,8 @@ std::string TextRenderer::ResolveCode(const TextStyle& style) const {
 const FontChain& TextRenderer::ChainFor(const std::string& code) {
     if (auto it = chains.find(code); it != chains.end()) return it->second;
     const Language* lang = localization ? localization->FindByCode(code) : nullptr;
-    const auto& fallback = localization && !localization->FallbackFonts().empty()
-                               ? localization->FallbackFonts()
-                               : kDefaultFallback;
+    const auto& fallback =
+        localization && !localization->FallbackFonts().empty() ? localization->FallbackFonts() : kDefaultFallback;
     Language unknown{code, code.empty() ? Localization::kFallbackCode : code, code, "Latn", {}};
     return chains.emplace(code, FontChain::ForLanguage(lang ? *lang : unknown, fallback)).first->second;
 }
@@ -103,8 +97,8 @@ TTF_Font* TextRenderer::FontAt(const FontChain& chain, int face, int pixelSize) 
     return font;
 }
 
-std::vector<TextPiece> TextRenderer::Pieces(const FontChain& chain, const TextLayout& layout, size_t begin,
-                                            size_t end, int pixelSize) {
+std::vector<TextPiece> TextRenderer::Pieces(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end,
+                                            int pixelSize) {
     std::vector<TextPiece> pieces;
     int x = 0;
     for (const TextRun& run : chain.SplitRuns(layout.text, begin, end)) {
@@ -127,8 +121,7 @@ std::vector<TextPiece> TextRenderer::Pieces(const FontChain& chain, const TextLa
     return pieces;
 }
 
-int TextRenderer::Measure(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end,
-                          int pixelSize) {
+int TextRenderer::Measure(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end, int pixelSize) {
     int width = 0;
     for (const auto& piece : Pieces(chain, layout, begin, end, pixelSize)) width += piece.width;
     return width;
@@ -185,8 +178,7 @@ void TextRenderer::BreakParagraph(const FontChain& chain, TextLayout& layout, si
     if (lineStart < end) emit(lineStart, end);
 }
 
-TextLayout TextRenderer::LayoutWith(const FontChain& chain, const std::string& markup,
-                                    const TextStyle& style) {
+TextLayout TextRenderer::LayoutWith(const FontChain& chain, const std::string& markup, const TextStyle& style) {
     TextLayout layout;
     StyledText styled = ParseRichText(markup, style.color);
     // Carriage returns would show as boxes; "\r\n" breaks like "\n".
@@ -236,8 +228,8 @@ TextLayout TextRenderer::Layout(const std::string& markup, const TextStyle& styl
 
 std::shared_ptr<SDL_Surface> TextRenderer::Draw(const FontChain& chain, const TextLayout& layout,
                                                 const TextStyle& style) {
-    auto surface = OwnSurface(SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, layout.width), std::max(1, layout.height), 32, SDL_PIXELFORMAT_RGBA32));
+    auto surface = OwnSurface(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, layout.width), std::max(1, layout.height),
+                                                             32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         Log::Error(std::string("i18n: cannot create a text surface: ") + SDL_GetError());
         return nullptr;
@@ -256,8 +248,7 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const FontChain& chain, const Te
             auto rgba = OwnSurface(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_RGBA32, 0));
             if (!rgba) continue;
             int top = line.y + layout.ascent - TTF_FontAscent(font);
-            Composite(surface.get(), rgba.get(), line.x + piece.x, top,
-                      std::clamp(piece.color.a, 0.0f, 1.0f));
+            Composite(surface.get(), rgba.get(), line.x + piece.x, top, std::clamp(piece.color.a, 0.0f, 1.0f));
         }
     }
     return surface;
@@ -266,19 +257,18 @@ std::shared_ptr<SDL_Surface> TextRenderer::Draw(const FontChain& chain, const Te
 std::shared_ptr<const RenderedText> TextRenderer::Render(const std::string& markup, const TextStyle& style) {
     const FontChain& chain = ChainFor(ResolveCode(style));
     const Color& c = style.color;
-    std::string key = markup + '\x1f' + std::to_string(style.pixelSize) + ',' + std::to_string(ToByte(c.r)) +
-                      ',' + std::to_string(ToByte(c.g)) + ',' + std::to_string(ToByte(c.b)) + ',' +
-                      std::to_string(ToByte(c.a)) + ',' + std::to_string(static_cast<int>(style.align)) +
-                      ',' + std::to_string(style.wrapWidth) + ',' +
-                      std::to_string(std::lround(style.lineSpacing * 1000)) + ',' + chain.Key();
+    std::string key = markup + '\x1f' + std::to_string(style.pixelSize) + ',' + std::to_string(ToByte(c.r)) + ',' +
+                      std::to_string(ToByte(c.g)) + ',' + std::to_string(ToByte(c.b)) + ',' +
+                      std::to_string(ToByte(c.a)) + ',' + std::to_string(static_cast<int>(style.align)) + ',' +
+                      std::to_string(style.wrapWidth) + ',' + std::to_string(std::lround(style.lineSpacing * 1000)) +
+                      ',' + chain.Key();
     if (auto hit = cache.Find(key)) return hit;
     // Fonts are only held during one layout and draw, so they can all be closed between two.
     if (fonts.size() > kMaxOpenFonts) CloseFonts();
     auto rendered = std::make_shared<RenderedText>();
     rendered->layout = LayoutWith(chain, markup, style);
     rendered->surface = Draw(chain, rendered->layout, style);
-    size_t bytes =
-        rendered->surface ? static_cast<size_t>(rendered->surface->pitch) * rendered->surface->h : 0;
+    size_t bytes = rendered->surface ? static_cast<size_t>(rendered->surface->pitch) * rendered->surface->h : 0;
     cache.Insert(key, rendered, bytes);
     return rendered;
 }

@@ -55,11 +55,9 @@ class TextRenderer {
     std::vector<TextPiece> Pieces(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end,
                                   int pixelSize);
     int Measure(const FontChain& chain, const TextLayout& layout, size_t begin, size_t end, int pixelSize);
-    void BreakParagraph(const FontChain& chain, TextLayout& layout, size_t begin, size_t end,
-                        const TextStyle& style);
+    void BreakParagraph(const FontChain& chain, TextLayout& layout, size_t begin, size_t end, const TextStyle& style);
     TextLayout LayoutWith(const FontChain& chain, const std::string& markup, const TextStyle& style);
-    std::shared_ptr<SDL_Surface> Draw(const FontChain& chain, const TextLayout& layout,
-                                      const TextStyle& style);
+    std::shared_ptr<SDL_Surface> Draw(const FontChain& chain, const TextLayout& layout, const TextStyle& style);
     std::string ResolveCode(const TextStyle& style) const;
 
     const Localization* localization;

@@ -36,16 +36,13 @@ std::filesystem::path AssetPaths::FirstExisting(const std::vector<Place>& places
     throw DataError("cannot find the assets folder; tried:" + tried);
 }
 
-std::filesystem::path AssetPaths::Root() {
-    return FirstExisting(Places());
-}
+std::filesystem::path AssetPaths::Root() { return FirstExisting(Places()); }
 
 std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
     std::filesystem::path p(name);
     if (name.empty()) throw DataError("\"\"", "an asset path cannot be empty");
-    if (p.has_root_path())
-        throw DataError(name, "an asset path must be relative to the assets folder, not absolute");
+    if (p.has_root_path()) throw DataError(name, "an asset path must be relative to the assets folder, not absolute");
     for (const auto& part : p)
         if (part == "..") throw DataError(name, "an asset path must not leave the assets folder (\"..\")");
     auto full = root / p;
@@ -54,8 +51,6 @@ std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root
     return full;
 }
 
-std::filesystem::path AssetPaths::Resolve(std::string_view relative) {
-    return ResolveUnder(Root(), relative);
-}
+std::filesystem::path AssetPaths::Resolve(std::string_view relative) { return ResolveUnder(Root(), relative); }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
 // Finds the game's assets folder and the files in it. The folder is the first that exists of:
-// the folder the build's assets variable names (build::kAssetsVariable), an "assets" folder next to the executable, the installed data folder and the
-// source tree's assets. Asset paths are relative to that folder ("data/quests.json"); a path that would
-// leave it ("..", absolute paths) is refused. Every failure is a DataError.
+// the folder the build's assets variable names (build::kAssetsVariable), an "assets" folder next to the executable, the
+// installed data folder and the source tree's assets. Asset paths are relative to that folder ("data/quests.json"); a
+// path that would leave it ("..", absolute paths) is refused. Every failure is a DataError.
 
 #include <filesystem>
 #include <string>
@@ -13,7 +13,7 @@
 namespace engine {
 
 class AssetPaths {
-public:
+  public:
     struct Place {
         std::string origin;  // why this place is tried, for messages
         std::filesystem::path path;

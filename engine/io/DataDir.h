@@ -12,12 +12,12 @@ namespace engine {
 
 // The data folder cannot be found or created; what() names the folder and the reason.
 class DataDirError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class DataDir {
-public:
+  public:
     // The folder to use, without touching the disk. Throws DataDirError when neither the flag nor
     // XDG_DATA_HOME nor HOME gives one.
     static std::filesystem::path Locate(const std::optional<std::filesystem::path>& flagDir);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class DataError : public std::runtime_error {
-public:
+  public:
     explicit DataError(const std::string& message) : std::runtime_error(message) {}
     DataError(const std::string& file, const std::string& what) : std::runtime_error(file + ": " + what) {}
     DataError(const std::string& file, const std::string& path, const std::string& what)

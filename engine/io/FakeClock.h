@@ -9,7 +9,7 @@
 namespace engine {
 
 class FakeClock : public Clock {
-public:
+  public:
     explicit FakeClock(std::int64_t unixSeconds = 0, int utcOffsetMinutes = 0)
         : unixMs_(unixSeconds * 1000), offsetMinutes_(utcOffsetMinutes) {}
 
@@ -23,7 +23,7 @@ public:
     void Advance(double seconds) { unixMs_ += static_cast<std::int64_t>(seconds * 1000.0); }
     std::int64_t UnixMs() const { return unixMs_; }
 
-private:
+  private:
     std::int64_t unixMs_;
     int offsetMinutes_;
 };

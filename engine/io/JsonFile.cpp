@@ -11,8 +11,7 @@ namespace engine {
 
 JsonReader JsonFile::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
+    if (!in) throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
     std::string text{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) throw DataError(path.string(), "cannot read the file");
     return Parse(text, path.string());
@@ -31,8 +30,8 @@ JsonReader JsonFile::Parse(const std::string& text, const std::string& name) {
         // Keep nlohmann's description without its "[json.exception...] parse error at ...: " prefix.
         std::string what = e.what();
         if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
-        throw DataError(name, "line " + std::to_string(line) + ", column " + std::to_string(column) +
-                                  ": invalid JSON: " + what);
+        throw DataError(
+            name, "line " + std::to_string(line) + ", column " + std::to_string(column) + ": invalid JSON: " + what);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class JsonFile {
-public:
+  public:
     static JsonReader Load(const std::filesystem::path& path);
     // Parses text that came from `name` (used in messages) rather than from a file.
     static JsonReader Parse(const std::string& text, const std::string& name);

@@ -37,9 +37,7 @@ std::string Number(double v) {
     return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
 }
 
-std::string CountOf(std::size_t n) {
-    return std::to_string(n) + (n == 1 ? " item" : " items");
-}
+std::string CountOf(std::size_t n) { return std::to_string(n) + (n == 1 ? " item" : " items"); }
 
 bool IsPlainName(std::string_view key) {
     return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
@@ -55,17 +53,11 @@ JsonReader::JsonReader(std::shared_ptr<const nlohmann::json> document, std::stri
 JsonReader::JsonReader(const JsonReader& parent, const nlohmann::json* node, std::string path)
     : document_(parent.document_), node_(node), file_(parent.file_), path_(std::move(path)) {}
 
-std::string JsonReader::Path() const {
-    return path_.empty() ? "(top level)" : path_;
-}
+std::string JsonReader::Path() const { return path_.empty() ? "(top level)" : path_; }
 
-void JsonReader::Fail(const std::string& what) const {
-    throw DataError(file_, Path(), what);
-}
+void JsonReader::Fail(const std::string& what) const { throw DataError(file_, Path(), what); }
 
-const nlohmann::json& JsonReader::Json() const {
-    return Present();
-}
+const nlohmann::json& JsonReader::Json() const { return Present(); }
 
 const nlohmann::json& JsonReader::Present() const {
     if (!node_) Fail("missing field");
@@ -102,20 +94,16 @@ JsonReader JsonReader::operator[](int index) const {
     return (*this)[static_cast<std::size_t>(index)];
 }
 
-int JsonReader::Int() const {
-    return IntInRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-}
+int JsonReader::Int() const { return IntInRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()); }
 
 int JsonReader::IntInRange(int min, int max) const {
     const auto& j = Present();
     Require(j.is_number_integer(), "an integer");
     // Unsigned values above the int64 range are out of any int range.
-    bool inRange =
-        !(j.is_number_unsigned() && j.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) &&
-        j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
+    bool inRange = !(j.is_number_unsigned() && j.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) &&
+                   j.get<std::int64_t>() >= min && j.get<std::int64_t>() <= max;
     if (!inRange)
-        Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", found " +
-             j.dump());
+        Fail("expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", found " + j.dump());
     return static_cast<int>(j.get<std::int64_t>());
 }
 
@@ -149,18 +137,10 @@ std::string JsonReader::String() const {
     return Require(j.is_string(), "a string").get<std::string>();
 }
 
-int JsonReader::IntOr(int def) const {
-    return Exists() && !IsNull() ? Int() : def;
-}
-float JsonReader::FloatOr(float def) const {
-    return Exists() && !IsNull() ? Float() : def;
-}
-bool JsonReader::BoolOr(bool def) const {
-    return Exists() && !IsNull() ? Bool() : def;
-}
-std::string JsonReader::StringOr(const std::string& def) const {
-    return Exists() && !IsNull() ? String() : def;
-}
+int JsonReader::IntOr(int def) const { return Exists() && !IsNull() ? Int() : def; }
+float JsonReader::FloatOr(float def) const { return Exists() && !IsNull() ? Float() : def; }
+bool JsonReader::BoolOr(bool def) const { return Exists() && !IsNull() ? Bool() : def; }
+std::string JsonReader::StringOr(const std::string& def) const { return Exists() && !IsNull() ? String() : def; }
 
 std::size_t JsonReader::Size() const {
     const auto& j = Present();

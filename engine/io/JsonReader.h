@@ -22,7 +22,7 @@
 namespace engine {
 
 class JsonReader {
-public:
+  public:
     JsonReader(std::shared_ptr<const nlohmann::json> document, std::string file);
 
     JsonReader operator[](std::string_view key) const;
@@ -70,7 +70,7 @@ public:
     std::string Path() const;
     [[noreturn]] void Fail(const std::string& what) const;
 
-private:
+  private:
     JsonReader(const JsonReader& parent, const nlohmann::json* node, std::string path);
     const nlohmann::json& Require(bool ok, const char* expected) const;
     const nlohmann::json& Present() const;

@@ -2,9 +2,7 @@
 
 namespace engine {
 
-bool KeyValueStore::HasKey(const std::string& key) {
-    return Read(key).has_value();
-}
+bool KeyValueStore::HasKey(const std::string& key) { return Read(key).has_value(); }
 
 int KeyValueStore::GetInt(const std::string& key, int def) {
     auto v = Read(key);

@@ -23,7 +23,7 @@
 namespace engine {
 
 class KeyValueStore {
-public:
+  public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     virtual ~KeyValueStore() = default;
@@ -51,7 +51,7 @@ public:
     // The stored entry, whatever its kind.
     std::optional<Value> Get(const std::string& key) { return Read(key); }
 
-protected:
+  protected:
     virtual std::optional<Value> Read(const std::string& key) = 0;
     virtual bool Write(const std::string& key, const Value& value) = 0;
     virtual bool Erase(const std::string& key) = 0;
@@ -60,7 +60,7 @@ protected:
     virtual bool Commit() = 0;
     virtual void Rollback() = 0;
 
-private:
+  private:
     bool Apply(const std::function<bool()>& write);
 
     int depth_ = 0;

@@ -11,12 +11,12 @@
 namespace engine {
 
 class MemoryStore : public KeyValueStore {
-public:
+  public:
     // While set, every write and delete returns false and changes nothing.
     void SetWritesFail(bool fail) { writesFail_ = fail; }
     std::size_t Size() const { return entries_.size(); }
 
-protected:
+  protected:
     std::optional<Value> Read(const std::string& key) override;
     bool Write(const std::string& key, const Value& value) override;
     bool Erase(const std::string& key) override;
@@ -25,7 +25,7 @@ protected:
     bool Commit() override;
     void Rollback() override;
 
-private:
+  private:
     std::map<std::string, Value> entries_;
     std::optional<std::map<std::string, Value>> beforeTransaction_;
     bool writesFail_ = false;

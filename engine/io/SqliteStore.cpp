@@ -36,8 +36,7 @@ bool IsDamageCode(int rc) {
 
 std::string ColumnText(sqlite3_stmt* stmt, int col) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
-                : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
 }
 
 }  // namespace
@@ -66,9 +65,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir, const std::string
     }
 }
 
-SqliteStore::~SqliteStore() {
-    Close();
-}
+SqliteStore::~SqliteStore() { Close(); }
 
 SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string& problem) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -108,8 +105,7 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
     }
 
     rows.clear();
-    if (auto r = query("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", &rows);
-        r != OpenResult::Ok)
+    if (auto r = query("SELECT name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'", &rows); r != OpenResult::Ok)
         return r;
     bool fresh = rows.empty();
     if (!fresh) {
@@ -122,8 +118,8 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
             return OpenResult::Damaged;
         }
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1,
-                           &stmt, nullptr);
+        sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &stmt,
+                           nullptr);
         std::vector<std::string> columns;
         bool typesMatch = true;
         while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
@@ -153,8 +149,7 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
     }
     if (auto r = query("PRAGMA synchronous=FULL", nullptr); r != OpenResult::Ok) return r;
     if (fresh) {
-        if (auto r =
-                query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
+        if (auto r = query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr);
             r != OpenResult::Ok)
             return r;
     }
@@ -186,8 +181,8 @@ void SqliteStore::MoveAside(const std::string& reason) {
     std::error_code ec;
     std::filesystem::rename(path_, target, ec);
     if (ec) {
-        Log::Error("Save store " + path_.string() + " is damaged (" + reason + ") and cannot be moved to " +
-                   target + ": " + ec.message());
+        Log::Error("Save store " + path_.string() + " is damaged (" + reason + ") and cannot be moved to " + target +
+                   ": " + ec.message());
         return;
     }
     for (const char* suffix : kCompanions) {
@@ -229,8 +224,7 @@ std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) {
         // An entry whose value does not fit its kind (edited by hand) reads as missing.
         if (kind == kKindInt && type == SQLITE_INTEGER) {
             sqlite3_int64 v = sqlite3_column_int64(select_, 1);
-            if (v >= std::numeric_limits<std::int32_t>::min() &&
-                v <= std::numeric_limits<std::int32_t>::max())
+            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
                 result = Value{static_cast<std::int32_t>(v)};
         } else if (kind == kKindFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             result = Value{static_cast<float>(sqlite3_column_double(select_, 1))};
@@ -274,13 +268,9 @@ bool SqliteStore::Erase(const std::string& key) {
     return RunStep(erase_, "deleting \"" + key + "\"");
 }
 
-bool SqliteStore::EraseAll() {
-    return eraseAll_ && RunStep(eraseAll_, "deleting all entries");
-}
+bool SqliteStore::EraseAll() { return eraseAll_ && RunStep(eraseAll_, "deleting all entries"); }
 
-bool SqliteStore::Begin() {
-    return Exec("BEGIN IMMEDIATE", "starting a transaction");
-}
+bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transaction"); }
 
 bool SqliteStore::Commit() {
     if (Exec("COMMIT", "committing a transaction")) return true;

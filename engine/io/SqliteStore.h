@@ -27,7 +27,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class SqliteStore : public KeyValueStore {
-public:
+  public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
     explicit SqliteStore(const std::filesystem::path& dataDir, const std::string& fileName = kFileName);
@@ -43,7 +43,7 @@ public:
     // Caps the database at this many pages, so that tests can make writes fail as on a full disk.
     void SetMaxPages(int pages);
 
-protected:
+  protected:
     std::optional<Value> Read(const std::string& key) override;
     bool Write(const std::string& key, const Value& value) override;
     bool Erase(const std::string& key) override;
@@ -52,7 +52,7 @@ protected:
     bool Commit() override;
     void Rollback() override;
 
-private:
+  private:
     enum class OpenResult { Ok, Damaged, Unusable };
 
     OpenResult OpenAt(const std::string& file, std::string& problem);

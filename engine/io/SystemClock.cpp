@@ -9,9 +9,7 @@
 
 namespace engine {
 namespace {
-std::int64_t FloorSeconds(std::int64_t ms) {
-    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
-}
+std::int64_t FloorSeconds(std::int64_t ms) { return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000); }
 }  // namespace
 
 SystemClock::Sources SystemClock::OsSources() {
@@ -27,8 +25,7 @@ SystemClock::Sources SystemClock::OsSources() {
             }};
 }
 
-SystemClock::SystemClock(KeyValueStore* store, Sources sources)
-    : store_(store), sources_(std::move(sources)) {
+SystemClock::SystemClock(KeyValueStore* store, Sources sources) : store_(store), sources_(std::move(sources)) {
     startUnixMs_ = sources_.wallMs();
     startMonotonicMs_ = sources_.monotonicMs();
     if (store_ && store_->HasKey(kLastSeenKey)) {
@@ -38,14 +35,12 @@ SystemClock::SystemClock(KeyValueStore* store, Sources sources)
         if (ec == std::errc() && end == text.data() + text.size()) {
             rememberedSeconds_ = seen;
             if (seen * 1000 > startUnixMs_) {
-                Log::Warning(
-                    "Clock: the system clock reads earlier than a time already seen; going on from " + text +
-                    " (unix seconds)");
+                Log::Warning("Clock: the system clock reads earlier than a time already seen; going on from " + text +
+                             " (unix seconds)");
                 startUnixMs_ = seen * 1000;
             }
         } else {
-            Log::Warning("Clock: ignoring an unreadable " + std::string(kLastSeenKey) + " entry \"" + text +
-                         "\"");
+            Log::Warning("Clock: ignoring an unreadable " + std::string(kLastSeenKey) + " entry \"" + text + "\"");
         }
     }
     NowUnixMs();

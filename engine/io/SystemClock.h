@@ -19,7 +19,7 @@
 namespace engine {
 
 class SystemClock : public Clock {
-public:
+  public:
     static constexpr const char* kLastSeenKey = "engine.clock.lastSeen";
 
     // Both in milliseconds; the wall clock since 1970-01-01 UTC, the monotonic one from any origin.
@@ -35,7 +35,7 @@ public:
     LocalDateTime Now() override;
     std::int64_t NowUnixMs();
 
-private:
+  private:
     void Remember(std::int64_t unixSeconds);
 
     KeyValueStore* store_;

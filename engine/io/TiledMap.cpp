@@ -58,8 +58,8 @@ void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vecto
             layer.height = l["height"].IntInRange(0, 100000);
             if (l["encoding"].StringOr("csv") != "csv")
                 l["encoding"].Fail("expected \"csv\" (save tile layers as CSV)");
-            auto data = l["data"].Items(std::size_t(layer.width) * layer.height,
-                                        std::size_t(layer.width) * layer.height);
+            auto data =
+                l["data"].Items(std::size_t(layer.width) * layer.height, std::size_t(layer.width) * layer.height);
             for (const JsonReader& gid : data) {
                 double v = gid.Double();
                 if (v < 0 || v > 4294967295.0 || v != static_cast<double>(static_cast<std::uint32_t>(v)))
@@ -77,9 +77,7 @@ void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vecto
 
 }  // namespace
 
-TiledMap TiledMap::Load(const std::filesystem::path& path) {
-    return Read(JsonFile::Load(path));
-}
+TiledMap TiledMap::Load(const std::filesystem::path& path) { return Read(JsonFile::Load(path)); }
 
 TiledMap TiledMap::Read(const JsonReader& root) {
     TiledMap map;

@@ -47,7 +47,7 @@ struct TiledLayer {
 };
 
 class TiledMap {
-public:
+  public:
     static TiledMap Load(const std::filesystem::path& path);
     static TiledMap Read(const JsonReader& root);
 

@@ -41,8 +41,7 @@ TiledProperties TiledProperties::Read(const JsonReader& properties) {
             v = value.Bool();
         else
             p["type"].Fail("unsupported property type \"" + type + "\" (use string, int, float or bool)");
-        if (!result.values_.emplace(name, std::move(v)).second)
-            p["name"].Fail("property \"" + name + "\" given twice");
+        if (!result.values_.emplace(name, std::move(v)).second) p["name"].Fail("property \"" + name + "\" given twice");
     }
     return result;
 }
@@ -90,14 +89,8 @@ bool TiledProperties::BoolOr(const std::string& name, bool def) const {
 std::string TiledProperties::RequireString(const std::string& name) const {
     return As<std::string>(name, *Find(name, true));
 }
-int TiledProperties::RequireInt(const std::string& name) const {
-    return As<int>(name, *Find(name, true));
-}
-float TiledProperties::RequireFloat(const std::string& name) const {
-    return As<float>(name, *Find(name, true));
-}
-bool TiledProperties::RequireBool(const std::string& name) const {
-    return As<bool>(name, *Find(name, true));
-}
+int TiledProperties::RequireInt(const std::string& name) const { return As<int>(name, *Find(name, true)); }
+float TiledProperties::RequireFloat(const std::string& name) const { return As<float>(name, *Find(name, true)); }
+bool TiledProperties::RequireBool(const std::string& name) const { return As<bool>(name, *Find(name, true)); }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class TiledProperties {
-public:
+  public:
     using Value = std::variant<std::string, int, float, bool>;
 
     TiledProperties() = default;
@@ -36,7 +36,7 @@ public:
     float RequireFloat(const std::string& name) const;
     bool RequireBool(const std::string& name) const;
 
-private:
+  private:
     const Value* Find(const std::string& name, bool required) const;
     template <class T>
     T As(const std::string& name, const Value& v) const;

@@ -7,14 +7,14 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec2 size() const { return size_; }
     void SetSize(Vec2 size);
 
-protected:
+  protected:
     void BuildShapes(Vec2 scale, std::vector<Shape>& out) const override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

@@ -8,14 +8,14 @@
 namespace engine {
 
 class CircleCollider : public Collider {
-public:
+  public:
     float radius() const { return radius_; }
     void SetRadius(float radius);
 
-protected:
+  protected:
     void BuildShapes(Vec2 scale, std::vector<Shape>& out) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -26,7 +26,7 @@ class PhysicsWorld;
 class RigidBody;
 
 class Collider : public Component {
-public:
+  public:
     using Shape = std::variant<b2CircleShape, b2PolygonShape>;
 
     Collider();
@@ -51,14 +51,14 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
-protected:
+  protected:
     // The shapes in the body's frame for an object of world scale `scale`, offset included.
     // Too small a shape is left out, so a collider scaled to zero has no fixtures.
     virtual void BuildShapes(Vec2 scale, std::vector<Shape>& out) const = 0;
     // Call after a shape value changed.
     void Rebuild();
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class RigidBody;
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Physics {
-public:
+  public:
     static std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius,
                                                    unsigned layerMask = PhysicsWorld::kAllLayers);
     static std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,

@@ -20,7 +20,7 @@ std::pair<unsigned long, unsigned long> PairKey(const Collider& a, const Collide
 // Collects the sensor contacts that begin during a step; Box2D calls it from inside the step, when
 // nothing may be created or destroyed, so it only records.
 class PhysicsWorld::ContactQueue : public b2ContactListener {
-public:
+  public:
     struct Pair {
         Handle<Collider> a, b;
         unsigned generationA = 0, generationB = 0;

@@ -36,7 +36,7 @@ struct RaycastHit {
 };
 
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     static constexpr unsigned kAllLayers = 0xFFFF;
     static constexpr float kMaxSubStep = 1.0f / 60.0f;
     static constexpr int kMaxSubSteps = 8;
@@ -63,7 +63,7 @@ public:
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
 
-private:
+  private:
     friend class Collider;
     friend class RigidBody;
     class ContactQueue;

@@ -10,16 +10,16 @@
 namespace engine {
 
 class PolygonCollider : public Collider {
-public:
+  public:
     const std::vector<Vec2>& points() const { return points_; }
     void SetPoints(std::vector<Vec2> points);
     // Pieces of the current outline, in local units (without offset); for tests and debug drawing.
     static std::vector<std::vector<Vec2>> Split(const std::vector<Vec2>& outline);
 
-protected:
+  protected:
     void BuildShapes(Vec2 scale, std::vector<Shape>& out) const override;
 
-private:
+  private:
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };
 

@@ -20,7 +20,7 @@ namespace engine {
 class PhysicsWorld;
 
 class RigidBody : public Component {
-public:
+  public:
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
     // On by default: top-down actors do not spin when they brush a corner.
@@ -35,7 +35,7 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
-private:
+  private:
     friend class Collider;
     friend class PhysicsWorld;
 

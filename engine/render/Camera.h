@@ -4,15 +4,15 @@
 // half the view's height in world units; the width follows the screen's aspect. Screen
 // coordinates are pixels from the top-left corner, y down.
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Affine2.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 10;
     Color backgroundColor{0.2f, 0.3f, 0.25f, 1};
 

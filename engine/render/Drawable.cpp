@@ -4,15 +4,12 @@
 
 namespace engine {
 
-Rect ItemBounds(const DrawItem& item) {
-    return PlacedBounds(item.matrix, item.size, item.pivot);
-}
+Rect ItemBounds(const DrawItem& item) { return PlacedBounds(item.matrix, item.size, item.pivot); }
 
 Rect PlacedBounds(const Affine2& matrix, Vec2 size, Vec2 pivot) {
     float x0 = -pivot.x * size.x, x1 = x0 + size.x;
     float y0 = -pivot.y * size.y, y1 = y0 + size.y;
-    Vec2 p[4] = {matrix.Apply({x0, y0}), matrix.Apply({x1, y0}), matrix.Apply({x1, y1}),
-                 matrix.Apply({x0, y1})};
+    Vec2 p[4] = {matrix.Apply({x0, y0}), matrix.Apply({x1, y0}), matrix.Apply({x1, y1}), matrix.Apply({x0, y1})};
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (auto& q : p) {
         minX = std::min(minX, q.x);

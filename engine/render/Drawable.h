@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Affine2.h"
 
 namespace engine {
 
@@ -44,7 +44,7 @@ Rect ItemBounds(const DrawItem& item);
 Rect PlacedBounds(const Affine2& matrix, Vec2 size, Vec2 pivot);
 
 class Drawable : public Component {
-public:
+  public:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
 
@@ -52,7 +52,7 @@ public:
     // World-space bounds; false when there is nothing to draw.
     virtual bool WorldBounds(Rect& out) const = 0;
 
-private:
+  private:
     friend class RenderSystem;
     // Inside the camera's view as the last visibility pass reported it.
     bool visible_ = false;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ImageInfo {
-public:
+  public:
     // (0, 0) when the file is missing or unreadable.
     static Vec2 NativeSize(const std::string& path);
     static bool IsSvg(const std::string& path);

@@ -20,7 +20,7 @@ struct DrawRecord {
 };
 
 class NullRenderer : public Renderer {
-public:
+  public:
     NullRenderer(int width = 540, int height = 960) : width_(width), height_(height) {}
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -45,7 +45,7 @@ public:
     // The records whose image (or text) is exactly `name`.
     std::vector<DrawRecord> Find(const std::string& name) const;
 
-private:
+  private:
     int width_, height_;
     int frames_ = 0;
     Color clear_;

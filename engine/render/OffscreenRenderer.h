@@ -14,7 +14,7 @@ struct SDL_Surface;
 namespace engine {
 
 class OffscreenRenderer : public SdlRenderer {
-public:
+  public:
     // nullptr when SDL cannot make the surface or the renderer.
     static std::unique_ptr<OffscreenRenderer> Create(int width, int height);
     ~OffscreenRenderer() override;
@@ -24,7 +24,7 @@ public:
     std::uint32_t PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);
     SDL_Surface* surface_;
 };

@@ -44,8 +44,7 @@ void ItemCorners(const DrawItem& item, const Affine2& worldToScreen, Vec2 out[4]
     out[3] = m.Apply({x0, y0});
 }
 
-std::vector<RenderSystem::SortedItem> RenderSystem::CollectWorld(Engine& engine, const Camera& camera, int w,
-                                                                 int h) {
+std::vector<RenderSystem::SortedItem> RenderSystem::CollectWorld(Engine& engine, const Camera& camera, int w, int h) {
     Rect view = camera.ViewRect(w, h);
     std::vector<SortedItem> items;
     std::vector<DrawItem> scratch;

@@ -20,7 +20,7 @@ class Camera;
 class TextRasterizer;
 
 class RenderSystem : public EngineSystem {
-public:
+  public:
     RenderSystem();
     explicit RenderSystem(std::unique_ptr<Renderer> renderer);
     ~RenderSystem() override;
@@ -51,7 +51,7 @@ public:
     // The world's items in draw order, culled to the camera's view at that screen size.
     static std::vector<SortedItem> CollectWorld(Engine& engine, const Camera& camera, int width, int height);
 
-private:
+  private:
     void UpdateVisibility(Engine& engine, const Camera* camera, int width, int height);
 
     std::unique_ptr<Renderer> renderer_;

@@ -41,12 +41,12 @@ struct SurfaceDraw {
     SDL_Surface* surface = nullptr;  // owned by the caller; its pixels may not change under the same id
     std::uint64_t id = 0;            // names the surface's contents for the texture cache
     Vec2 corners[4];
-    Color color;  // tint; text keeps its own colours and takes the alpha
+    Color color;        // tint; text keeps its own colours and takes the alpha
     std::string label;  // what the surface shows (text), for recordings
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;

@@ -61,8 +61,8 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1,
-                                  float v1, Color color) {
+void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
+                                  Color color) {
     Vec2 e = corners[1] - corners[0];  // along the image's width
     Vec2 f = corners[3] - corners[0];  // down the image's height
     float ew = e.Length(), fh = f.Length();

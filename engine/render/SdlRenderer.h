@@ -17,7 +17,7 @@ struct SDL_Texture;
 namespace engine {
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     // With ownsRenderer the SDL renderer is destroyed with this object.
     SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer);
     ~SdlRenderer() override;
@@ -36,13 +36,13 @@ public:
     void DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
                          Color color);
 
-protected:
+  protected:
     // Frees the textures and, if owned, the SDL renderer; later draws do nothing.
     void DestroyRenderer();
     // Whether EndFrame presents (a window) or leaves the pixels in place (offscreen).
     bool present_ = true;
 
-private:
+  private:
     struct SurfaceTexture {
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;

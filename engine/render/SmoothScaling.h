@@ -8,13 +8,13 @@
 namespace engine {
 
 class SmoothScaling {
-public:
+  public:
     SmoothScaling();
     ~SmoothScaling();
     SmoothScaling(const SmoothScaling&) = delete;
     SmoothScaling& operator=(const SmoothScaling&) = delete;
 
-private:
+  private:
     std::string previous_;
     bool hadPrevious_ = false;
 };

@@ -10,14 +10,14 @@
 namespace engine {
 
 class SortingLayers {
-public:
+  public:
     // The draw position of a layer (lower draws first).
     static int Order(const std::string& name);
     // Adds a layer, drawn after every layer registered so far; a known name keeps its place.
     static int Add(const std::string& name);
     static const std::vector<std::string>& Names();
 
-private:
+  private:
     static std::vector<std::string>& List();
 };
 

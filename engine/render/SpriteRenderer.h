@@ -17,7 +17,7 @@ struct Sprite {
 };
 
 class SpriteRenderer : public Drawable {
-public:
+  public:
     Sprite sprite;
     Color color;
     bool flipX = false;
@@ -26,18 +26,18 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
     bool WorldBounds(Rect& out) const override;
 
-private:
-  Affine2 Placement() const;
+  private:
+    Affine2 Placement() const;
 
-  // The visibility pass asks for the bounds of every sprite every frame; most stand still.
-  struct BoundsCache {
-      unsigned long worldStamp = 0;
-      Vec2 size, pivot;
-      bool flipX = false, flipY = false;
-      bool valid = false;
-      Rect bounds;
-  };
-  mutable BoundsCache bounds_;
+    // The visibility pass asks for the bounds of every sprite every frame; most stand still.
+    struct BoundsCache {
+        unsigned long worldStamp = 0;
+        Vec2 size, pivot;
+        bool flipX = false, flipY = false;
+        bool valid = false;
+        Rect bounds;
+    };
+    mutable BoundsCache bounds_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ struct SDL_Texture;
 namespace engine {
 
 class TextureCache {
-public:
+  public:
     static constexpr int kStep = 16;
     static constexpr int kMaxSide = 4096;
 
@@ -29,7 +29,7 @@ public:
     size_t size() const { return textures_.size(); }
     void Clear();
 
-private:
+  private:
     SDL_Texture* Load(const std::string& path, int side);
 
     SDL_Renderer* renderer_;

@@ -33,7 +33,7 @@ struct WindowOptions {
 };
 
 class WindowRunner {
-public:
+  public:
     WindowRunner(Engine& engine, WindowOptions options);
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
@@ -50,7 +50,7 @@ public:
     long frames() const { return frames_; }
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SyncScreenSize();

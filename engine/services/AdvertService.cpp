@@ -34,28 +34,44 @@ void AdvertService::Emit(AdFormat format, const std::function<void(const AdvertL
 }
 
 void AdvertService::EmitLoaded(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.loaded) l.loaded(info); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.loaded) l.loaded(info);
+    });
 }
 void AdvertService::EmitLoadFailed(AdFormat f, const std::string& adUnitId, const AdError& error) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.loadFailed) l.loadFailed(adUnitId, error); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.loadFailed) l.loadFailed(adUnitId, error);
+    });
 }
 void AdvertService::EmitDisplayed(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.displayed) l.displayed(info); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.displayed) l.displayed(info);
+    });
 }
 void AdvertService::EmitClicked(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.clicked) l.clicked(info); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.clicked) l.clicked(info);
+    });
 }
 void AdvertService::EmitHidden(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.hidden) l.hidden(info); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.hidden) l.hidden(info);
+    });
 }
 void AdvertService::EmitDisplayFailed(AdFormat f, const AdInfo& info, const AdError& error) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.displayFailed) l.displayFailed(info, error); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.displayFailed) l.displayFailed(info, error);
+    });
 }
 void AdvertService::EmitRewardReceived(const AdInfo& info, const AdReward& reward) const {
-    Emit(AdFormat::Rewarded, [&](const AdvertListener& l) { if (l.rewardReceived) l.rewardReceived(info, reward); });
+    Emit(AdFormat::Rewarded, [&](const AdvertListener& l) {
+        if (l.rewardReceived) l.rewardReceived(info, reward);
+    });
 }
 void AdvertService::EmitRevenuePaid(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) { if (l.revenuePaid) l.revenuePaid(info); });
+    Emit(f, [&](const AdvertListener& l) {
+        if (l.revenuePaid) l.revenuePaid(info);
+    });
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ struct AdvertListener {
 enum class BannerPosition { BottomCenter, TopCenter };
 
 class AdvertService {
-public:
+  public:
     using ListenerId = std::uint64_t;
 
     virtual ~AdvertService() = default;
@@ -73,7 +73,7 @@ public:
     void RemoveListener(ListenerId id);
     size_t ListenerCount(AdFormat format) const;
 
-protected:
+  protected:
     // Told to every listener of the format, in the order they were added. A listener may remove
     // itself (or others) while being told.
     void Emit(AdFormat format, const std::function<void(const AdvertListener&)>& tell) const;
@@ -87,7 +87,7 @@ protected:
     void EmitRewardReceived(const AdInfo& info, const AdReward& reward) const;
     void EmitRevenuePaid(AdFormat f, const AdInfo& info) const;
 
-private:
+  private:
     struct Entry {
         AdFormat format;
         AdvertListener listener;

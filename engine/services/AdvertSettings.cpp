@@ -9,9 +9,8 @@
 namespace engine {
 
 bool AdvertSettings::IsValidSdkKey(const std::string& key) {
-    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '_' || c == '-';
-           });
+    return key.size() == 86 &&
+           std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 bool AdvertSettings::IsValidAdUnitId(const std::string& id) {
@@ -24,12 +23,10 @@ AdvertSettings AdvertSettings::Load(const std::filesystem::path& file) {
     r.AllowOnly({"sdkKey", "interstitial", "rewarded", "banner"});
     AdvertSettings s;
     s.sdkKey = r["sdkKey"].String();
-    if (!IsValidSdkKey(s.sdkKey))
-        throw DataError(file.string(), "sdkKey", "expected 86 letters, digits, '_' or '-'");
+    if (!IsValidSdkKey(s.sdkKey)) throw DataError(file.string(), "sdkKey", "expected 86 letters, digits, '_' or '-'");
     auto unit = [&](const char* field) {
         std::string id = r[field].String();
-        if (!IsValidAdUnitId(id))
-            throw DataError(file.string(), field, "expected 16 lowercase hexadecimal digits");
+        if (!IsValidAdUnitId(id)) throw DataError(file.string(), field, "expected 16 lowercase hexadecimal digits");
         return id;
     };
     s.interstitialUnitId = unit("interstitial");

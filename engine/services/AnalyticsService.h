@@ -11,7 +11,7 @@
 namespace engine {
 
 class AnalyticsService {
-public:
+  public:
     using Parameters = std::vector<std::pair<std::string, std::int64_t>>;
     virtual ~AnalyticsService() = default;
     virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;

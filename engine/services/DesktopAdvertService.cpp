@@ -21,13 +21,13 @@ namespace {
 
 // Drives the service from the frame; the engine owns the service through its service table.
 class DesktopAdvertClock : public EngineSystem {
-public:
+  public:
     explicit DesktopAdvertClock(std::weak_ptr<DesktopAdvertService> service) : service_(std::move(service)) {}
     void Animate(Engine& engine, float) override {
         if (auto s = service_.lock()) s->Advance(engine.time().unscaledDeltaTime);
     }
 
-private:
+  private:
     std::weak_ptr<DesktopAdvertService> service_;
 };
 
@@ -111,7 +111,9 @@ void DesktopAdvertService::FinishLoad(const Load& load) {
     EmitLoaded(load.format, {load.adUnitId, "", "desktop", 0});
 }
 
-void DesktopAdvertService::LoadInterstitial(const std::string& adUnitId) { StartLoad(AdFormat::Interstitial, adUnitId); }
+void DesktopAdvertService::LoadInterstitial(const std::string& adUnitId) {
+    StartLoad(AdFormat::Interstitial, adUnitId);
+}
 
 void DesktopAdvertService::LoadRewarded(const std::string& adUnitId) { StartLoad(AdFormat::Rewarded, adUnitId); }
 

@@ -31,7 +31,7 @@ struct DesktopAdvertOptions {
 };
 
 class DesktopAdvertService : public AdvertService, public std::enable_shared_from_this<DesktopAdvertService> {
-public:
+  public:
     static constexpr int kSortingOrder = 30000;
 
     // Makes the service, sets it as the engine's AdvertService and joins it to the frame.
@@ -62,7 +62,7 @@ public:
     bool IsRewardedReady(const std::string& adUnitId) const override;
     void ShowRewarded(const std::string& adUnitId, const std::string& placement) override;
 
-private:
+  private:
     struct Load {
         AdFormat format;
         std::string adUnitId;

@@ -12,7 +12,7 @@ class Engine;
 class GameObject;
 
 class DesktopRatingPrompt : public RatingPrompt {
-public:
+  public:
     static constexpr int kSortingOrder = 1000;
 
     explicit DesktopRatingPrompt(RatingSettings settings) : settings_(std::move(settings)) {}
@@ -25,7 +25,7 @@ public:
     // The button of an answer on the open panel, as a click would.
     void Answer(RatingAnswer answer);
 
-private:
+  private:
     RatingSettings settings_;
     Handle<GameObject> panel_;
     std::function<void(RatingAnswer)> answered_;

@@ -10,15 +10,15 @@ namespace engine {
 
 std::string DeviceInfo::LanguageNameOfLocale(const std::string& locale) {
     static const std::map<std::string, std::string> names{
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},      {"be", "Belarusian"}, {"bg", "Bulgarian"},
-        {"ca", "Catalan"},   {"zh", "Chinese"},    {"cs", "Czech"},       {"da", "Danish"},     {"nl", "Dutch"},
-        {"en", "English"},   {"et", "Estonian"},   {"fo", "Faroese"},     {"fi", "Finnish"},    {"fr", "French"},
-        {"de", "German"},    {"el", "Greek"},      {"he", "Hebrew"},      {"hu", "Hungarian"},  {"is", "Icelandic"},
-        {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
-        {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},   {"no", "Norwegian"},  {"pl", "Polish"},
-        {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},     {"sr", "SerboCroatian"}, {"sk", "Slovak"},
-        {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},     {"th", "Thai"},       {"tr", "Turkish"},
-        {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"hi", "Hindi"},       {"ms", "Malay"},
+        {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},    {"be", "Belarusian"},    {"bg", "Bulgarian"},
+        {"ca", "Catalan"},    {"zh", "Chinese"},    {"cs", "Czech"},     {"da", "Danish"},        {"nl", "Dutch"},
+        {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},   {"fi", "Finnish"},       {"fr", "French"},
+        {"de", "German"},     {"el", "Greek"},      {"he", "Hebrew"},    {"hu", "Hungarian"},     {"is", "Icelandic"},
+        {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},      {"ko", "Korean"},
+        {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},
+        {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},   {"sr", "SerboCroatian"}, {"sk", "Slovak"},
+        {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},   {"th", "Thai"},          {"tr", "Turkish"},
+        {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"hi", "Hindi"},     {"ms", "Malay"},
     };
     std::string code;
     for (char c : locale) {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class DeviceInfo {
-public:
+  public:
     // Reads the locale variables in the order the C library honours them: LANGUAGE (its first
     // entry), LC_ALL, LC_MESSAGES, LANG.
     static std::string SystemLanguage();

@@ -11,12 +11,12 @@
 namespace engine {
 
 class JsonLinesAnalytics : public AnalyticsService {
-public:
+  public:
     explicit JsonLinesAnalytics(std::filesystem::path file, std::function<std::int64_t()> unixMs = nullptr);
     void LogEvent(const std::string& name, const Parameters& parameters) override;
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::function<std::int64_t()> unixMs_;
 };

@@ -16,7 +16,7 @@ struct RatingSettings {
 };
 
 class RatingPrompt {
-public:
+  public:
     virtual ~RatingPrompt() = default;
     // `answered` is called once, with the player's answer.
     virtual void Show(std::function<void(RatingAnswer)> answered) = 0;

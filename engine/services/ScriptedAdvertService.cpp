@@ -152,8 +152,7 @@ void ScriptedAdvertService::Click() {
 void ScriptedAdvertService::End() {
     Showing s = *showing_;
     showing_.reset();
-    if (s.format == AdFormat::Rewarded && s.outcome == ShowOutcome::Watched)
-        EmitRewardReceived(s.info, {"reward", 1});
+    if (s.format == AdFormat::Rewarded && s.outcome == ShowOutcome::Watched) EmitRewardReceived(s.info, {"reward", 1});
     EmitHidden(s.format, s.info);
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class ScriptedAdvertService : public AdvertService {
-public:
+  public:
     enum class ShowOutcome { Watched, Skipped, DisplayFailed };
 
     struct Call {
@@ -71,7 +71,7 @@ public:
     bool IsRewardedReady(const std::string& adUnitId) const override;
     void ShowRewarded(const std::string& adUnitId, const std::string& placement) override;
 
-private:
+  private:
     struct Showing {
         AdFormat format;
         AdInfo info;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     // False when the URL is empty or the opener could not be started.
     virtual bool Open(const std::string& url) = 0;

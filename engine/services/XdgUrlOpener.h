@@ -12,7 +12,7 @@
 namespace engine {
 
 class XdgUrlOpener : public UrlOpener {
-public:
+  public:
     static constexpr const char* kProgram = "xdg-open";
 
     // Starts `program` (looked up on PATH) with argv; true when it started.
@@ -28,7 +28,7 @@ public:
     // posix_spawnp without a shell; the child is reaped in the background.
     static bool Spawn(const std::string& program, const std::vector<std::string>& argv);
 
-private:
+  private:
     Spawner spawner_;
 };
 

@@ -10,9 +10,7 @@ using namespace tweenmath;
 MoveTween::MoveTween(Transform& target, Vec3 end, float duration, bool local, int axis)
     : Tween(duration, &target), transform_(&target), end_(end), local_(local), axis_(axis) {}
 
-Vec3 MoveTween::Current() const {
-    return local_ ? transform_->localPosition() : transform_->position();
-}
+Vec3 MoveTween::Current() const { return local_ ? transform_->localPosition() : transform_->position(); }
 
 void MoveTween::Write(Vec3 p) {
     if (local_)

@@ -20,7 +20,7 @@ namespace engine {
 using RoutineId = std::uint64_t;
 
 class Routine {
-public:
+  public:
     struct promise_type {
         // What the routine waits for after its last suspension.
         float waitSeconds = 0;
@@ -52,7 +52,7 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     HandleType Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = nullptr;

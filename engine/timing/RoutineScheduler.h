@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -28,7 +28,7 @@ public:
     size_t Count() const;
     bool IsRunning(RoutineId id) const;
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         const Component* owner;

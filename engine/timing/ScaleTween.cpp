@@ -16,8 +16,6 @@ float ScaleTween::Begin(Engine&) {
     return Span(start_, end_);
 }
 
-void ScaleTween::Apply(float p) {
-    transform_->SetLocalScale(Mix(start_, end_, p));
-}
+void ScaleTween::Apply(float p) { transform_->SetLocalScale(Mix(start_, end_, p)); }
 
 }  // namespace engine

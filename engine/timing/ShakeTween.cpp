@@ -30,8 +30,8 @@ float ShakeTween::Begin(Engine& engine) {
     float angle = random.Range(0.0f, 360.0f);
     for (int i = 0; i + 1 < count; ++i) {
         if (i > 0) angle += 180 + random.Range(-randomness_, randomness_);
-        float reach = fadeOut_ ? strength_ * static_cast<float>(count - 1 - i) / static_cast<float>(count - 1)
-                               : strength_;
+        float reach =
+            fadeOut_ ? strength_ * static_cast<float>(count - 1 - i) / static_cast<float>(count - 1) : strength_;
         float rad = angle * kDegToRad;
         points_[i] = {std::cos(rad) * reach, std::sin(rad) * reach, 0};
     }

@@ -16,8 +16,8 @@ class Transform;
 
 class ShakeTween : public Tween {
   public:
-    ShakeTween(Transform& target, float duration, float strength, float vibrato, float randomness,
-               bool snapping, bool fadeOut);
+    ShakeTween(Transform& target, float duration, float strength, float vibrato, float randomness, bool snapping,
+               bool fadeOut);
 
   protected:
     // Draws the path from the engine's random source, so a seeded run repeats it.

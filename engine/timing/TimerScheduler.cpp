@@ -33,7 +33,8 @@ bool TimerScheduler::IsPending(const Component& owner) const {
 }
 
 size_t TimerScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.cancelled; }));
 }
 
 void TimerScheduler::Update(double now) {

@@ -13,9 +13,8 @@ namespace engine {
 class Component;
 
 class TimerScheduler {
-public:
-    void Schedule(Component& owner, const std::string& name, double due, float interval,
-                  std::function<void()> fn);
+  public:
+    void Schedule(Component& owner, const std::string& name, double due, float interval, std::function<void()> fn);
     void Cancel(const Component& owner, const std::string& name);
     void CancelAll(const Component& owner);
     bool IsPending(const Component& owner, const std::string& name) const;
@@ -25,7 +24,7 @@ public:
     void Update(double now);
     size_t Count() const;
 
-private:
+  private:
     struct Timer {
         std::uint64_t order;
         const Component* owner;

@@ -9,8 +9,7 @@ namespace {
 constexpr double kTimeEpsilon = 1e-5;
 }  // namespace
 
-Tween::Tween(float duration, const Tracked* target)
-    : hasTarget_(target != nullptr), durationOrSpeed_(duration) {
+Tween::Tween(float duration, const Tracked* target) : hasTarget_(target != nullptr), durationOrSpeed_(duration) {
     if (target) target_ = target->Token();
 }
 

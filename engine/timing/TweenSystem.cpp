@@ -13,9 +13,7 @@ TweenSystem& TweenSystem::Of(Engine& engine) {
     return *s;
 }
 
-Engine& TweenSystem::engine() {
-    return engine_ ? *engine_ : Engine::Current();
-}
+Engine& TweenSystem::engine() { return engine_ ? *engine_ : Engine::Current(); }
 
 TweenRef TweenSystem::Add(std::unique_ptr<Tween> tween) {
     std::uint32_t slot;

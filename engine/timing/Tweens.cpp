@@ -13,9 +13,7 @@
 namespace engine::Tweens {
 namespace {
 
-TweenSystem& SystemOf(Transform& t) {
-    return TweenSystem::Of(t.gameObject().engine());
-}
+TweenSystem& SystemOf(Transform& t) { return TweenSystem::Of(t.gameObject().engine()); }
 
 TweenRef AddMove(Transform& target, Vec3 end, float duration, bool local, int axis) {
     return SystemOf(target).Add(std::make_unique<MoveTween>(target, end, duration, local, axis));
@@ -25,8 +23,7 @@ template <class T>
 TweenRef AddValue(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
                   const Handle<Tracked>& owner) {
     return TweenSystem::Of(Engine::Current())
-        .Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration,
-                                             owner.Get()));
+        .Add(std::make_unique<ValueTween<T>>(std::move(getter), std::move(setter), end, duration, owner.Get()));
 }
 
 }  // namespace
@@ -37,12 +34,8 @@ TweenRef Move(Transform& target, Vec3 end, float duration) {
 TweenRef LocalMove(Transform& target, Vec3 end, float duration) {
     return AddMove(target, end, duration, true, MoveTween::kAllAxes);
 }
-TweenRef MoveX(Transform& target, float x, float duration) {
-    return AddMove(target, {x, 0, 0}, duration, false, 0);
-}
-TweenRef MoveY(Transform& target, float y, float duration) {
-    return AddMove(target, {0, y, 0}, duration, false, 1);
-}
+TweenRef MoveX(Transform& target, float x, float duration) { return AddMove(target, {x, 0, 0}, duration, false, 0); }
+TweenRef MoveY(Transform& target, float y, float duration) { return AddMove(target, {0, y, 0}, duration, false, 1); }
 TweenRef LocalMoveX(Transform& target, float x, float duration) {
     return AddMove(target, {x, 0, 0}, duration, true, 0);
 }
@@ -60,9 +53,7 @@ TweenRef LocalJump(Transform& target, Vec3 end, float power, int jumps, float du
 TweenRef Scale(Transform& target, Vec3 end, float duration) {
     return SystemOf(target).Add(std::make_unique<ScaleTween>(target, end, duration));
 }
-TweenRef Scale(Transform& target, float end, float duration) {
-    return Scale(target, Vec3{end, end, end}, duration);
-}
+TweenRef Scale(Transform& target, float end, float duration) { return Scale(target, Vec3{end, end, end}, duration); }
 
 TweenRef ShakePosition(Transform& target, float duration, float strength, float vibrato, float randomness,
                        bool snapping, bool fadeOut) {
@@ -87,8 +78,8 @@ TweenRef ToColor(std::function<Color()> getter, std::function<void(Color)> sette
     return AddValue<Color>(std::move(getter), std::move(setter), end, duration, owner);
 }
 
-TweenRef FadeAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                   float duration, Handle<Tracked> owner) {
+TweenRef FadeAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration,
+                   Handle<Tracked> owner) {
     auto getAlpha = [getter] { return getter ? getter().a : 1.0f; };
     auto setAlpha = [getter, setter](float a) {
         if (!getter || !setter) return;

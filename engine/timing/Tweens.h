@@ -39,8 +39,8 @@ TweenRef Scale(Transform& target, float end, float duration);
 
 // vibrato: shakes per second; randomness: degrees each direction may turn away from the opposite
 // of the last one; fadeOut: the strength falls to 0 over the shake. Ends where it started.
-TweenRef ShakePosition(Transform& target, float duration, float strength = 1, float vibrato = 10,
-                       float randomness = 90, bool snapping = false, bool fadeOut = true);
+TweenRef ShakePosition(Transform& target, float duration, float strength = 1, float vibrato = 10, float randomness = 90,
+                       bool snapping = false, bool fadeOut = true);
 
 // Getter and setter tweens run in the current engine. owner: the object the setter writes into;
 // an empty handle binds the tween to nothing.
@@ -52,14 +52,14 @@ TweenRef ToVec3(std::function<Vec3()> getter, std::function<void(Vec3)> setter, 
                 Handle<Tracked> owner = {});
 TweenRef ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
                  Handle<Tracked> owner = {});
-inline TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                   float duration, Handle<Tracked> owner = {}) {
+inline TweenRef To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+                   Handle<Tracked> owner = {}) {
     return ToFloat(std::move(getter), std::move(setter), end, duration, std::move(owner));
 }
 // Tweens only the alpha; the other channels are read fresh every frame, so a tint set meanwhile
 // stays.
-TweenRef FadeAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                   float duration, Handle<Tracked> owner = {});
+TweenRef FadeAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration,
+                   Handle<Tracked> owner = {});
 
 // Kills every tween bound to the target. A game object and its transform are one target.
 void KillTweensOf(GameObject& target, bool complete = false);

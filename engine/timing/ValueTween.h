@@ -15,8 +15,7 @@ namespace engine {
 template <class T>
 class ValueTween : public Tween {
   public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration,
-               const Tracked* owner)
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration, const Tracked* owner)
         : Tween(duration, owner), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
   protected:

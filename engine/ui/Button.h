@@ -16,7 +16,7 @@ namespace engine {
 class Graphic;
 
 class Button : public Component {
-public:
+  public:
     std::function<void()> onClick;
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
@@ -36,7 +36,7 @@ public:
     void OnEnable() override { ApplyLook(); }
     void OnDisable() override;
 
-private:
+  private:
     friend class InputSystem;
     void SetPressed(bool pressed);
     void ApplyLook();

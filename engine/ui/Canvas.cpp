@@ -53,8 +53,8 @@ std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
     std::vector<Canvas*> out;
     for (Canvas* c : all)
         // A canvas nested inside another is drawn as part of it.
-        if (c->enabled() && !(c->transform().parent() &&
-                              c->transform().parent()->gameObject().GetComponentInParent<Canvas>()))
+        if (c->enabled() &&
+            !(c->transform().parent() && c->transform().parent()->gameObject().GetComponentInParent<Canvas>()))
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;

@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Affine2.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ class Renderer;
 class TextRasterizer;
 
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 
@@ -25,11 +25,11 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
 
-protected:
+  protected:
     // Screen corners (TL, TR, BR, BL) of a rectangle in this element's space.
     static void Corners(const UiDrawContext& ctx, const Affine2& toCanvas, const Rect& r, Vec2 out[4]);
 
-private:
+  private:
     Color tint_;
 };
 

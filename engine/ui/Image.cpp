@@ -104,9 +104,9 @@ void Image::Draw(const UiDrawContext& ctx) {
             mesh.color = col;
             mesh.rasterWidth = static_cast<int>(m.ApplyVector({r.w, 0}).Length());
             mesh.rasterHeight = static_cast<int>(m.ApplyVector({0, r.h}).Length());
-            for (Vec2 p : outline)
-                mesh.vertices.push_back({m.Apply(p), {(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}});
-            for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+            for (Vec2 p : outline) mesh.vertices.push_back({m.Apply(p), {(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}});
+            for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
+                mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
             ctx.renderer.DrawMesh(mesh);
             return;
         }

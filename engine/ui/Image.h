@@ -13,7 +13,7 @@ enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
-public:
+  public:
     // Where the fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
     // Radial360: 0 bottom, 1 right, 2 top, 3 left.
     static constexpr int kOriginLeft = 0, kOriginRight = 1, kOriginBottom = 0, kOriginTop = 1;
@@ -40,7 +40,7 @@ public:
     // The outline of a radial fill from the rectangle's centre (first point), in order.
     static std::vector<Vec2> RadialFill(const Rect& r, int origin, float amount, bool clockwise);
 
-private:
+  private:
     Rect DrawnRect(const Rect& r) const;
 };
 

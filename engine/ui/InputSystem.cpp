@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 // Marks touches made by InjectPointer; they take the same path as a touch screen's.
 constexpr SDL_TouchID kInjectedTouch = 0x0b07;
-}
+}  // namespace
 
 InputSystem* InputSystem::Install(Engine& engine) {
     if (auto* s = engine.GetSystem<InputSystem>()) return s;
@@ -95,7 +95,8 @@ void InputSystem::Input(Engine& engine) {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Pointer(engine, PointerPhase::Move, kMousePointer, {e.motion.x * pixelScale_.x, e.motion.y * pixelScale_.y});
+                Pointer(engine, PointerPhase::Move, kMousePointer,
+                        {e.motion.x * pixelScale_.x, e.motion.y * pixelScale_.y});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:

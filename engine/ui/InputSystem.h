@@ -24,7 +24,7 @@ class Joystick;
 enum class PointerPhase { Down, Move, Up };
 
 class InputSystem : public EngineSystem {
-public:
+  public:
     // The mouse's pointer id; touches use their finger id.
     static constexpr long long kMousePointer = -1;
 
@@ -57,7 +57,7 @@ public:
     enum class PressTarget { None, Button, Joystick, Blocked };
     PressTarget lastPressTarget() const { return lastPress_; }
 
-private:
+  private:
     struct Capture {
         Handle<Canvas> canvas;
         Handle<Button> button;

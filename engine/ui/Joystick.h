@@ -13,12 +13,12 @@
 namespace engine {
 
 class Joystick : public Graphic {
-public:
+  public:
     std::string baseImage;
     std::string knobImage;
     float baseSize = 320;  // canvas units
     float knobSize = 150;
-    float radius = 160;    // knob travel for a full-length vector
+    float radius = 160;     // knob travel for a full-length vector
     float deadZone = 0.2f;  // of a gamepad stick's range
     bool alwaysVisible = false;
     Vec2 restPosition{540, 360};  // canvas units; where an always-visible stick waits
@@ -46,7 +46,7 @@ public:
     void Draw(const UiDrawContext& ctx) override;
     void OnDisable() override;
 
-private:
+  private:
     bool pointerHeld_ = false;
     bool active_ = false;
     long long pointerId_ = 0;

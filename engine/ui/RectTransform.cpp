@@ -20,8 +20,8 @@ void RectTransform::Stretch() {
     sizeDelta = {};
 }
 
-Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 anchoredPosition,
-                            Vec2 sizeDelta, Vec2* pivotInParent) {
+Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta,
+                            Vec2* pivotInParent) {
     Vec2 lo{parent.x + aMin.x * parent.w, parent.y + aMin.y * parent.h};
     Vec2 hi{parent.x + aMax.x * parent.w, parent.y + aMax.y * parent.h};
     Vec2 size = (hi - lo) + sizeDelta;

@@ -5,9 +5,9 @@
 // size beyond the anchors' span. The object's Transform adds its local position as an offset and
 // turns and scales the element about its pivot; both pass on to the children.
 
+#include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Affine2.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ struct UiSpace {
 };
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

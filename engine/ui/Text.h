@@ -14,10 +14,20 @@ struct SDL_Surface;
 
 namespace engine {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     float fontSize = 40;  // canvas units
     TextAnchor alignment = TextAnchor::MiddleCenter;
@@ -30,7 +40,7 @@ public:
     // The style the text is rasterised with at a canvas scale.
     TextStyle StyleFor(float scale) const;
 
-private:
+  private:
     void Release();
     SDL_Surface* surface_ = nullptr;
     std::uint64_t surfaceId_ = 0;

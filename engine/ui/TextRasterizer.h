@@ -12,9 +12,8 @@ struct SDL_Surface;
 
 namespace engine {
 
-
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
     // A new surface owned by the caller, or nullptr for nothing to draw.
     virtual SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) = 0;

@@ -13,12 +13,12 @@ namespace engine {
 class Renderer;
 
 class TextStamp {
-public:
+  public:
     // Top edge at y; with TextAlign::Center the text is centred in [x, x + width], otherwise it
     // starts at x. A style without a wrap width is wrapped to `width`. Returns the drawn height.
     float Draw(Renderer& renderer, const std::string& text, TextStyle style, float x, float y, float width);
 
-private:
+  private:
     TtfTextRasterizer rasterizer_;
 };
 

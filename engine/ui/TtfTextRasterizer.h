@@ -13,7 +13,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class TtfTextRasterizer : public TextRasterizer {
-public:
+  public:
     TtfTextRasterizer();
     ~TtfTextRasterizer() override;
     SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
@@ -23,7 +23,7 @@ public:
     static std::string StripTags(const std::string& utf8);
     static std::string FindFont(const std::string& family);
 
-private:
+  private:
     TTF_Font* Font(int pixelSize);
     std::string fontPath_;
     std::map<int, TTF_Font*> fonts_;

@@ -16,8 +16,8 @@ GameObject* MakeCanvas(GameObject* parent, const std::string& name, int sortingO
     return o;
 }
 
-GameObject* MakeRect(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,
-                     Vec2 anchoredPosition, Vec2 sizeDelta, Vec2 pivot) {
+GameObject* MakeRect(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition,
+                     Vec2 sizeDelta, Vec2 pivot) {
     GameObject* o = parent->engine().CreateObject(name, &parent->transform());
     auto* r = o->AddComponent<RectTransform>();
     r->anchorMin = anchorMin;

@@ -13,7 +13,7 @@
 namespace game {
 
 class DataGame : public engine::Component {
-public:
+  public:
     // Designer values.
     std::vector<std::shared_ptr<DataQuestList>> dataQuest;
     std::vector<std::shared_ptr<DataPriceFruit>> dataPriceFruit;

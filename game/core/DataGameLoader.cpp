@@ -49,7 +49,8 @@ void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) 
             q.idFruit = row["produce"].Int();
             bool known = (q.idFruit >= 0 && q.idFruit < static_cast<int>(data.dataPriceFruit.size())) ||
                          (q.idFruit >= 100 && q.idFruit < 100 + static_cast<int>(data.dataPriceAnimal.size()));
-            if (!known) row["produce"].Fail("expected a produce id listed in produce.json, found " + std::to_string(q.idFruit));
+            if (!known)
+                row["produce"].Fail("expected a produce id listed in produce.json, found " + std::to_string(q.idFruit));
             for (const DataQuest& other : list->listDataQuest)
                 if (other.idFruit == q.idFruit) row["produce"].Fail("expected each produce once per stage");
             q.amountRequired = row["amount"].IntInRange(1, 100000);
@@ -91,7 +92,8 @@ void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) 
         s.AllowOnly({"id", "name", "type", "data"});
         auto skin = std::make_shared<DataSkin>();
         skin->id = s["id"].Int();
-        if (skin->id != static_cast<int>(k)) s["id"].Fail("expected " + std::to_string(k) + " (skins are looked up by position)");
+        if (skin->id != static_cast<int>(k))
+            s["id"].Fail("expected " + std::to_string(k) + " (skins are looked up by position)");
         s["name"].String();
         skin->type = s["type"].IntInRange(0, 3);
         for (const JsonReader& v : s["data"].Items(1)) skin->data.push_back(v.IntInRange(0, 100000));

@@ -10,7 +10,7 @@ namespace game {
 class DataGame;
 
 class DataGameLoader {
-public:
+  public:
     static constexpr int kSkinCount = 15;
     // From the assets folder's data/ directory.
     static void Load(DataGame& data);

@@ -13,7 +13,7 @@ namespace game {
 
 template <class Arg>
 class CallbackList {
-public:
+  public:
     struct Callback {
         const void* target = nullptr;
         std::string method;
@@ -42,7 +42,7 @@ public:
     }
     size_t Count() const { return items_.size(); }
 
-private:
+  private:
     std::vector<Callback> items_;
 };
 

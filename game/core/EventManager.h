@@ -15,7 +15,7 @@
 namespace game {
 
 class EventManager : public engine::Component {
-public:
+  public:
     std::unique_ptr<std::map<std::string, EventCustom>> eventDictionary;
 
     static EventManager* Instance();
@@ -30,7 +30,7 @@ public:
         return {target, std::move(method), std::move(call)};
     }
 
-private:
+  private:
     static engine::Handle<EventManager> eventManager;
 };
 

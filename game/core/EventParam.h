@@ -8,7 +8,7 @@
 namespace game {
 
 class EventParam {
-public:
+  public:
     std::any data;
     std::any data2;
     std::string key;

@@ -14,7 +14,7 @@
 namespace game {
 
 class GameManager : public engine::Component {
-public:
+  public:
     // Currencies and carried goods.
     static int totalCoin;
     static int totalGem;

@@ -10,7 +10,7 @@
 namespace game {
 
 class IntArrayCodec {
-public:
+  public:
     enum class Error { None, BadLength, BadMarker, NotBase64 };
 
     static std::string Encode(const std::vector<int>& values);

@@ -19,7 +19,7 @@ inline constexpr const char* camMoveToPlayer = "Cam Move To Player";
 }  // namespace TopicName
 
 class Observer : public Singleton<Observer> {
-public:
+  public:
     using CallBackObserver = CallbackList<std::any>::Callback;
 
     std::map<std::string, CallbackList<std::any>> dictObserver;
@@ -29,11 +29,12 @@ public:
     void Notify(const std::string& topicName, const std::any& Data);
     void Notify(const std::string& topicName);
 
-    static CallBackObserver Callback(const void* target, std::string method, std::function<void(const std::any&)> call) {
+    static CallBackObserver Callback(const void* target, std::string method,
+                                     std::function<void(const std::any&)> call) {
         return {target, std::move(method), std::move(call)};
     }
 
-protected:
+  protected:
     CallbackList<std::any>& CreateListObserverForTopic(const std::string& topicName);
 };
 

@@ -17,7 +17,7 @@ class Clock;
 namespace game {
 
 class SaveGameController : public engine::Component {
-public:
+  public:
     static SaveGameController* Instance() { return instance.Get(); }
     // Writes every key from the current values. False when the store is missing or refused the save,
     // in which case the previous save stays whole.
@@ -31,7 +31,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     void LoadGame();
     void FixTime();
     static void LoadIntArray(engine::KeyValueStore& store, const std::string& key, std::vector<int>& field);

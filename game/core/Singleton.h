@@ -18,13 +18,13 @@ namespace game {
 // A plain object made on first use and kept for the whole run.
 template <class T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         if (!instance) instance = new T();  // never destroyed: callbacks may reach it until exit
         return *instance;
     }
 
-protected:
+  protected:
     static inline T* instance = nullptr;
 };
 
@@ -42,7 +42,7 @@ std::string ShortTypeName() {
 // A scene component found in the loaded scenes on first use, and again after its object is gone.
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (!instance.Get()) {
             if (auto* e = engine::Engine::CurrentOrNull()) instance = e->FindFirst<T>();
@@ -51,20 +51,20 @@ public:
         return instance.Get();
     }
 
-protected:
+  protected:
     static inline engine::Handle<T> instance;
 };
 
 // The component T on the same object, looked up once and again after it is gone.
 template <class T>
 class BaseMainComponent : public engine::Component {
-public:
+  public:
     T* Main() {
         if (!main_.Get()) main_ = GetComponent<T>();
         return main_.Get();
     }
 
-protected:
+  protected:
     engine::Handle<T> main_;
 };
 

@@ -10,7 +10,7 @@
 namespace game {
 
 class TimeStamp {
-public:
+  public:
     // Ticks of 1970-01-01 00:00:00 UTC.
     static constexpr std::int64_t kUnixEpochTicks = 621355968000000000LL;
     static constexpr std::int64_t kTicksPerSecond = 10000000LL;

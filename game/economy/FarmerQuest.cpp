@@ -29,8 +29,8 @@ void FarmerQuest::OnCreate() {
 }
 
 void FarmerQuest::OnEnable() {
-    EventManager::RegisterListener(
-        "DeliveryQuest", EventManager::Listener(this, "Settext", [this](const EventParam&) { Settext(); }));
+    EventManager::RegisterListener("DeliveryQuest",
+                                   EventManager::Listener(this, "Settext", [this](const EventParam&) { Settext(); }));
 }
 
 void FarmerQuest::OnDisable() {
@@ -58,8 +58,7 @@ void FarmerQuest::Settext() {
         if (icon) icon->gameObject().SetActive(used);
         if (auto* tick = At(checkQuest, i)) tick->SetActive(used && delivered >= rows[i].amountRequired);
         if (auto* text = At(textQuest, i))
-            text->text =
-                used ? std::to_string(delivered) + " / " + std::to_string(rows[i].amountRequired) : "";
+            text->text = used ? std::to_string(delivered) + " / " + std::to_string(rows[i].amountRequired) : "";
         if (!used || !icon) continue;
         // The picture only: the sign is smaller than the board the icon tables are drawn for.
         if (const engine::Sprite* sprite = IconOf(rows[i].idFruit)) icon->sprite.image = sprite->image;

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void FarmerShop::MoveToShop() {
-    Walk();
-}
+void FarmerShop::MoveToShop() { Walk(); }
 
 std::vector<engine::Handle<engine::Transform>> FarmerShop::Route() const {
     auto* player = PlayerController::Instance.Get();

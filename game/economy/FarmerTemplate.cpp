@@ -66,8 +66,8 @@ Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2
     return ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
 }
 
-SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 local, const std::string& art,
-                           Vec2 size, int order) {
+SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 local, const std::string& art, Vec2 size,
+                           int order) {
     auto* s = Child(parent, name, local)->AddComponent<SpriteRenderer>();
     s->sprite = {art, size};
     s->sortingLayer = kFigureLayer;
@@ -81,13 +81,11 @@ void BuildSign(GameObject& figure, FarmerQuest& farmer) {
     SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kFigureOrder - 2);
     farmer.textStage = FloatingText(*sign, "TextStage", {0, 0.5f, 0}, {170, 32}, 22);
     for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
-        GameObject* row =
-            Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
-        farmer.spriteQuest.emplace_back(
-            SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kFigureOrder - 1));
+        GameObject* row = Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
+        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kFigureOrder - 1));
         farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
-        SpriteRenderer* tick = SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg",
-                                          {0.26f, 0.26f}, kFigureOrder - 1);
+        SpriteRenderer* tick =
+            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kFigureOrder - 1);
         tick->gameObject().SetActive(false);
         farmer.checkQuest.emplace_back(&tick->gameObject());
     }

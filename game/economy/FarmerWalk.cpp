@@ -15,15 +15,12 @@ void FarmerWalk::OnCreate() {
 
 void FarmerWalk::Start() {
     int k = DeliveryIndex();
-    int level = k < static_cast<int>(GameManager::levelUpgradeDelivery.size())
-                    ? GameManager::levelUpgradeDelivery[k]
-                    : 0;
+    int level =
+        k < static_cast<int>(GameManager::levelUpgradeDelivery.size()) ? GameManager::levelUpgradeDelivery[k] : 0;
     speed = speedBase + kSpeedPerLevel * static_cast<float>(level);
 }
 
-void FarmerWalk::OnDestroy() {
-    move_.Kill();
-}
+void FarmerWalk::OnDestroy() { move_.Kill(); }
 
 void FarmerWalk::SetAnim(const std::string& nameAnim, bool loop) {
     auto* figure = skeletonFarmer.Get();
@@ -60,13 +57,9 @@ void FarmerWalk::Walk() {
     MoveLeg(0);
 }
 
-void FarmerWalk::MoveToQuest2() {
-    MoveLeg(1);
-}
+void FarmerWalk::MoveToQuest2() { MoveLeg(1); }
 
-void FarmerWalk::MoveToQuest3() {
-    MoveLeg(2);
-}
+void FarmerWalk::MoveToQuest3() { MoveLeg(2); }
 
 void FarmerWalk::MoveLeg(size_t leg) {
     std::vector<engine::Handle<engine::Transform>> route = Route();

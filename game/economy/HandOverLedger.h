@@ -12,7 +12,7 @@
 namespace game {
 
 class HandOverLedger {
-public:
+  public:
     using Id = std::uint64_t;
 
     // Registers a settlement and returns its id (never 0). Also installs the save hook.
@@ -26,7 +26,7 @@ public:
     // Forgets every pending settlement without running it (tests, a fresh game).
     static void Clear();
 
-private:
+  private:
     static std::map<Id, std::function<void()>>& Pending();
     static inline Id next_ = 1;
 };

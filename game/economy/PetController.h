@@ -11,7 +11,7 @@
 namespace game {
 
 class PetController : public engine::Component {
-public:
+  public:
     float speed = 4.5f;
     float distanceMAX = 2.5f;
     engine::Vec3 pointAdd{1.2f, 0.6f, 0};

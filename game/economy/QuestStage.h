@@ -19,7 +19,7 @@ namespace game {
 class PlayerController;
 
 class QuestStage : public engine::Component {
-public:
+  public:
     static constexpr const char* kStageTerm = "General/Stage";
 
     std::vector<engine::Handle<engine::Text>> textQuest;
@@ -41,7 +41,7 @@ public:
     // The icon of a produce id, or null when the tables have none.
     const engine::Sprite* IconOf(int produceId) const;
 
-private:
+  private:
     template <class T>
     static T* At(std::vector<engine::Handle<T>>& list, size_t i) {
         return i < list.size() ? list[i].Get() : nullptr;

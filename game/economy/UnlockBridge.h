@@ -13,7 +13,7 @@
 namespace game {
 
 class UnlockBridge : public engine::Component {
-public:
+  public:
     engine::Handle<engine::GameObject> BoxChanBridge;
     engine::Handle<engine::GameObject> Bridge;
     engine::Handle<engine::Text> textUnlock;
@@ -34,7 +34,7 @@ public:
     // "paid/required".
     static std::string ProgressText(int paid, int required);
 
-private:
+  private:
     void ShowOpen(bool open);
 };
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class UnlockFollowLevel : public engine::Component {
-public:
+  public:
     static constexpr float kLockedAlpha = 0.7f;
 
     int levelUnlock = 0;

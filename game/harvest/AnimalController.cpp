@@ -38,7 +38,9 @@ void AnimalController::RandomPointMove() {
     tween = engine::Tweens::Move(transform(), {tx, ty, 0}, speed)
                 .SetSpeedBased()
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([self] { if (auto* me = self.Get()) me->AfterMove(); });
+                .OnComplete([self] {
+                    if (auto* me = self.Get()) me->AfterMove();
+                });
     if (auto* s = skeletonZombie.Get()) s->SetScaleX(tx > at.x ? 1.0f : -1.0f);
     Move();
 }

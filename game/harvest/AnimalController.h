@@ -15,7 +15,7 @@ namespace game {
 class FruitGenerator;
 
 class AnimalController : public FruitController {
-public:
+  public:
     static constexpr const char* kRandomPointMove = "RandomPointMove";
 
     float speed = 1.5f;
@@ -45,11 +45,11 @@ public:
     engine::Routine BackToCay() override;
     void OpenBox() override;
 
-protected:
+  protected:
     // The skeleton's renderer, found on the animal or its children.
     engine::Drawable* SortingRenderer() override;
 
-private:
+  private:
     void Tint(float rgb);
 };
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class AutoSorting : public engine::Component {
-public:
+  public:
     void Update() override;
 };
 

@@ -20,7 +20,7 @@ namespace game {
 class JoytickController;
 
 class BladeController : public engine::Component {
-public:
+  public:
     static constexpr float kBaseRadius = 1.2f;
     static constexpr int kMaxPowerLevel = 5;
     static constexpr int kMaxPowerStrength = 100000;
@@ -84,7 +84,7 @@ public:
     // true shows the blades, false puts them away.
     void HideBlade(bool isHide);
 
-private:
+  private:
     void StrainedMode(int d);
     static int LevelStrength();
 };

@@ -9,7 +9,7 @@
 namespace game {
 
 class BladeFlickerController : public engine::Component {
-public:
+  public:
     engine::Handle<engine::SpriteRenderer> spriteRender;
 
     void OnCreate() override;

@@ -7,7 +7,7 @@
 namespace game {
 
 class BossController : public engine::Component {
-public:
+  public:
     static int currentHp;
 };
 

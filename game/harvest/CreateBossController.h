@@ -7,7 +7,7 @@
 namespace game {
 
 class CreateBossController : public engine::Component {
-public:
+  public:
     static float timeCountDown;
 };
 

@@ -206,7 +206,9 @@ void FruitController::FruitThuHoach() {
     if (auto* s = spriteFruit.Get()) {
         engine::Handle<engine::SpriteRenderer> h = s;
         engine::Tweens::ToColor([h] { return h ? h->color : engine::Color::White(); },
-                                [h](engine::Color c) { if (auto* r = h.Get()) r->color = c; },
+                                [h](engine::Color c) {
+                                    if (auto* r = h.Get()) r->color = c;
+                                },
                                 engine::Color::Clear(), kFadeSeconds, h)
             .SetEase(engine::Ease::Linear);
     }
@@ -223,10 +225,14 @@ engine::Routine FruitController::BackToCay() {
     engine::Handle<engine::SpriteRenderer> h = s;
     engine::Handle<FruitController> self = this;
     engine::Tweens::ToColor([h] { return h ? h->color : engine::Color::White(); },
-                            [h](engine::Color c) { if (auto* r = h.Get()) r->color = c; },
+                            [h](engine::Color c) {
+                                if (auto* r = h.Get()) r->color = c;
+                            },
                             engine::Color::White(), kFadeSeconds, h)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self] { if (auto* me = self.Get()) me->OpenBox(); });
+        .OnComplete([self] {
+            if (auto* me = self.Get()) me->OpenBox();
+        });
 }
 
 void FruitController::OpenBox() {

@@ -26,7 +26,7 @@ class GameObject;
 namespace game {
 
 class FruitController : public engine::Component, public IHit {
-public:
+  public:
     // Produce ids: below this a crop, from 100 an animal; from 1000 wood and other targets that
     // fill no quest slot.
     static constexpr int kFirstAnimal = 100;
@@ -85,7 +85,7 @@ public:
     // Blade damage of one hit at the current evolution level: ceil(1 + 1.5 E), +2 at max power.
     static int Damage(bool isMaxCap);
 
-protected:
+  protected:
     // The renderer the boss topics move to the back: the first child's sprite renderer.
     virtual engine::Drawable* SortingRenderer();
     // One produce piece hopping out beside the target; onLanded runs when the hop ends.
@@ -96,7 +96,7 @@ protected:
     void Flash();
     void Shake();
 
-private:
+  private:
     bool subscribed_ = false;
 };
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class FruitGenerator : public engine::Component {
-public:
+  public:
     // Crop template paths by produce id, animal template paths by produce id - 100.
     std::vector<std::string> fruitTemplate;
     std::vector<std::string> animalTemplate;
@@ -34,7 +34,7 @@ public:
     void GenerateFruit();
     void InstanceAnimal();
 
-private:
+  private:
     int ProduceId() const;
 };
 

@@ -23,7 +23,7 @@ namespace game {
 class PlayerController;
 
 class HarvestTemplates {
-public:
+  public:
     static constexpr const char* kField = "Field/Field";
     static constexpr const char* kWood = "Produce/wood";
 

@@ -10,7 +10,7 @@ class Transform;
 namespace game {
 
 class IHit {
-public:
+  public:
     virtual ~IHit() = default;
     // One blade hit. player: where the produce flies to; isMaxCap: the ring is in max-power mode.
     virtual void Thuhoach(engine::Transform& player, bool isMaxCap) = 0;

@@ -29,11 +29,20 @@ void ArrowDirection::Update() {
 
 void ArrowDirection::SetTutorial(int id) {
     switch (id) {
-    case 0: pos = posMap; break;
-    case 1: pos = posThuHoach; break;
-    case 2: pos = posQuest; break;
-    case 3: pos = posSell; break;
-    default: break;
+        case 0:
+            pos = posMap;
+            break;
+        case 1:
+            pos = posThuHoach;
+            break;
+        case 2:
+            pos = posQuest;
+            break;
+        case 3:
+            pos = posSell;
+            break;
+        default:
+            break;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 class ArrowDirection : public engine::Component {
-public:
+  public:
     static constexpr float kBobHeight = 1.6f;
     static constexpr float kBobSeconds = 0.5f;
 

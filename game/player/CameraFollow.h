@@ -16,7 +16,7 @@ namespace game {
 class JoytickController;
 
 class CameraFollow : public engine::Component {
-public:
+  public:
     static constexpr float kDepth = -10;
     static constexpr float kSwingSeconds = 1;
 
@@ -37,7 +37,7 @@ public:
     void ShakeCamera();
     void ShakeCamera1();
 
-private:
+  private:
     engine::Vec3 PlayerView() const;
     engine::TweenRef swing_;
 };

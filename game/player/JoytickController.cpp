@@ -48,20 +48,20 @@ void JoytickController::OnStopPlayer() {
 void JoytickController::Update() {
     auto* figure = skeletonPlayer.Get();
     switch (idRun) {
-    case 0:
-        Walk();
-        if (figure) figure->SetScaleX(-1);
-        break;
-    case 1:
-        Walk();
-        if (figure) figure->SetScaleX(1);
-        break;
-    case 2:
-        Walk();
-        break;
-    default:
-        Idle();
-        break;
+        case 0:
+            Walk();
+            if (figure) figure->SetScaleX(-1);
+            break;
+        case 1:
+            Walk();
+            if (figure) figure->SetScaleX(1);
+            break;
+        case 2:
+            Walk();
+            break;
+        default:
+            Idle();
+            break;
     }
     if (isSkill && timeSkill < timeMaxSkill) {
         timeSkill += engine().time().deltaTime;
@@ -121,7 +121,8 @@ void JoytickController::EndChangeSkinBooster() {
 
 void JoytickController::CheckSkin(int idSkin) {
     idSkinCurrent = idSkin;
-    int level = idSkin >= 0 && idSkin < static_cast<int>(GameManager::levelSkin.size()) ? GameManager::levelSkin[idSkin] : 0;
+    int level =
+        idSkin >= 0 && idSkin < static_cast<int>(GameManager::levelSkin.size()) ? GameManager::levelSkin[idSkin] : 0;
     int index = level >= 1 ? level - 1 : 0;
     auto& bonus = GameManager::increaseSkin;
     std::fill(bonus.begin(), bonus.end(), 0.0f);
@@ -176,7 +177,8 @@ void JoytickController::CheckUseSkill() {
     std::vector<engine::Handle<engine::Component>> targets;
     for (engine::Collider* c :
          engine::Physics::OverlapCircleAll(transform().position().xy(), reach, engine::Layers::Mask("Fruit")))
-        if (IHit* hit = c->gameObject().GetComponent<IHit>()) targets.emplace_back(dynamic_cast<engine::Component*>(hit));
+        if (IHit* hit = c->gameObject().GetComponent<IHit>())
+            targets.emplace_back(dynamic_cast<engine::Component*>(hit));
     for (auto& t : targets)
         if (auto* c = t.Get()) dynamic_cast<IHit*>(c)->ThuhoachNow(transform());
 }

@@ -18,7 +18,7 @@ namespace game {
 class BladeController;
 
 class JoytickController : public engine::Component {
-public:
+  public:
     static constexpr const char* kSkinPathPrefix = "SkeletonFarmer/Human_";
 
     int idRun = -1;
@@ -69,7 +69,7 @@ public:
 
     static bool HasSkill(int idSkin) { return idSkin == 7 || idSkin == 9 || idSkin == 10; }
 
-private:
+  private:
     void Dress(int idSkin);
     void Walk();
     // Changes the animation only when another one plays; the time scale goes with the change.

@@ -9,7 +9,7 @@
 namespace game {
 
 class MoveController : public engine::Component {
-public:
+  public:
     float speed = 0;
 
     bool IsAllowMove() const { return isAllowMove; }
@@ -18,7 +18,7 @@ public:
 
     virtual void Move(engine::Vec3 direction);
 
-protected:
+  protected:
     bool isAllowMove = true;
     engine::Vec3 direction;
 };

@@ -10,7 +10,6 @@
 #include "engine/timing/Tweens.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
-#include "game/player/TutorialChat.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/FarmerQuest.h"
@@ -19,6 +18,7 @@
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/TutorialChat.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/services/RateManager.h"
@@ -73,9 +73,9 @@ bool PlayerController::AlreadyTouching(engine::Collider& other) {
 }
 
 void PlayerController::SetMaxCapacity() {
-    maxPointFruit = static_cast<float>(GameManager::maxPointFruit +
-                                       capacityUpgrade * GameManager::levelUpgradeCapacity[1]) +
-                    GameManager::increaseSkin[1];
+    maxPointFruit =
+        static_cast<float>(GameManager::maxPointFruit + capacityUpgrade * GameManager::levelUpgradeCapacity[1]) +
+        GameManager::increaseSkin[1];
     SlideKho();
 }
 
@@ -112,8 +112,8 @@ void PlayerController::SlideKho() {
 
 engine::GameObject* PlayerController::RisingText(const std::string& path, float spread) {
     auto& random = engine().random();
-    engine::Vec3 at = transform().position() +
-                      engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0};
+    engine::Vec3 at =
+        transform().position() + engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0};
     engine::GameObject* text = engine().Instantiate(path, at);
     if (text) SetPosText(text->transform());
     return text;
@@ -253,7 +253,8 @@ void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerSh
             flying |= HopOut(*path, [self, shop, sale, farmer, toFarmer](engine::Handle<engine::GameObject> piece) {
                 auto* p = self.Get();
                 if (!p) return;
-                p->StartRoutine(toFarmer ? p->FlyToShopFarmer(piece, shop, sale, farmer) : p->FlyToShop(piece, shop, sale));
+                p->StartRoutine(toFarmer ? p->FlyToShopFarmer(piece, shop, sale, farmer)
+                                         : p->FlyToShop(piece, shop, sale));
             });
     }
     // Without pieces to wait for, the coins come back at once.
@@ -283,8 +284,7 @@ const std::string* PlayerController::PieceOf(int id) const {
     return at < list.size() && !list[at].empty() ? &list[at] : nullptr;
 }
 
-bool PlayerController::HopOut(const std::string& path,
-                              std::function<void(engine::Handle<engine::GameObject>)> landed) {
+bool PlayerController::HopOut(const std::string& path, std::function<void(engine::Handle<engine::GameObject>)> landed) {
     auto& random = engine().random();
     engine::Vec3 at = transform().position();
     engine::GameObject* piece = engine().Instantiate(path, at, random.Range(0.0f, 360.0f));

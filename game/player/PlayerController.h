@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/timing/Routine.h"
 #include "engine/ui/Image.h"
@@ -32,7 +32,7 @@ class UIGameplay;
 class UnlockBridge;
 
 class PlayerController : public engine::Component {
-public:
+  public:
     static constexpr float kTriggerGuardSeconds = 2.5f;
 
     static inline engine::Handle<PlayerController> Instance;
@@ -111,7 +111,7 @@ public:
     // "load / capacity", the capacity in its shortest form (100, 112.5).
     static std::string StorageText(int load, float capacity);
 
-private:
+  private:
     // One sale's coins: what the first landing credits and shows.
     struct SaleCoins {
         HandOverLedger::Id settlement = 0;

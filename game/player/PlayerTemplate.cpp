@@ -112,7 +112,7 @@ BladeController* BuildRing(GameObject& root, const BladeTuning& t, JoytickContro
     ring->allBlade = &all->transform();
     for (int i = 0; i < t.bladeObjects; ++i) {
         GameObject* b = Child(*all, "Blade_" + std::to_string(i));
-        AddSprite(*b, "", t.bladeSize, kOrderBlade) -> sprite = ring->spriteBlade[0];
+        AddSprite(*b, "", t.bladeSize, kOrderBlade)->sprite = ring->spriteBlade[0];
         b->AddComponent<BladeFlickerController>();
         ring->blade.emplace_back(b);
     }

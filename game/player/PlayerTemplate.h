@@ -37,7 +37,7 @@ struct PlayerParts {
 };
 
 class PlayerTemplate {
-public:
+  public:
     static constexpr const char* kEffSkillNormal = "Effect/SkillNormal";
     static constexpr const char* kEffSkillBig = "Effect/SkillBig";
     static constexpr const char* kEffCirclePrefix = "Effect/BladeCircle_";
@@ -49,7 +49,9 @@ public:
 
     // Call inside a build scope (a scene build or a template), so the hooks run once it is whole.
     static PlayerParts Build(engine::GameObject& root, const PlayerTuning& tuning, const BladeTuning& blades);
-    static PlayerParts Build(engine::GameObject& root) { return Build(root, PlayerTuning::Load(), BladeTuning::Load()); }
+    static PlayerParts Build(engine::GameObject& root) {
+        return Build(root, PlayerTuning::Load(), BladeTuning::Load());
+    }
 
     // A camera on `camera` that follows the player.
     static CameraFollow* BuildCamera(engine::GameObject& camera, const PlayerParts& player, const PlayerTuning& tuning);

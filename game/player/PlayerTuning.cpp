@@ -26,7 +26,8 @@ PlayerTuning PlayerTuning::LoadFrom(const std::filesystem::path& dir) {
     engine::JsonReader cam = engine::JsonFile::Load(dir / "camera.json");
     cam.AllowOnly({"offset", "orthographicSize"});
     auto offset = cam["offset"].Items(3, 3);
-    t.cameraOffset = {offset[0].FloatInRange(-50, 50), offset[1].FloatInRange(-50, 50), offset[2].FloatInRange(-50, 50)};
+    t.cameraOffset = {offset[0].FloatInRange(-50, 50), offset[1].FloatInRange(-50, 50),
+                      offset[2].FloatInRange(-50, 50)};
     t.orthographicSize = cam["orthographicSize"].FloatInRange(1, 100);
     return t;
 }

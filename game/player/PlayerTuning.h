@@ -19,8 +19,8 @@ struct PlayerTuning {
     // PlayerController
     int capacityUpgrade = 20;
     float percentCoinIncrease = 20;
-    float bodyRadius = 0.3f;   // the solid circle that walls stop
-    float reachRadius = 0.55f; // the trigger circle that touches areas
+    float bodyRadius = 0.3f;    // the solid circle that walls stop
+    float reachRadius = 0.55f;  // the trigger circle that touches areas
     // CameraFollow
     engine::Vec3 cameraOffset{0, -1.5f, 0};
     float orthographicSize = 10;

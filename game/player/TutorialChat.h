@@ -13,7 +13,7 @@ class Text;
 namespace game {
 
 class TutorialChat : public engine::Component {
-public:
+  public:
     static constexpr const char* kTemplate = "UIGameplay/tutorialChat";
     engine::Handle<engine::Text> textChat;
 
@@ -23,7 +23,7 @@ public:
 
     static void RegisterTemplate(engine::Engine& engine);
 
-private:
+  private:
     void SetTerm(const char* term);
 };
 

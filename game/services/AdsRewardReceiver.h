@@ -8,7 +8,7 @@
 namespace game {
 
 class AdsRewardReceiver {
-public:
+  public:
     virtual ~AdsRewardReceiver() = default;
     virtual void VideoSuccess(int typeAdsReward) = 0;
 };

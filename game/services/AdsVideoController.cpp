@@ -34,9 +34,7 @@ void AdsVideoController::ApplySettings(const engine::AdvertSettings& settings) {
     bannerAdUnitId = settings.bannerUnitId;
 }
 
-float AdsVideoController::RetryDelay(int failures) {
-    return std::pow(2.0f, static_cast<float>(std::min(6, failures)));
-}
+float AdsVideoController::RetryDelay(int failures) { return std::pow(2.0f, static_cast<float>(std::min(6, failures))); }
 
 engine::AdvertService* AdsVideoController::Service() {
     if (auto* s = singleton_.Get()) return s->engine().GetService<engine::AdvertService>();
@@ -176,15 +174,36 @@ void AdsVideoController::ShowBanner() {
 void AdsVideoController::VideoSuccess() {
     Asker* slot = nullptr;
     switch (typeAdsReward) {
-        case 0: case 1: case 2: case 3: slot = &systemUpgrade; break;
-        case 4: case 5: slot = &systemDelivery; break;
-        case 6: slot = &systemBooster; break;
-        case 7: slot = &uiGameplay; break;
-        case 8: slot = &systemWatchGem; break;
-        case 10: slot = &systemSkinBooster; break;
-        case 11: slot = &systemShop; break;
-        case 12: slot = &systemWatchReward; break;
-        default: break;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            slot = &systemUpgrade;
+            break;
+        case 4:
+        case 5:
+            slot = &systemDelivery;
+            break;
+        case 6:
+            slot = &systemBooster;
+            break;
+        case 7:
+            slot = &uiGameplay;
+            break;
+        case 8:
+            slot = &systemWatchGem;
+            break;
+        case 10:
+            slot = &systemSkinBooster;
+            break;
+        case 11:
+            slot = &systemShop;
+            break;
+        case 12:
+            slot = &systemWatchReward;
+            break;
+        default:
+            break;
     }
     // A panel closed before the payout gets nothing; the advert still counts.
     if (slot)

@@ -20,15 +20,15 @@ struct AdvertSettings;
 namespace game {
 
 class AdsVideoController : public engine::Component {
-public:
+  public:
     // The panel that made the last request of its kind; empty once it is destroyed.
     class Asker {
-    public:
+      public:
         Asker() = default;
         explicit Asker(AdsRewardReceiver& receiver);
         AdsRewardReceiver* Get() const { return component_.Get() ? receiver_ : nullptr; }
 
-    private:
+      private:
         engine::Handle<engine::Component> component_;
         AdsRewardReceiver* receiver_ = nullptr;
     };
@@ -79,7 +79,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static engine::AdvertService* Service();
     static void Request(int type, Asker& slot, AdsRewardReceiver& panel, const std::string& placement);
 

@@ -14,7 +14,7 @@
 namespace game {
 
 class AudioController : public engine::Component {
-public:
+  public:
     static AudioController* Instance() { return instance.Get(); }
 
     // Designer values.
@@ -50,7 +50,7 @@ public:
     // Plays the clip once on an object of its own, which lives for the clip's length.
     engine::Routine PlaySound(const engine::AudioClip* clip);
 
-private:
+  private:
     void RunGuarded(bool& guard, const engine::AudioClip* clip);
     void ApplyMusicSwitch();
     void ClearGuard(const std::string& clipName);

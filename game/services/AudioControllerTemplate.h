@@ -12,7 +12,7 @@ namespace game {
 class AudioController;
 
 class AudioControllerTemplate {
-public:
+  public:
     static constexpr const char* kMusic = "music_farm";
 
     // Adds the controller to root (and a "BGmusic" child) with every designer value set.

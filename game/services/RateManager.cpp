@@ -41,8 +41,7 @@ void RateManager::HandleAnswer(engine::RatingAnswer answer) {
     auto* engine = engine::Engine::CurrentOrNull();
     auto* prompt = engine ? engine->GetService<engine::RatingPrompt>() : nullptr;
     engine::RatingSettings none;
-    if (auto url = UrlForAnswer(answer, engine::DeviceInfo::Platform(), prompt ? prompt->settings() : none))
-        Open(*url);
+    if (auto url = UrlForAnswer(answer, engine::DeviceInfo::Platform(), prompt ? prompt->settings() : none)) Open(*url);
 }
 
 void RateManager::ShowPrompt() {

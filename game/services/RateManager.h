@@ -13,7 +13,7 @@
 namespace game {
 
 class RateManager : public engine::Component {
-public:
+  public:
     static constexpr const char* kStorePrefix = "market://details?id=";
     static constexpr const char* kIosStoreLink = "itms-apps://itunes.apple.com/app/id";
     static constexpr const char* kIosReviewSuffix = "?action=write-review";
@@ -28,7 +28,7 @@ public:
                                                    const engine::RatingSettings& settings);
     static void HandleAnswer(engine::RatingAnswer answer);
 
-private:
+  private:
     static void Open(const std::string& url);
 };
 

@@ -103,21 +103,22 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     for (int i = 0; i < 3; ++i) {
         Handle<GameObject> root;
         Handle<Image> icon;
-        screen->textNumberNhiemVu.push_back(Counter(top, "Quest" + std::to_string(i), {1, 1},
-                                                    {-170, -210.0f - 110.0f * i}, "", &root, &icon));
+        screen->textNumberNhiemVu.push_back(
+            Counter(top, "Quest" + std::to_string(i), {1, 1}, {-170, -210.0f - 110.0f * i}, "", &root, &icon));
         counters->slots.push_back({root, icon});
     }
 
     Handle<UIGameplay> ui(screen);
-    IconButton(top, "Setting", {1, 1}, {-90, -90}, "art/ui/icon_bg_blue.svg", "art/ui/icon_settings.svg", 120)->onClick =
-        [ui] {
-            if (auto* s = ui.Get()) s->OnclickSetting();
-        };
-    IconButton(canvas, "DailyReward", {0, 0.7f}, {90, 0}, "art/ui/icon_bg_purple.svg", "art/ui/icon_check.svg")->onClick =
-        [ui] {
-            if (auto* s = ui.Get()) s->OnclickDailyReward();
-        };
-    Button* bonus = IconButton(canvas, "BonusCoin", {0, 0.7f}, {90, -160}, "art/ui/icon_bg_yellow.svg", "art/ui/icon_ad_video.svg");
+    IconButton(top, "Setting", {1, 1}, {-90, -90}, "art/ui/icon_bg_blue.svg", "art/ui/icon_settings.svg", 120)
+        ->onClick = [ui] {
+        if (auto* s = ui.Get()) s->OnclickSetting();
+    };
+    IconButton(canvas, "DailyReward", {0, 0.7f}, {90, 0}, "art/ui/icon_bg_purple.svg", "art/ui/icon_check.svg")
+        ->onClick = [ui] {
+        if (auto* s = ui.Get()) s->OnclickDailyReward();
+    };
+    Button* bonus =
+        IconButton(canvas, "BonusCoin", {0, 0.7f}, {90, -160}, "art/ui/icon_bg_yellow.svg", "art/ui/icon_ad_video.svg");
     bonus->onClick = [ui] {
         if (auto* s = ui.Get()) s->OnclickShowAdsIncreaseCoin();
     };
@@ -151,14 +152,14 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
 
     // Designers' cheat buttons, working only in a test set-up.
     if (GameManager::isTest) {
-        IconButton(canvas, "AddCoin", {1, 0}, {-90, 520}, "art/ui/icon_bg_green.svg", "art/ui/icon_coin.svg", 100)->onClick =
-            [ui] {
-                if (auto* s = ui.Get()) s->OnclickAddCoin();
-            };
-        IconButton(canvas, "AddGem", {1, 0}, {-90, 400}, "art/ui/icon_bg_green.svg", "art/ui/icon_gem.svg", 100)->onClick =
-            [ui] {
-                if (auto* s = ui.Get()) s->OnclickAddGem();
-            };
+        IconButton(canvas, "AddCoin", {1, 0}, {-90, 520}, "art/ui/icon_bg_green.svg", "art/ui/icon_coin.svg", 100)
+            ->onClick = [ui] {
+            if (auto* s = ui.Get()) s->OnclickAddCoin();
+        };
+        IconButton(canvas, "AddGem", {1, 0}, {-90, 400}, "art/ui/icon_bg_green.svg", "art/ui/icon_gem.svg", 100)
+            ->onClick = [ui] {
+            if (auto* s = ui.Get()) s->OnclickAddGem();
+        };
     }
 
     // The backdrop behind open panels; it also keeps presses off the play area.

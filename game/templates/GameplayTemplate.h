@@ -10,7 +10,7 @@ class Engine;
 namespace game {
 
 class GameplayTemplate {
-public:
+  public:
     static constexpr const char* kGemFly = "UIGameplay/gemFly";
     static constexpr const char* kCoin = "Produce/coin";
     // The templates the scene creates later (popups, effects, the flying gem).

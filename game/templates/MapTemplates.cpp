@@ -76,7 +76,8 @@ void BuildWall(const TiledObject& o, MapPlacement& m) {
     int n = std::max(1, static_cast<int>(std::round((across ? size.x : size.y) / step)));
     float len = (across ? size.x : size.y) / n;
     for (int i = 0; i < n; ++i) {
-        Vec3 at = across ? Vec3{tl.x + len * (i + 0.5f), tl.y - size.y / 2, 0} : Vec3{tl.x + size.x / 2, tl.y - len * (i + 0.5f), 0};
+        Vec3 at = across ? Vec3{tl.x + len * (i + 0.5f), tl.y - size.y / 2, 0}
+                         : Vec3{tl.x + size.x / 2, tl.y - len * (i + 0.5f), 0};
         Sprite(*wall, art, at, across ? Vec2{len + 0.05f, 1} : Vec2{1, len + 0.05f}, "Default", 2);
     }
 }
@@ -151,7 +152,8 @@ void BuildTree(const TiledObject& o, MapPlacement& m) {
 // A field grows the produce of one quest slot: crops in a grid from its top-left corner, or a pen
 // of animals inside its rectangle.
 void BuildField(const TiledObject& o, MapPlacement& m) {
-    Tiles(m.root, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background", 3);
+    Tiles(m.root, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background",
+          3);
     GameObject* field = m.root.engine().Instantiate("Field/Field", m.TopLeft(o), 0, &m.root.transform());
     if (!field) return;
     auto* g = field->GetComponent<FruitGenerator>();
@@ -255,7 +257,8 @@ std::shared_ptr<const engine::TiledMap> LoadLayout(const std::string& layout) {
     static std::map<std::string, std::shared_ptr<const engine::TiledMap>> cache;
     auto it = cache.find(layout);
     if (it != cache.end()) return it->second;
-    auto map = std::make_shared<const engine::TiledMap>(engine::TiledMap::Load(engine::AssetPaths::Resolve("maps/" + layout + ".tmj")));
+    auto map = std::make_shared<const engine::TiledMap>(
+        engine::TiledMap::Load(engine::AssetPaths::Resolve("maps/" + layout + ".tmj")));
     cache[layout] = map;
     return map;
 }
@@ -299,10 +302,21 @@ std::string MapRule::LayoutOf(int stage) const {
 
 std::map<std::string, MapTemplates::ObjectBuilder>& MapTemplates::Builders() {
     static std::map<std::string, ObjectBuilder> builders{
-        {"wall", BuildWall},       {"water", BuildWater},           {"path", BuildPath},
-        {"decoration", BuildDecoration}, {"area", BuildArea},        {"spawn", BuildSpawn},
-        {"arrowTarget", BuildArrowTarget}, {"bossLane", BuildMarker}, {"zombieZone", BuildMarker},
-        {"routePoint", BuildRoutePoint}, {"farmer", BuildFarmer}, {"tree", BuildTree}, {"field", BuildField}, {"questBoard", BuildQuestBoard}, {"bridge", BuildBridge},
+        {"wall", BuildWall},
+        {"water", BuildWater},
+        {"path", BuildPath},
+        {"decoration", BuildDecoration},
+        {"area", BuildArea},
+        {"spawn", BuildSpawn},
+        {"arrowTarget", BuildArrowTarget},
+        {"bossLane", BuildMarker},
+        {"zombieZone", BuildMarker},
+        {"routePoint", BuildRoutePoint},
+        {"farmer", BuildFarmer},
+        {"tree", BuildTree},
+        {"field", BuildField},
+        {"questBoard", BuildQuestBoard},
+        {"bridge", BuildBridge},
     };
     return builders;
 }
@@ -316,7 +330,9 @@ std::vector<std::string> MapTemplates::KnownClasses() {
     return names;
 }
 
-void MapTemplates::SetObjectBuilder(const std::string& className, ObjectBuilder build) { Builders()[className] = std::move(build); }
+void MapTemplates::SetObjectBuilder(const std::string& className, ObjectBuilder build) {
+    Builders()[className] = std::move(build);
+}
 
 void MapTemplates::Build(const std::string& layout, GameObject& root) {
     auto map = LoadLayout(layout);
@@ -369,17 +385,20 @@ std::vector<std::string> MapTemplates::CheckFarmerRoutes(const engine::TiledMap&
         for (const auto& o : layer.objects) {
             if (o.className != "farmer") continue;
             std::string tag = o.properties.RequireString("tag");
-            std::string route = tag == FarmerTemplate::kShopTag ? "shop" : tag == FarmerTemplate::kQuestTag ? "quest" : "";
+            std::string route = tag == FarmerTemplate::kShopTag    ? "shop"
+                                : tag == FarmerTemplate::kQuestTag ? "quest"
+                                                                   : "";
             if (route.empty()) {
-                problems.push_back(map.file + ": " + o.path + ": a farmer is \"ShopFarmer\" or \"QuestFarmer\", not \"" +
-                                   tag + "\"");
+                problems.push_back(map.file + ": " + o.path +
+                                   ": a farmer is \"ShopFarmer\" or \"QuestFarmer\", not \"" + tag + "\"");
                 continue;
             }
             bool any = false;
             for (int order : orders[route]) any |= order >= 0 && order < kRoutePoints;
             if (!any)
-                problems.push_back(map.file + ": " + o.path + ": farmer \"" + tag + "\" has no route: no routePoint named \"" +
-                                   route + "\" with an order 0 to " + std::to_string(kRoutePoints - 1));
+                problems.push_back(map.file + ": " + o.path + ": farmer \"" + tag +
+                                   "\" has no route: no routePoint named \"" + route + "\" with an order 0 to " +
+                                   std::to_string(kRoutePoints - 1));
         }
     return problems;
 }

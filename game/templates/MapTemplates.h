@@ -44,7 +44,7 @@ struct MapPlacement {
 };
 
 class MapTemplates {
-public:
+  public:
     static constexpr float kPixelsPerUnit = 32;
     // A delivery farmer walks at most this many route points.
     static constexpr int kRoutePoints = 3;
@@ -63,7 +63,7 @@ public:
     // Names each farmer without a route and each route point that cannot be walked.
     static std::vector<std::string> CheckFarmerRoutes(const engine::TiledMap& map);
 
-private:
+  private:
     static std::map<std::string, ObjectBuilder>& Builders();
 };
 

@@ -68,7 +68,8 @@ void BuildStart(Engine& e, const SceneOptions& options) {
     // A row of crops above the title, as on a seed packet.
     const char* crops[] = {"wheat", "carrot", "pumpkin", "tomato", "corn"};
     for (int i = 0; i < 5; ++i) {
-        GameObject* c = ui::MakeRect(canvas, crops[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-360.0f + 180 * i, 520}, {170, 170});
+        GameObject* c =
+            ui::MakeRect(canvas, crops[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-360.0f + 180 * i, 520}, {170, 170});
         ui::AddImage(c, std::string("art/crops/") + crops[i] + ".svg")->preserveAspect = true;
     }
     GameObject* title = ui::MakeRect(canvas, "Title", {0, 0.5f}, {1, 0.5f}, {0, 240}, {0, 260});

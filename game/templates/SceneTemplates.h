@@ -23,7 +23,7 @@ struct SceneOptions {
 };
 
 class SceneTemplates {
-public:
+  public:
     static constexpr const char* kFirstScene = "Start";
     // Registers every scene. Building the first scene reads the designer tables and throws
     // engine::DataError when one is bad.

@@ -1,6 +1,5 @@
 #include "game/tools/ArtSheet.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -150,8 +149,8 @@ std::vector<ArtSheet::Row> ArtSheet::Layout() const {
                 for (const engine::Animation& a : data->Animations())
                     for (int k = 0; k < poses; ++k) {
                         float t = poses == 1 ? 0 : a.duration * k / (poses - 1);
-                        cells.push_back({f.stem().string() + " / " + a.name + " @ " + Seconds(t), "", resource,
-                                         a.name, t, false});
+                        cells.push_back(
+                            {f.stem().string() + " / " + a.name + " @ " + Seconds(t), "", resource, a.name, t, false});
                     }
             } catch (const engine::SkeletonDataError& e) {
                 cells.push_back({f.stem().string() + ": " + e.what(), "", resource, "", 0, true});
@@ -169,7 +168,7 @@ namespace {
 
 // Poses skeletons and fits each one, in every pose of every animation, into a square cell.
 class PoseDrawer {
-public:
+  public:
     explicit PoseDrawer(const fs::path& assetsDir) : assetsDir_(assetsDir), library_(assetsDir) {}
 
     std::vector<engine::SkeletonPart> Parts(const std::string& resource, const std::string& animation, float t) {
@@ -201,8 +200,8 @@ public:
         return r;
     }
 
-    void Draw(engine::Renderer& renderer, const std::string& resource, const std::string& animation, float t,
-              float x, float y, float side) {
+    void Draw(engine::Renderer& renderer, const std::string& resource, const std::string& animation, float t, float x,
+              float y, float side) {
         engine::Rect b = Bounds(resource, animation);
         float scale = side / std::max(b.w, b.h);
         // Skeleton space (y up) to page pixels (y down), the figure centred in the square.
@@ -221,7 +220,7 @@ public:
         }
     }
 
-private:
+  private:
     fs::path assetsDir_;
     engine::SkeletonLibrary library_;
     std::map<std::pair<std::string, std::string>, engine::Rect> bounds_;
@@ -243,7 +242,7 @@ void DrawSprite(engine::Renderer& renderer, const std::string& file, float x, fl
 }
 
 class Labeller {
-public:
+  public:
     // Text centred in a box, wrapped to its width.
     void Draw(engine::Renderer& renderer, const std::string& text, int pixels, float x, float y, float w,
               engine::TextAlign align) {
@@ -254,7 +253,7 @@ public:
         stamp_.Draw(renderer, text, style, x, y, w);
     }
 
-private:
+  private:
     engine::TextStamp stamp_;
 };
 
@@ -293,8 +292,9 @@ std::vector<fs::path> ArtSheet::Write(const fs::path& png) {
         int height = 2 * kMargin;
         for (size_t i = first; i < last; ++i) height += heightOf(rows[i]);
         auto renderer = engine::OffscreenRenderer::Create(pageWidth, height);
-        if (!renderer) throw std::runtime_error("art sheet: cannot make a page of " + std::to_string(pageWidth) + " x " +
-                                                std::to_string(height) + " pixels");
+        if (!renderer)
+            throw std::runtime_error("art sheet: cannot make a page of " + std::to_string(pageWidth) + " x " +
+                                     std::to_string(height) + " pixels");
         renderer->BeginFrame(kPageColor);
         float y = kMargin;
         for (size_t i = first; i < last; ++i) {
@@ -325,7 +325,8 @@ std::vector<fs::path> ArtSheet::Write(const fs::path& png) {
         }
         renderer->EndFrame();
         fs::path file = png;
-        if (page > 0) file.replace_filename(png.stem().string() + "-" + std::to_string(page + 1) + png.extension().string());
+        if (page > 0)
+            file.replace_filename(png.stem().string() + "-" + std::to_string(page + 1) + png.extension().string());
         if (!renderer->SavePng(file.string())) throw std::runtime_error("art sheet: cannot write " + file.string());
         files.push_back(file);
     }

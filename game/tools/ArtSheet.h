@@ -11,7 +11,7 @@
 namespace game {
 
 class ArtSheet {
-public:
+  public:
     // Where a cell's picture (without its label) landed, in page pixels.
     struct Cell {
         std::string label;
@@ -36,7 +36,7 @@ public:
     int cellSize = 150;  // the picture's side; the label goes below it
     int posesPerAnimation = 3;
 
-private:
+  private:
     struct Entry;
     struct Row;
 

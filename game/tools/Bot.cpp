@@ -44,8 +44,8 @@ std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     for (int g = 0; g < Bot::kGoals; ++g) {
         if (seconds[g] < 0.05) continue;
         char part[48];
-        std::snprintf(part, sizeof part, "%s%s %.0f s", out.empty() ? "" : ", ", Bot::GoalName(static_cast<Bot::Goal>(g)),
-                      seconds[g]);
+        std::snprintf(part, sizeof part, "%s%s %.0f s", out.empty() ? "" : ", ",
+                      Bot::GoalName(static_cast<Bot::Goal>(g)), seconds[g]);
         out += part;
     }
     return out;
@@ -78,13 +78,20 @@ Bot* Bot::Install(engine::Engine& engine) {
 
 const char* Bot::GoalName(Goal goal) {
     switch (goal) {
-        case Goal::Harvest: return "harvest";
-        case Goal::Deliver: return "deliver";
-        case Goal::Sell: return "sell";
-        case Goal::Wood: return "wood";
-        case Goal::Bridge: return "bridge";
-        case Goal::Exit: return "exit";
-        default: return "none";
+        case Goal::Harvest:
+            return "harvest";
+        case Goal::Deliver:
+            return "deliver";
+        case Goal::Sell:
+            return "sell";
+        case Goal::Wood:
+            return "wood";
+        case Goal::Bridge:
+            return "bridge";
+        case Goal::Exit:
+            return "exit";
+        default:
+            return "none";
     }
 }
 
@@ -239,7 +246,8 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
         return false;
     };
     // Keep the current target while it stands, so two equal ones do not take turns.
-    if (auto* t = target_.Get(); t && t->gameObject().activeInHierarchy() && wanted(*t) && now_ - targetSince_ < kTargetSeconds)
+    if (auto* t = target_.Get();
+        t && t->gameObject().activeInHierarchy() && wanted(*t) && now_ - targetSince_ < kTargetSeconds)
         return t;
     FruitController* previous = target_.Get();
     FruitController* best = nullptr;
@@ -250,7 +258,8 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     std::vector<engine::Vec2> unwanted;
     if (wood)
         for (FruitController* f : all)
-            if (!f->isThuHoach && f->typeFruit < FruitController::kFirstWood) unwanted.push_back(f->transform().position().xy());
+            if (!f->isThuHoach && f->typeFruit < FruitController::kFirstWood)
+                unwanted.push_back(f->transform().position().xy());
     for (FruitController* f : all) {
         if (!wanted(*f)) continue;
         engine::Vec2 to = f->transform().position().xy();

@@ -3,10 +3,10 @@
 // Plays the gameplay scene through the input a player uses: each frame it reads the scene (the
 // player, the fields, the areas, the stage's quests) to pick a point to walk to, and pushes the
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
-// or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest board, sells the rest, pays the bridge in wood
-// and walks into the exit once it shows. When it stops making headway it sidesteps for a moment.
-// Like a player, it taps away what covers the game once it can: a shown advert's close button, the
-// rating prompt's "Later".
+// or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest
+// board, sells the rest, pays the bridge in wood and walks into the exit once it shows. When it stops making headway it
+// sidesteps for a moment. Like a player, it taps away what covers the game once it can: a shown advert's close button,
+// the rating prompt's "Later".
 
 #include <array>
 #include <string>
@@ -26,7 +26,7 @@ class FruitController;
 class PlayerController;
 
 class Bot : public engine::EngineSystem {
-public:
+  public:
     // What the bot is walking to.
     enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
     static constexpr int kGoals = 7;
@@ -53,7 +53,7 @@ public:
 
     static const char* GoalName(Goal goal);
 
-private:
+  private:
     void Plan(engine::Engine& engine, PlayerController& player);
     void Steer(engine::Engine& engine, engine::InputSystem& input, engine::Vec2 from);
     void Release(engine::InputSystem& input);

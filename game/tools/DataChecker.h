@@ -9,7 +9,7 @@
 namespace game {
 
 class DataChecker {
-public:
+  public:
     // One line per problem; empty when everything loads.
     static std::vector<std::string> CheckAll();
 };

@@ -24,7 +24,7 @@ using namespace engine;
 
 // Walks its object with the stick, faces the way it goes and swaps idle and walk.
 class ShowcaseWalker : public Component {
-public:
+  public:
     Handle<SkeletonAnimation> figure;
     Vec2 input;
     float speed = 4;
@@ -51,7 +51,7 @@ public:
 };
 
 class FollowCamera : public Component {
-public:
+  public:
     Handle<GameObject> target;
     void LateUpdate() override {
         if (auto* t = target.Get()) {
@@ -74,7 +74,8 @@ void BuildWorld(Engine& e, ShowcaseWalker*& walker) {
     for (int x = -8; x <= 8; x += 2)
         for (int y = -14; y <= 14; y += 2) Sprite(e, "ground/grass_tile", {float(x), float(y)}, {2.02f, 2.02f}, -10);
     for (int y = -14; y <= 14; y += 2) Sprite(e, "ground/dirt_path_tile", {0, float(y)}, {2.02f, 2.02f}, -9);
-    const char* crops[] = {"wheat", "corn", "carrot", "tomato", "pumpkin", "cabbage", "strawberry", "eggplant", "sunflower"};
+    const char* crops[] = {"wheat",   "corn",       "carrot",   "tomato",   "pumpkin",
+                           "cabbage", "strawberry", "eggplant", "sunflower"};
     for (int i = 0; i < 9; ++i) {
         Sprite(e, "ground/field_soil_patch", {-5.0f + (i % 3) * 1.3f, 5.0f - (i / 3) * 1.3f}, {1.3f, 1.3f}, -8);
         Sprite(e, std::string("crops/") + crops[i], {-5.0f + (i % 3) * 1.3f, 5.2f - (i / 3) * 1.3f}, {1.1f, 1.1f});
@@ -132,7 +133,8 @@ void BuildUi(Engine& e, ShowcaseWalker* walker) {
     }
 
     // A button per sound, and one that changes the farmer's skin.
-    const char* sounds[] = {"button", "coin_burst", "coin_pick", "dropFruit", "upgrade", "evolve", "trigger", "addItem"};
+    const char* sounds[] = {"button",  "coin_burst", "coin_pick", "dropFruit",
+                            "upgrade", "evolve",     "trigger",   "addItem"};
     auto* speaker = e.CreateObject("Sounds")->AddComponent<AudioPlayer>();
     Handle<AudioPlayer> sp(speaker);
     for (int i = 0; i < 9; ++i) {

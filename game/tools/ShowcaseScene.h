@@ -11,7 +11,7 @@ class Engine;
 namespace game {
 
 class ShowcaseScene {
-public:
+  public:
     static constexpr const char* kName = "Showcase";
     static void Register(engine::Engine& engine);
 };

@@ -9,7 +9,7 @@
 namespace game {
 
 class FinishAnim : public engine::Component {
-public:
+  public:
     int countAnim = 0;
     int maxAnim = 0;
     engine::Handle<engine::SkeletonAnimation> skeletonAnim;

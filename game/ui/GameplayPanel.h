@@ -9,7 +9,7 @@ namespace game {
 class UIGameplay;
 
 class GameplayPanel : public engine::Component {
-public:
+  public:
     virtual void SetParam(UIGameplay* screen) = 0;
 };
 

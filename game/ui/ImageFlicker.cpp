@@ -6,13 +6,9 @@ constexpr float kWhiteTime = 0.25f;
 constexpr float kRedTime = 0.15f;
 }  // namespace
 
-void ImageFlicker::OnCreate() {
-    img = GetComponent<engine::Image>();
-}
+void ImageFlicker::OnCreate() { img = GetComponent<engine::Image>(); }
 
-void ImageFlicker::Flicker() {
-    ColorNormal();
-}
+void ImageFlicker::Flicker() { ColorNormal(); }
 
 void ImageFlicker::ColorNormal() {
     if (auto* i = img.Get()) i->color = engine::Color::White();

@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 const std::array<const char*, LanguageTable::kCount> kNames{
-    "English", "Vietnamese", "Portuguese", "Korean", "French",  "German",
-    "Indonesian", "Spanish", "Russian",    "Thai",   "Chinese", "Malaysia",
+    "English",    "Vietnamese", "Portuguese", "Korean", "French",  "German",
+    "Indonesian", "Spanish",    "Russian",    "Thai",   "Chinese", "Malaysia",
 };
 }  // namespace
 

@@ -12,7 +12,7 @@ class Localization;
 namespace game {
 
 class LanguageTable {
-public:
+  public:
     static constexpr int kCount = 12;
     // Sets the text layer's language for an index 0 to 11; any other index changes nothing.
     static void Apply(engine::Localization& localization, int index);

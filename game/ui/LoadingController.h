@@ -10,7 +10,7 @@
 namespace game {
 
 class LoadingController : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Image> clipBar;
     float fillProgress = 0;
     int type = 0;
@@ -19,7 +19,7 @@ public:
     void RunLoading();
     void RunLoadingMenu();
 
-private:
+  private:
     engine::Routine LoadingScene();
     engine::Routine LoadingSceneMenu();
     engine::Routine Fill(float step, const char* scene);

@@ -10,7 +10,7 @@
 namespace game {
 
 class LoadingFirst : public engine::Component {
-public:
+  public:
     void Start() override;
     void checkLanguage();
     void RefreshNewDay();

@@ -23,13 +23,9 @@ void MotionGame::Start() {
         .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void MotionGame::Fly() {
-    Rise(1.0f, 0.5f);
-}
+void MotionGame::Fly() { Rise(1.0f, 0.5f); }
 
-void MotionGame::Fly2() {
-    Rise(1.5f, 1.2f);
-}
+void MotionGame::Fly2() { Rise(1.5f, 1.2f); }
 
 void MotionGame::Rise(float duration, float fadeDuration) {
     engine::Handle<MotionGame> self(this);
@@ -62,8 +58,6 @@ void MotionGame::SetTextUnlock(int level) {
                   : engine::Localization::ReplacePlaceholder(kUnlockTerm, std::to_string(level));
 }
 
-void MotionGame::DestroyObject() {
-    engine().Destroy(&gameObject());
-}
+void MotionGame::DestroyObject() { engine().Destroy(&gameObject()); }
 
 }  // namespace game

@@ -39,16 +39,14 @@ constexpr Look kInfo{56, kNotice, 760};
 Text* AddLabel(GameObject& root, const Look& look) {
     GameObject* canvas = ui::MakeCanvas(&root, "Canvas", PopupTemplates::kSortingOrder);
     auto* place = canvas->AddComponent<WorldCanvas>();
-    GameObject* content =
-        ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, {look.width, look.fontSize * 2.4f});
+    GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, {look.width, look.fontSize * 2.4f});
     place->content = content->GetComponent<RectTransform>();
     auto* outline = content->AddComponent<TextOutline>();
 
     float d = look.fontSize / 10;
     for (int i = 0; i < kRimCopies; ++i) {
         float a = i * 360.0f / kRimCopies * kDegToRad;
-        GameObject* rim =
-            ui::MakeRect(content, "Rim", {0, 0}, {1, 1}, {d * std::cos(a), d * std::sin(a)}, {});
+        GameObject* rim = ui::MakeRect(content, "Rim", {0, 0}, {1, 1}, {d * std::cos(a), d * std::sin(a)}, {});
         outline->copies.emplace_back(ui::AddText(rim, "", look.fontSize, kRim));
     }
     GameObject* labelObject = ui::MakeFull(content, "Text");
@@ -60,9 +58,7 @@ Text* AddLabel(GameObject& root, const Look& look) {
     return label;
 }
 
-void Fixed(Text* label, const char* term) {
-    label->gameObject().AddComponent<LocalizedText>()->term = term;
-}
+void Fixed(Text* label, const char* term) { label->gameObject().AddComponent<LocalizedText>()->term = term; }
 }  // namespace
 
 void PopupTemplates::Register(Engine& engine) {
@@ -70,10 +66,8 @@ void PopupTemplates::Register(Engine& engine) {
     t.Register(kTextPrice, [](GameObject& root) { AddLabel(root, kCoin); });
     t.Register(kTextPriceI, [](GameObject& root) { AddLabel(root, kBonusCoin); });
     t.Register(kTextFull, [](GameObject& root) { Fixed(AddLabel(root, kWarn), "Popup/Full"); });
-    t.Register(kTextNeedUpgrade,
-               [](GameObject& root) { Fixed(AddLabel(root, kWarn), "Popup/Need_Upgrade"); });
-    t.Register(kTextCompleteQuest,
-               [](GameObject& root) { Fixed(AddLabel(root, kInfo), "Popup/Finish_Quests"); });
+    t.Register(kTextNeedUpgrade, [](GameObject& root) { Fixed(AddLabel(root, kWarn), "Popup/Need_Upgrade"); });
+    t.Register(kTextCompleteQuest, [](GameObject& root) { Fixed(AddLabel(root, kInfo), "Popup/Finish_Quests"); });
     t.Register(kTextUnlockFeature, [](GameObject& root) { AddLabel(root, kInfo); });
 }
 

@@ -16,7 +16,7 @@ class Image;
 namespace game {
 
 class QuestCounters : public engine::Component {
-public:
+  public:
     struct Slot {
         engine::Handle<engine::GameObject> root;
         engine::Handle<engine::Image> icon;
@@ -27,7 +27,7 @@ public:
     // The picture of a produce id, or "" when the id has no price entry.
     static std::string IconOf(int produceId);
 
-private:
+  private:
     std::vector<int> shown_;
 };
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class TestGame : public engine::Component {
-public:
+  public:
     bool isTestGame = false;
     int totalCoin = 0;
     int totalGem = 0;

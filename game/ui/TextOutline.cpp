@@ -2,9 +2,7 @@
 
 namespace game {
 
-void TextOutline::Draw(const engine::UiDrawContext&) {
-    Sync();
-}
+void TextOutline::Draw(const engine::UiDrawContext&) { Sync(); }
 
 void TextOutline::Sync() {
     auto* s = source.Get();

@@ -30,12 +30,11 @@ void TriggerUI::ShowNoBlade() { EnterPanelMode(); }
 void TriggerUI::TweenSizeTo(float target, float duration) {
     sizeTween_.Kill();
     engine::Handle<TriggerUI> self(this);
-    sizeTween_ = engine::Tweens::ToFloat(
-                     [self] { return self.Get() ? self->Size() : 0.0f; },
-                     [self](float v) {
-                         if (auto* t = self.Get()) t->SetSize(v);
-                     },
-                     target, duration, engine::Handle<engine::Tracked>(this))
+    sizeTween_ = engine::Tweens::ToFloat([self] { return self.Get() ? self->Size() : 0.0f; },
+                                         [self](float v) {
+                                             if (auto* t = self.Get()) t->SetSize(v);
+                                         },
+                                         target, duration, engine::Handle<engine::Tracked>(this))
                      .SetEase(engine::Ease::Linear);
 }
 

@@ -13,7 +13,7 @@ class CameraFollow;
 class JoytickController;
 
 class TriggerUI : public engine::Component {
-public:
+  public:
     engine::Handle<engine::GameObject> panel;
     engine::Handle<engine::GameObject> joytickObject;
     engine::Handle<CameraFollow> cameraFollow;
@@ -28,7 +28,7 @@ public:
     void BackCameraFollow();
     void Hide();
 
-private:
+  private:
     void EnterPanelMode();
     void TweenSizeTo(float target, float duration);
 

@@ -42,9 +42,8 @@ engine::RectTransform* RectOf(engine::GameObject* o) { return o ? o->GetComponen
 std::string UIGameplay::MapPath(int stage) { return "Map/Map" + std::to_string(stage); }
 
 void UIGameplay::OnEnable() {
-    EventManager::RegisterListener("AfterAdsFull", EventManager::Listener(this, "AfterAdsFull", [this](const EventParam& p) {
-                                       AfterAdsFull(p);
-                                   }));
+    EventManager::RegisterListener(
+        "AfterAdsFull", EventManager::Listener(this, "AfterAdsFull", [this](const EventParam& p) { AfterAdsFull(p); }));
 }
 
 void UIGameplay::OnDisable() {
@@ -109,7 +108,8 @@ void UIGameplay::Update() {
     SetTextNumber(textGem.Get(), GM::totalGem);
     if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) w->text = std::to_string(GM::totalWood);
     for (size_t i = 0; i < GM::totalFruit.size() && i < textNumberNhiemVu.size(); ++i)
-        if (auto* t = textNumberNhiemVu[i].Get(); t && t->gameObject().activeInHierarchy()) t->text = std::to_string(GM::totalFruit[i]);
+        if (auto* t = textNumberNhiemVu[i].Get(); t && t->gameObject().activeInHierarchy())
+            t->text = std::to_string(GM::totalFruit[i]);
 
     GM::timeAds += dt;
     if (GM::key_stage <= 0) {

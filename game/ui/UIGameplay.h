@@ -30,7 +30,7 @@ class JoytickController;
 class TriggerUI;
 
 class UIGameplay : public engine::Component, public AdsRewardReceiver {
-public:
+  public:
     // Designer values and scene references.
     engine::Handle<engine::Text> textCoin, textGem, textWood;
     engine::Handle<engine::GameObject> bgWood;
@@ -132,7 +132,7 @@ public:
     // The template that the stage's map is built from.
     static std::string MapPath(int stage);
 
-private:
+  private:
     // The bonus gems promised by interstitials and not landed yet, oldest first: each is a
     // hand-over, so a save or the scene's end credits it once.
     std::vector<HandOverLedger::Id> bonusGems_;

@@ -13,16 +13,10 @@ namespace store_saver {
 inline constexpr const char* kCounterKey = "save.counter";
 inline constexpr int kKeysPerKind = 13;  // 3 kinds x 13 + the counter = 40 keys
 
-inline std::string Key(const char* kind, int k) {
-    return std::string("save.") + kind + "." + std::to_string(k);
-}
-inline int IntValue(int counter, int k) {
-    return counter * 31 + k;
-}
+inline std::string Key(const char* kind, int k) { return std::string("save.") + kind + "." + std::to_string(k); }
+inline int IntValue(int counter, int k) { return counter * 31 + k; }
 // Exact in a float while the counter stays below 2^21.
-inline float FloatValue(int counter, int k) {
-    return static_cast<float>(counter) + 0.25f * static_cast<float>(k);
-}
+inline float FloatValue(int counter, int k) { return static_cast<float>(counter) + 0.25f * static_cast<float>(k); }
 inline std::string TextValue(int counter, int k) {
     return "save " + std::to_string(counter) + " key " + std::to_string(k);
 }
@@ -41,8 +35,7 @@ inline void Write(engine::KeyValueStore& store, int counter) {
 inline std::optional<int> Check(engine::KeyValueStore& store, std::string& problem) {
     if (!store.HasKey(kCounterKey)) {
         for (int k = 0; k < kKeysPerKind; ++k)
-            if (store.HasKey(Key("int", k)) || store.HasKey(Key("float", k)) ||
-                store.HasKey(Key("text", k))) {
+            if (store.HasKey(Key("int", k)) || store.HasKey(Key("float", k)) || store.HasKey(Key("text", k))) {
                 problem = "no counter but key " + std::to_string(k) + " is present";
                 return std::nullopt;
             }

@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 using testing_world::RunGame;
 using testing_world::StoredText;
 
-
 class BotRun : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { game::Bot::quitAtStage = -1; }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.

@@ -32,7 +32,8 @@ std::map<std::string, std::string> StoredKinds(const fs::path& file) {
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, kind FROM prefs", -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
-        out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
@@ -48,16 +49,17 @@ TEST(StartUp, AHeadlessRunFromAnEmptyFolderReachesGamePlayAndSavesTheFortyKeys) 
 
     auto kinds = StoredKinds(dir / "prefs.sqlite");
     std::map<std::string, std::string> expected;
-    for (const char* k : {"idSkin", "key_sound", "key_music", "key_stage", "stage", "totalCoin", "totalGem", "totalWood",
-                          "totalPointFruit", "deliverySell", "deliveryQuest", "tutorial", "woodOpenBridge",
-                          "isUnlockBridge", "saveDay", "amountProduct", "key_language", "idEffect", "totalWatchAds",
-                          "indexBoss", "currentHpBoss", "countTimeBooster", "isFirstBoss"})
+    for (const char* k :
+         {"idSkin",         "key_sound",      "key_music",       "key_stage",        "stage",         "totalCoin",
+          "totalGem",       "totalWood",      "totalPointFruit", "deliverySell",     "deliveryQuest", "tutorial",
+          "woodOpenBridge", "isUnlockBridge", "saveDay",         "amountProduct",    "key_language",  "idEffect",
+          "totalWatchAds",  "indexBoss",      "currentHpBoss",   "countTimeBooster", "isFirstBoss"})
         expected[k] = "int";
     expected["timeSpawnZombieGem"] = expected["timeCountDownBoss"] = "float";
-    for (const char* k : {"saveTimeMakeProduct", "totalFruit", "firstTimeBooster", "firstTimeDelivery", "numberQuest",
-                          "levelUpgradeBlade", "levelUpgradeCapacity", "levelUpgradeDelivery", "levelSkin",
-                          "levelUpgradeFactory", "key_playStage", "bonusDailyRewards", "levelEffect", "levelPet",
-                          "watchAdsPet"})
+    for (const char* k :
+         {"saveTimeMakeProduct", "totalFruit", "firstTimeBooster", "firstTimeDelivery", "numberQuest",
+          "levelUpgradeBlade", "levelUpgradeCapacity", "levelUpgradeDelivery", "levelSkin", "levelUpgradeFactory",
+          "key_playStage", "bonusDailyRewards", "levelEffect", "levelPet", "watchAdsPet"})
         expected[k] = "text";
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(StoredText(dir / "prefs.sqlite", "levelSkin"),
@@ -93,7 +95,8 @@ TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     engine::test::TempDir assets;
     fs::path real = engine::AssetPaths::Root();
     for (auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
+        if (entry.path().filename() != "data")
+            fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
     fs::copy(real / "data", assets / "data");
     std::ofstream(assets / "data" / "quests.json") << R"({"stages": [{"rows": [{"produce": 0, "amount": 0}]}]})";
     engine::test::TempDir save;

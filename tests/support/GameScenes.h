@@ -2,8 +2,8 @@
 
 // Scenes and services the game tests build again and again.
 
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 #include "tests/support/TestWorld.h"
 

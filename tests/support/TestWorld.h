@@ -12,7 +12,7 @@
 namespace testing_world {
 
 class TestWorld {
-public:
+  public:
     static constexpr float kStep = 1.0f / 60.0f;
 
     explicit TestWorld(std::uint64_t seed = 1);

@@ -23,15 +23,12 @@ class AnimationStateTest : public ::testing::Test {
         state.SetData(data);
         state.AddStartListener([this](TrackEntry& e) { log.push_back("start:" + e.Name()); });
         state.AddCompleteListener([this](TrackEntry& e) { log.push_back("complete:" + e.Name()); });
-        state.AddEventListener(
-            [this](TrackEntry&, const EventKey& ev) { log.push_back("event:" + ev.name); });
+        state.AddEventListener([this](TrackEntry&, const EventKey& ev) { log.push_back("event:" + ev.name); });
     }
     void Run(float seconds, float step = 1 / 60.0f) {
         for (int i = 0, n = static_cast<int>(seconds / step + 0.5f); i < n; ++i) state.Update(step);
     }
-    int Count(const std::string& line) const {
-        return static_cast<int>(std::count(log.begin(), log.end(), line));
-    }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
 
     anim_test::TempAssets assets;
     std::shared_ptr<const engine::SkeletonData> data;
@@ -65,9 +62,8 @@ TEST_F(AnimationStateTest, LongRunCountsEveryLoopOnceDespiteRounding) {
 TEST_F(AnimationStateTest, OneLargeStepReportsEveryPassInOrder) {
     state.SetAnimation(0, "Beat", true);
     state.Update(2.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
-                                             "complete:Beat", "event:zero", "event:mid", "event:end",
-                                             "complete:Beat", "event:zero"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat",
+                                             "event:zero", "event:mid", "event:end", "complete:Beat", "event:zero"}));
 }
 
 TEST_F(AnimationStateTest, EventsFireOncePerPassWithTimeZeroAtTheStart) {
@@ -77,8 +73,7 @@ TEST_F(AnimationStateTest, EventsFireOncePerPassWithTimeZeroAtTheStart) {
     Run(0.5f);
     Run(2.0f);
     // The event at the very end comes before the completion at the same time.
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
-                                             "complete:Beat"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat"}));
 }
 
 TEST_F(AnimationStateTest, EntryTimeScaleSpeedsUpCompletion) {
@@ -123,8 +118,7 @@ TEST_F(AnimationStateTest, ReplacingTheAnimationInsideACallbackIsSafe) {
     });
     state.SetAnimation(0, "Beat", true);
     state.Update(2.5f);  // the second loop of Beat never happens: Swing replaced it
-    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end",
-                                             "complete:Beat"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start:Beat", "event:zero", "event:mid", "event:end", "complete:Beat"}));
     EXPECT_EQ(state.GetCurrent(0)->Name(), "Swing");
     state.Update(0.1f);
     EXPECT_EQ(log.back(), "start:Swing");

@@ -40,9 +40,7 @@ const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
         {Farmers(), kPersonAnims, true},
         {{"SkeletonDelivery/Farmer_Sell", "SkeletonDelivery/Farmer_Quest"}, kPersonAnims, true},
-        {{"SkeletonZombie/Zombie_Gold", "SkeletonZombie/Zombie_Gem"},
-         {"Idle", "Move", "Die1", "Die2"},
-         false},
+        {{"SkeletonZombie/Zombie_Gold", "SkeletonZombie/Zombie_Gem"}, {"Idle", "Move", "Die1", "Die2"}, false},
         {{"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
           "SkeletonBoss/Boss_RobotHarvester"},
          {"Idle", "Move", "Jump", "Die", "Move up", "Move down"},
@@ -148,16 +146,15 @@ TEST(CharacterSkeletons, BossesAreBiggerThanTheFarmer) {
     };
     float farmer = height("SkeletonFarmer/Human_0");
     EXPECT_GT(farmer, 1.0f);
-    for (const char* boss : {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing",
-                             "SkeletonBoss/Boss_Troll", "SkeletonBoss/Boss_RobotHarvester"})
+    for (const char* boss : {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
+                             "SkeletonBoss/Boss_RobotHarvester"})
         EXPECT_GT(height(boss), 1.8f * farmer) << boss;
 }
 
 // The art comes in through its own branch; until it is there this check has nothing to check.
 TEST(CharacterSkeletons, EveryImageASkeletonShowsExistsUnderArt) {
     fs::path assets = AssetsDir();
-    if (!fs::is_directory(assets / "art"))
-        GTEST_SKIP() << "no " << (assets / "art") << " in this checkout yet";
+    if (!fs::is_directory(assets / "art")) GTEST_SKIP() << "no " << (assets / "art") << " in this checkout yet";
     engine::SkeletonLibrary library(assets);
     for (const std::string& file : AllSkeletonFiles()) {
         for (const std::string& image : library.Get(file)->ImagePaths()) {

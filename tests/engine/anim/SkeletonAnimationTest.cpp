@@ -304,6 +304,6 @@ TEST_F(Farmers, OffscreenFrameShowsTheFarmerWhereItStands) {
     };
     int figure = countDrawn(250, 130, 350, 300);
     EXPECT_GT(figure, 100 * 170 / 5);
-    EXPECT_EQ(countDrawn(0, 0, 150, 400), 0);  // the left of the screen stays background
+    EXPECT_EQ(countDrawn(0, 0, 150, 400), 0);    // the left of the screen stays background
     EXPECT_EQ(countDrawn(0, 310, 400, 400), 0);  // nothing below its feet
 }

@@ -37,8 +37,7 @@ TEST(FrameHooks, EveryOverrideRunsInCreationOrderWhateverWayItCameIn) {
     engine.CreateObject("b")->AddComponent<Inherited>();
     engine.CreateObject("c")->AddComponent<Hidden>();
     engine.Tick(1 / 60.f);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"idle.start", "a.update", "b.update", "c.update", "a.late",
-                                                "b.late"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"idle.start", "a.update", "b.update", "c.update", "a.late", "b.late"}));
 }
 
 TEST(FrameHooks, OrderHoldsWhenTheComponentListIsCompacted) {
@@ -59,7 +58,7 @@ TEST(FrameHooks, OrderHoldsWhenTheComponentListIsCompacted) {
     gCalls.clear();
     engine.Tick(1 / 60.f);
     engine.Tick(1 / 60.f);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"first.update", "last.update", "new.update", "first.late",
-                                                "new.late", "first.update", "last.update", "new.update",
-                                                "first.late", "new.late"}));
+    EXPECT_EQ(gCalls,
+              (std::vector<std::string>{"first.update", "last.update", "new.update", "first.late", "new.late",
+                                        "first.update", "last.update", "new.update", "first.late", "new.late"}));
 }

@@ -29,7 +29,7 @@ Recorder* AddRecorder(GameObject* o, const std::string& id) {
 }
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gCalls.clear(); }
     Engine engine;
 };
@@ -203,7 +203,8 @@ TEST_F(Lifecycle, FindAllFollowsObjectsComingGoingAndChangingTheirActiveState) {
 
 TEST_F(Lifecycle, TemplateFamiliesBuildAnyPathUnderTheirPrefixAndExactPathsWin) {
     std::string built;
-    engine.templates().RegisterFamily("Map/Map", [&](const std::string& rest, GameObject&) { built = "family " + rest; });
+    engine.templates().RegisterFamily("Map/Map",
+                                      [&](const std::string& rest, GameObject&) { built = "family " + rest; });
     engine.templates().Register("Map/Map7", [&](GameObject&) { built = "exact"; });
     ASSERT_NE(engine.Instantiate("Map/Map12", {0, 0, 0}), nullptr);
     EXPECT_EQ(built, "family 12");

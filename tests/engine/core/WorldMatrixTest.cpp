@@ -64,8 +64,7 @@ TEST(WorldMatrix, FollowsEveryChangeAboveAndBelow) {
          }},
         {"mid turned in world space", [](Chain& c) { c.mid.SetRotation(200); }},
         {"mid moves under other, keeping its place", [](Chain& c) { c.mid.SetParent(&c.other); }},
-        {"mid moves under other, keeping its local values",
-         [](Chain& c) { c.mid.SetParent(&c.other, false); }},
+        {"mid moves under other, keeping its local values", [](Chain& c) { c.mid.SetParent(&c.other, false); }},
         {"mid becomes a root", [](Chain& c) { c.mid.SetParent(nullptr); }},
         {"other, a root, goes under leaf", [](Chain& c) { c.other.SetParent(&c.leaf, false); }},
         // The new parent has a stale matrix while the child's is fresh.

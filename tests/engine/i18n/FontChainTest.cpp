@@ -38,16 +38,14 @@ TEST_F(ShippedFonts, EachScriptIsDrawnWithItsOwnFont) {
         char32_t cp;
         const char* family;
     };
-    for (const Case& c :
-         {Case{"th", U'ด', "Noto Sans Thai"}, Case{"ko", U'한', "Noto Sans CJK KR"},
-          Case{"ko", U'力', "Noto Sans CJK KR"}, Case{"zh-CN", U'力', "Noto Sans CJK SC"},
-          Case{"ru", U'Ж', "Noto Sans"}, Case{"vi", U'ữ', "Noto Sans"}, Case{"en", U'A', "Noto Sans"},
-          Case{"th", U'1', "Noto Sans"}, Case{"en", U'ด', "Noto Sans Thai"}}) {
+    for (const Case& c : {Case{"th", U'ด', "Noto Sans Thai"}, Case{"ko", U'한', "Noto Sans CJK KR"},
+                          Case{"ko", U'力', "Noto Sans CJK KR"}, Case{"zh-CN", U'力', "Noto Sans CJK SC"},
+                          Case{"ru", U'Ж', "Noto Sans"}, Case{"vi", U'ữ', "Noto Sans"}, Case{"en", U'A', "Noto Sans"},
+                          Case{"th", U'1', "Noto Sans"}, Case{"en", U'ด', "Noto Sans Thai"}}) {
         const FontChain& chain = Chain(c.code);
         int font = chain.FontFor(c.cp);
         ASSERT_GE(font, 0) << c.code << " U+" << std::hex << static_cast<uint32_t>(c.cp);
-        EXPECT_EQ(chain.Faces()[font].family, c.family)
-            << c.code << " U+" << std::hex << static_cast<uint32_t>(c.cp);
+        EXPECT_EQ(chain.Faces()[font].family, c.family) << c.code << " U+" << std::hex << static_cast<uint32_t>(c.cp);
     }
 }
 

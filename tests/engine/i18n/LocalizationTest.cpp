@@ -14,10 +14,9 @@ class LocalizationTables : public ::testing::Test {
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        loc.AddLanguage({"English", "en", "English", "Latn", {}},
-                        {{"General/Stage", "Stage"},
-                         {"Upgrade/Unlock_Feature", "Unlocks at stage {0}"},
-                         {"Only/English", "english only"}});
+        loc.AddLanguage({"English", "en", "English", "Latn", {}}, {{"General/Stage", "Stage"},
+                                                                   {"Upgrade/Unlock_Feature", "Unlocks at stage {0}"},
+                                                                   {"Only/English", "english only"}});
         loc.AddLanguage({"Thai", "th", "ไทย", "Thai", {}},
                         {{"General/Stage", "ด่านที่"}, {"Upgrade/Unlock_Feature", "ปลดล็อกที่ด่าน {0}"}});
         loc.AddLanguage({"Malaysia", "ms-MY", "Bahasa Melayu", "Latn", {}}, {{"General/Stage", "Peringkat"}});
@@ -137,9 +136,8 @@ TEST_F(ShippedTables, EveryLanguageHasEveryTermWithTheSamePlaceholder) {
                                                 "Upgrade/Unlock_Feature",
                                                 "Menu/Tap_To_Start",
                                                 "Menu/Loading"};
-    const std::vector<std::string> formats = {"Product/Income",     "Upgrade/Des_Skin_0",
-                                              "Upgrade/Des_Skin_1", "Upgrade/Des_Skin_2",
-                                              "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature"};
+    const std::vector<std::string> formats = {"Product/Income",     "Upgrade/Des_Skin_0", "Upgrade/Des_Skin_1",
+                                              "Upgrade/Des_Skin_2", "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature"};
     const auto all = loc.AllTerms();
     for (const auto& term : gameTerms) EXPECT_NE(std::find(all.begin(), all.end(), term), all.end()) << term;
     for (const auto& lang : loc.Languages()) {
@@ -148,8 +146,7 @@ TEST_F(ShippedTables, EveryLanguageHasEveryTermWithTheSamePlaceholder) {
             ASSERT_NE(text, nullptr) << lang.code << " lacks " << term;
             EXPECT_FALSE(text->empty()) << lang.code << " " << term;
             const bool isFormat = std::find(formats.begin(), formats.end(), term) != formats.end();
-            EXPECT_EQ(text->find("{0}") != std::string::npos, isFormat)
-                << lang.code << " " << term << ": " << *text;
+            EXPECT_EQ(text->find("{0}") != std::string::npos, isFormat) << lang.code << " " << term << ": " << *text;
         }
     }
 }
@@ -177,8 +174,7 @@ TEST(LocalizationLoad, BadFilesAreReportedByNameAndKeepTheOldTables) {
     EXPECT_FALSE(loc.Load(dir));
     EXPECT_NE(loc.Error().find("not valid JSON"), std::string::npos) << loc.Error();
 
-    write("languages.json",
-          R"({"languages": [{"name": "English", "code": "en", "native": "E", "script": "Latin"}]})");
+    write("languages.json", R"({"languages": [{"name": "English", "code": "en", "native": "E", "script": "Latin"}]})");
     EXPECT_FALSE(loc.Load(dir));
     EXPECT_NE(loc.Error().find("script"), std::string::npos) << loc.Error();
 

@@ -32,9 +32,8 @@ TEST(RichText, ColourSpanColoursOnlyItsText) {
 
 TEST(RichText, MalformedTagsStayLiteral) {
     const Color white = Color::White();
-    for (const std::string text :
-         {"<color=#12345>x</color>", "<color=#GG0000>x</color>", "<color=#00FF00>never closed",
-          "stray </color> tag", "<color=00FF00>x</color>", "<colour=#00FF00>x</color>"}) {
+    for (const std::string text : {"<color=#12345>x</color>", "<color=#GG0000>x</color>", "<color=#00FF00>never closed",
+                                   "stray </color> tag", "<color=00FF00>x</color>", "<colour=#00FF00>x</color>"}) {
         StyledText styled = ParseRichText(text, white);
         EXPECT_EQ(EncodeUtf8(styled.text), text);
         for (const auto& c : styled.colors) EXPECT_EQ(c, white) << text;

@@ -42,8 +42,7 @@ class TextRendering : public ::testing::Test {
 
 TEST_F(TextRendering, ThaiWrapsBetweenDictionaryWordsOnly) {
     ASSERT_TRUE(loc.SetLanguage("Thai"));
-    const std::string text = loc.GetText("Notification/Push_Notification_0") +
-                             loc.GetText("Upgrade/Delivery_0") +
+    const std::string text = loc.GetText("Notification/Push_Notification_0") + loc.GetText("Upgrade/Delivery_0") +
                              loc.GetText("Notification/Tutorial_DeliveryQuest");
     TextStyle style;
     style.pixelSize = 28;
@@ -64,8 +63,7 @@ TEST_F(TextRendering, ThaiWrapsBetweenDictionaryWordsOnly) {
 TEST_F(TextRendering, ChineseWrapsBetweenCharactersButNotBeforeClosingPunctuation) {
     ASSERT_TRUE(loc.SetLanguage("Chinese"));
     const std::string text = loc.GetText("Notification/Push_Notification_0") +
-                             loc.GetText("Notification/Tutorial_DeliveryQuest") +
-                             loc.GetText("Upgrade/Delivery_1");
+                             loc.GetText("Notification/Tutorial_DeliveryQuest") + loc.GetText("Upgrade/Delivery_1");
     TextStyle style;
     style.pixelSize = 30;
     style.wrapWidth = 200;
@@ -73,8 +71,7 @@ TEST_F(TextRendering, ChineseWrapsBetweenCharactersButNotBeforeClosingPunctuatio
     ExpectWrapped(layout, style.wrapWidth);
     for (const auto& line : layout.lines) {
         char32_t first = layout.text[line.begin];
-        EXPECT_TRUE(first != U'！' && first != U'。' && first != U'，')
-            << EncodeUtf8(std::u32string(1, first));
+        EXPECT_TRUE(first != U'！' && first != U'。' && first != U'，') << EncodeUtf8(std::u32string(1, first));
     }
     // Lines are full: a line ends only where the next character would not have fitted.
     const auto& first = layout.lines[0];
@@ -214,8 +211,8 @@ TEST_F(TextRendering, SampleSheetOfAllLanguages) {
     }
     int w = 0, h = 0;
     for (const auto& l : lines) w = std::max(w, l->surface->w), h += l->surface->h;
-    auto sheet = std::shared_ptr<SDL_Surface>(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    auto sheet = std::shared_ptr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32),
+                                              SDL_FreeSurface);
     SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 40, 44, 60, 255));
     int y = 0;
     for (const auto& l : lines) {

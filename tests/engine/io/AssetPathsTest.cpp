@@ -14,7 +14,7 @@ namespace {
 
 // Sets ORCHARDINE_ASSETS for one test and puts back what was there.
 class AssetsEnv {
-public:
+  public:
     explicit AssetsEnv(const std::string& value) {
         if (const char* old = std::getenv("ORCHARDINE_ASSETS")) old_ = old;
         setenv("ORCHARDINE_ASSETS", value.c_str(), 1);
@@ -26,7 +26,7 @@ public:
             unsetenv("ORCHARDINE_ASSETS");
     }
 
-private:
+  private:
     std::optional<std::string> old_;
 };
 
@@ -50,8 +50,7 @@ TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
     const auto root = dir / "assets";
     const std::pair<const char*, std::string> cases[] = {
         {"../secret.txt", "../secret.txt: an asset path must not leave the assets folder (\"..\")"},
-        {"data/../../secret.txt",
-         "data/../../secret.txt: an asset path must not leave the assets folder (\"..\")"},
+        {"data/../../secret.txt", "data/../../secret.txt: an asset path must not leave the assets folder (\"..\")"},
         {"data/..", "data/..: an asset path must not leave the assets folder (\"..\")"},
         {"/etc/passwd", "/etc/passwd: an asset path must be relative to the assets folder, not absolute"},
         {"", "\"\": an asset path cannot be empty"},
@@ -66,8 +65,8 @@ TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
     test::TempDir dir;
     std::vector<AssetPaths::Place> places{{"next to the executable", dir / "a"}, {"installed", dir / "b"}};
     EXPECT_EQ(testing_world::DataErrorOf([&] { AssetPaths::FirstExisting(places); }),
-              "cannot find the assets folder; tried:\n  " + (dir / "a").string() +
-                  " (next to the executable)\n  " + (dir / "b").string() + " (installed)");
+              "cannot find the assets folder; tried:\n  " + (dir / "a").string() + " (next to the executable)\n  " +
+                  (dir / "b").string() + " (installed)");
     std::filesystem::create_directory(dir / "b");
     EXPECT_EQ(AssetPaths::FirstExisting(places), dir / "b");
 }

@@ -29,8 +29,8 @@ TEST(FakeClock, CalendarFieldsAndDayOfYearAcrossYearsAndLeapYears) {
     for (int offset : {0, 420, -300}) {
         FakeClock clock(0, offset);
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
-                         std::to_string(c.day) + " offset " + std::to_string(offset));
+            SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day) +
+                         " offset " + std::to_string(offset));
             clock.Set(c.year, c.month, c.day, c.hour, c.minute, c.second, 250);
             LocalDateTime t = clock.Now();
             EXPECT_EQ(t.year, c.year);
@@ -43,8 +43,8 @@ TEST(FakeClock, CalendarFieldsAndDayOfYearAcrossYearsAndLeapYears) {
             EXPECT_EQ(t.dayOfYear, c.dayOfYear);
             EXPECT_EQ(t.utcOffsetMinutes, offset);
             // The local fields are ahead of UTC by the offset.
-            EXPECT_EQ(t.unixSeconds, LocalDateTime::DaysFromCivil(c.year, c.month, c.day) * 86400 +
-                                         c.hour * 3600 + c.minute * 60 + c.second - offset * 60);
+            EXPECT_EQ(t.unixSeconds, LocalDateTime::DaysFromCivil(c.year, c.month, c.day) * 86400 + c.hour * 3600 +
+                                         c.minute * 60 + c.second - offset * 60);
         }
     }
 }
@@ -72,7 +72,7 @@ struct FakeSources {
 };
 
 class SystemClockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();

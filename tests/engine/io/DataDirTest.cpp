@@ -12,7 +12,7 @@ namespace {
 
 // Sets or clears XDG_DATA_HOME and HOME for one test and puts them back afterwards.
 class DataDirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"XDG_DATA_HOME", "HOME"})
             if (const char* v = std::getenv(name)) saved_.emplace_back(name, v);
@@ -66,9 +66,8 @@ TEST_F(DataDirTest, ReportsWhenNoFolderCanBeFoundOrMade) {
         DataDir::Resolve(dir_ / "file/sub");
         ADD_FAILURE();
     } catch (const DataDirError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(
-                      "cannot create the data folder " + (dir_ / "file/sub").string() + ": ", 0),
-                  0u)
+        EXPECT_EQ(
+            std::string(e.what()).rfind("cannot create the data folder " + (dir_ / "file/sub").string() + ": ", 0), 0u)
             << e.what();
     }
     try {

@@ -76,24 +76,18 @@ TEST(JsonFile, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
          "data/quests.json: speed: expected a number from 0 to 1.5, found 2.5"},
         {[](auto& r) { r["title"].Float(); }, "data/quests.json: title: expected a number, found a string"},
         {[](auto& r) { r["hard"].String(); }, "data/quests.json: hard: expected a string, found a boolean"},
-        {[](auto& r) { r["title"].Bool(); },
-         "data/quests.json: title: expected true or false, found a string"},
-        {[](auto& r) { r["title"].IntOr(3); },
-         "data/quests.json: title: expected an integer, found a string"},
-        {[](auto& r) { r["title"]["x"].Int(); },
-         "data/quests.json: title: expected an object, found a string"},
+        {[](auto& r) { r["title"].Bool(); }, "data/quests.json: title: expected true or false, found a string"},
+        {[](auto& r) { r["title"].IntOr(3); }, "data/quests.json: title: expected an integer, found a string"},
+        {[](auto& r) { r["title"]["x"].Int(); }, "data/quests.json: title: expected an object, found a string"},
         {[](auto& r) { r["speed"][0].Int(); },
          "data/quests.json: speed: expected an array, found a number with a fraction"},
-        {[](auto& r) { r["quests"].Items(5); },
-         "data/quests.json: quests: expected at least 5 items, found 4"},
-        {[](auto& r) { r["quests"].Items(1, 3); },
-         "data/quests.json: quests: expected from 1 to 3 items, found 4"},
+        {[](auto& r) { r["quests"].Items(5); }, "data/quests.json: quests: expected at least 5 items, found 4"},
+        {[](auto& r) { r["quests"].Items(1, 3); }, "data/quests.json: quests: expected from 1 to 3 items, found 4"},
         {[](auto& r) { r["quests"][2]["rows"].Items(1, 1); },
          "data/quests.json: quests[2].rows: expected exactly 1 item, found 0"},
         {[](auto& r) { r[0].Int(); }, "data/quests.json: (top level): expected an array, found an object"},
         {[](auto& r) { r["odd key"]["z"].Int(); }, "data/quests.json: [\"odd key\"].z: missing field"},
-        {[](auto& r) { r["quests"][3].AllowOnly({"rows"}); },
-         "data/quests.json: quests[3].reward: unknown field"},
+        {[](auto& r) { r["quests"][3].AllowOnly({"rows"}); }, "data/quests.json: quests[3].reward: unknown field"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
 }
@@ -139,8 +133,7 @@ TEST(JsonFile, LoadsFromDiskAndReportsAMissingFile) {
             try {
                 JsonFile::Load(broken);
             } catch (const DataError& e) {
-                EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": line 2, column 6", 0), 0u)
-                    << e.what();
+                EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": line 2, column 6", 0), 0u) << e.what();
                 throw;
             }
         },

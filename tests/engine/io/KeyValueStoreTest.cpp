@@ -19,7 +19,7 @@ enum class Backend { Memory, Sqlite };
 // Runs each test on both stores; Reopen closes and reopens the SQLite file (the memory store has no file
 // and stays as it is).
 class StoreTest : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -157,9 +157,7 @@ TEST_P(StoreTest, ThrowingInsideRollsBackEverythingAndRethrows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const auto& info) {
-                             return info.param == Backend::Memory ? "Memory" : "Sqlite";
-                         });
+                         [](const auto& info) { return info.param == Backend::Memory ? "Memory" : "Sqlite"; });
 
 TEST(MemoryStore, FailedWriteInsideTransactionRollsBackTheWholeTransaction) {
     MemoryStore store;

@@ -27,7 +27,7 @@ void RunSql(const std::filesystem::path& file, const char* sql) {
 }
 
 class SqliteStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
@@ -45,12 +45,9 @@ struct DamageCase {
 
 TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
     const DamageCase cases[] = {
-        {"garbage bytes",
-         [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, '\x5a'); }},
-        {"foreign database",
-         [](const auto& f) { RunSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)"); }},
-        {"prefs with other columns",
-         [](const auto& f) { RunSql(f, "CREATE TABLE prefs(k TEXT, v INTEGER)"); }},
+        {"garbage bytes", [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, '\x5a'); }},
+        {"foreign database", [](const auto& f) { RunSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)"); }},
+        {"prefs with other columns", [](const auto& f) { RunSql(f, "CREATE TABLE prefs(k TEXT, v INTEGER)"); }},
         {"prefs beside other tables",
          [](const auto& f) {
              RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x(y)");
@@ -60,8 +57,7 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
              {
                  SqliteStore store(f.parent_path());
                  store.RunTransaction([&] {
-                     for (int i = 0; i < 2000; ++i)
-                         store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+                     for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
                  });
              }
              std::filesystem::resize_file(f, 4096 * 3 + 100);
@@ -94,8 +90,7 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
 }
 
 TEST_F(SqliteStoreTest, MovedAsideForeignDatabaseStillOpensWithItsRows) {
-    RunSql(File(),
-           "PRAGMA journal_mode=WAL; CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('kept')");
+    RunSql(File(), "PRAGMA journal_mode=WAL; CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('kept')");
     std::filesystem::path moved = *SqliteStore(dir_.Path()).MovedAside();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(moved.c_str(), &db), SQLITE_OK);
@@ -128,8 +123,7 @@ TEST_F(SqliteStoreTest, FullDiskFailsTheWriteAndKeepsThePreviousSave) {
         const std::string tooBig(64 * 1024, 'x');
 
         EXPECT_FALSE(store.SetString("alone", tooBig));
-        EXPECT_TRUE(Log::Contains("writing \"alone\" failed: database or disk is full"))
-            << Log::Lines().back();
+        EXPECT_TRUE(Log::Contains("writing \"alone\" failed: database or disk is full")) << Log::Lines().back();
 
         bool laterWrite = true;
         EXPECT_FALSE(store.RunTransaction([&] {

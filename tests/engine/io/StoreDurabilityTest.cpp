@@ -16,8 +16,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
-#include "tests/support/TempDir.h"
 #include "tests/helpers/StoreSaverSave.h"
+#include "tests/support/TempDir.h"
 
 extern char** environ;
 
@@ -61,8 +61,7 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
         SCOPED_TRACE("kill " + std::to_string(i));
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string exe = saver.string(), dataDir = dir.Path().string();
         std::vector<char*> argv{exe.data(), dataDir.data(), nullptr};
         pid_t pid = 0;
@@ -82,8 +81,7 @@ TEST(StoreDurability, KilledInTheMiddleOfSavingLeavesOneWholeSave) {
         kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status))
-            << "the saver stopped by itself with exit code " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself with exit code " << WEXITSTATUS(status);
 
         Log::Clear();
         SqliteStore store(dir.Path());

@@ -35,9 +35,7 @@ const char* kMap = R"({
   ]
 })";
 
-TiledMap Parse(const std::string& text) {
-    return TiledMap::Read(JsonFile::Parse(text, "maps/Map3.tmj"));
-}
+TiledMap Parse(const std::string& text) { return TiledMap::Read(JsonFile::Parse(text, "maps/Map3.tmj")); }
 
 TEST(TiledMap, ReadsSizesLayersObjectsAndProperties) {
     test::TempDir dir;
@@ -103,8 +101,7 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
         return R"({"width": 3, "height": 2, "tilewidth": 64, "tileheight": 32, "layers": )" + layers + "}";
     };
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"width": 3, "height": 2, "tilewidth": 64, "layers": []})",
-         "maps/Map3.tmj: tileheight: missing field"},
+        {R"({"width": 3, "height": 2, "tilewidth": 64, "layers": []})", "maps/Map3.tmj: tileheight: missing field"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": "left", "y": 0}]}])"),
          "maps/Map3.tmj: layers[0].objects[0].x: expected a number, found a string"},
         {withLayers(R"([{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "x": 0, "y": 0,

@@ -61,7 +61,7 @@ TEST_F(PhysicsTest, ADynamicBodyStopsAtASolidWallButPassesATrigger) {
     };
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto xs = RunIntoWall(c, static_cast<int>(4.0f / c.dt));  // long enough to cover 12 units
+        auto xs = RunIntoWall(c, static_cast<int>(4.0f / c.dt));       // long enough to cover 12 units
         float furthest = *std::max_element(xs.begin(), xs.end() - 1);  // as physics left it
         if (c.triggerWall) {
             EXPECT_GT(xs.back(), 6.0f);

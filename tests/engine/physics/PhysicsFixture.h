@@ -34,7 +34,7 @@ struct ContactLog : Component {
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     GameObject* Make(const std::string& tag, Vec2 position, const std::string& layer = "Default") {
         GameObject* o = engine.CreateObject(tag);
         o->SetTag(tag);

@@ -48,7 +48,13 @@ TEST(PolygonSplit, PiecesAreConvexSmallEnoughAndCoverTheOutline) {
         {"twelve corners", RegularPolygon(12, 1), 2},
         {"twenty corners", RegularPolygon(20, 1), 3},
         {"concave L", lShape, 4},
-        {"concave L clockwise, closed", [&] { auto p = clockwiseL; p.push_back(p.front()); return p; }(), 4},
+        {"concave L clockwise, closed",
+         [&] {
+             auto p = clockwiseL;
+             p.push_back(p.front());
+             return p;
+         }(),
+         4},
         {"two corners", {{0, 0}, {1, 0}}, 0},
         {"collinear", {{0, 0}, {1, 0}, {2, 0}}, 0},
         {"crossing bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, 0},

@@ -1,12 +1,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -32,7 +32,8 @@ struct Offscreen : ::testing::Test {
         fs::create_directories(dir);
         Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
         Svg("blue.svg", R"(<rect width="10" height="10" fill="#0000ff"/>)");
-        Svg("halves.svg", R"(<rect width="5" height="10" fill="#00ff00"/><rect x="5" width="5" height="10" fill="#ff00ff"/>)");
+        Svg("halves.svg",
+            R"(<rect width="5" height="10" fill="#00ff00"/><rect x="5" width="5" height="10" fill="#ff00ff"/>)");
         engine.screen().width = 540;
         engine.screen().height = 960;
         auto* cam = engine.CreateObject("camera")->AddComponent<Camera>();
@@ -41,8 +42,9 @@ struct Offscreen : ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     std::string Svg(const std::string& name, const std::string& body) {
-        std::ofstream(dir / name) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
-                                  << body << "</svg>";
+        std::ofstream(dir / name)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)" << body
+            << "</svg>";
         return (dir / name).string();
     }
     std::string Path(const std::string& name) { return (dir / name).string(); }
@@ -59,10 +61,10 @@ struct Offscreen : ::testing::Test {
 
 TEST_F(Offscreen, OffscreenFrameHasTheSpritesAndUiAtKnownPixels) {
     // 48 px a unit; the screen centre is world (0, 0).
-    Sprite("red.svg", {0, 0, 0}, {4, 4});                        // x 174..366, y 384..576
-    Sprite("blue.svg", {2, 0, 0}, {2, 2})->sortingOrder = 1;     // x 318..414, y 432..528, over red
-    Sprite("halves.svg", {0, 6, 0}, {2, 2})->flipX = true;       // mirrored: magenta on the left
-    auto* turned = Sprite("red.svg", {0, -6, 0}, {2, 2});        // a diamond once turned
+    Sprite("red.svg", {0, 0, 0}, {4, 4});                     // x 174..366, y 384..576
+    Sprite("blue.svg", {2, 0, 0}, {2, 2})->sortingOrder = 1;  // x 318..414, y 432..528, over red
+    Sprite("halves.svg", {0, 6, 0}, {2, 2})->flipX = true;    // mirrored: magenta on the left
+    auto* turned = Sprite("red.svg", {0, -6, 0}, {2, 2});     // a diamond once turned
     turned->transform().SetRotation(45);
 
     auto* canvasObject = engine.CreateObject("canvas");

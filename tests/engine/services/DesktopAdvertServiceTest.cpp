@@ -19,7 +19,7 @@ const std::string kKey(86, 'k');
 const std::string kUnit = "0123456789abcdef";
 
 class DesktopAdvertTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ads = DesktopAdvertService::Install(e, {.loadSeconds = 3, .interstitialSeconds = 5, .rewardedSeconds = 15});
         for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded}) {
@@ -154,7 +154,7 @@ TEST(AdvertSettings, LoadsTheKeyAndUnitsAndNamesABadField) {
     test::TempDir dir;
     auto write = [&](const std::string& key, const std::string& banner) {
         std::ofstream(dir / "adverts.json") << R"({"sdkKey": ")" << key << R"(", "interstitial": "00000000000000a1",)"
-                                             << R"( "rewarded": "00000000000000b2", "banner": ")" << banner << "\"}";
+                                            << R"( "rewarded": "00000000000000b2", "banner": ")" << banner << "\"}";
         return dir / "adverts.json";
     };
     AdvertSettings s = AdvertSettings::Load(write(kKey, "00000000000000c3"));

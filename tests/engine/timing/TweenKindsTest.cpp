@@ -124,9 +124,7 @@ ShakeRun RunShake(std::uint64_t seed, float randomness, bool fadeOut, float dt =
     return run;
 }
 
-float Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 }  // namespace
 
 TEST(Shake, EndsAtItsStartWithinStrengthAndRepeatsFromItsSeed) {

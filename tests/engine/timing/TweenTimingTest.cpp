@@ -74,13 +74,12 @@ TEST_F(TweenTiming, LoopsRestartAndYoyo) {
         Engine e;
         Transform& t = e.CreateObject("o")->transform();
         int done = 0;
-        auto ref = Tweens::MoveX(t, 1, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
-            ++done;
-        });
+        auto ref =
+            Tweens::MoveX(t, 1, 0.5f).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++done; });
         int frames = static_cast<int>(c.seconds * 60 + 0.5f);
         for (int i = 0; i < frames; ++i) e.Tick(1 / 60.0f);
-        SCOPED_TRACE(testing::Message()
-                     << c.loops << " loops, type " << static_cast<int>(c.type) << ", " << c.seconds << " s");
+        SCOPED_TRACE(testing::Message() << c.loops << " loops, type " << static_cast<int>(c.type) << ", " << c.seconds
+                                        << " s");
         EXPECT_NEAR(t.position().x, c.x, 1e-3f);
         EXPECT_EQ(done, c.done ? 1 : 0);
         EXPECT_EQ(ref.IsActive(), !c.done);
@@ -104,8 +103,7 @@ TEST_F(TweenTiming, EndlessPulseAndBobKeepGoing) {
     auto* arrow = engine.CreateObject("arrow", &tr());
     arrow->transform().SetLocalPosition({0, 1, 0});
     auto pulse = Tweens::Scale(tr(), 1.2f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-    auto bob =
-        Tweens::LocalMoveY(arrow->transform(), 1.6f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    auto bob = Tweens::LocalMoveY(arrow->transform(), 1.6f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
     float lowScale = 9, highScale = 0, lowY = 9, highY = 0;
     for (int i = 0; i < 60 * 120; ++i) {
         engine.Tick(kDt);

@@ -14,12 +14,11 @@ TEST(CanvasScale, FitsTheReferenceAndExtendsTheSpareLength) {
     struct Case {
         float w, h, scale, canvasW, canvasH;
     } cases[] = {
-        {1080, 1920, 1, 1080, 1920},     // the reference itself
-        {540, 960, 0.5f, 1080, 1920},    // same shape, smaller
-        {1080, 2400, 1, 1080, 2400},     // a taller phone: the canvas grows in height
-        {1440, 1920, 1, 1440, 1920},     // a wider screen: in width
-        {600, 1000, 0.5208333f, 1152, 1920},
-        {1920, 1080, 0.5625f, 3413.333f, 1920},  // landscape: fitted by height
+        {1080, 1920, 1, 1080, 1920},   // the reference itself
+        {540, 960, 0.5f, 1080, 1920},  // same shape, smaller
+        {1080, 2400, 1, 1080, 2400},   // a taller phone: the canvas grows in height
+        {1440, 1920, 1, 1440, 1920},   // a wider screen: in width
+        {600, 1000, 0.5208333f, 1152, 1920}, {1920, 1080, 0.5625f, 3413.333f, 1920},  // landscape: fitted by height
     };
     for (auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
@@ -39,8 +38,8 @@ TEST(RectTransformResolve, AnchorsPivotPositionAndSize) {
     struct Case {
         const char* what;
         Vec2 aMin, aMax, pivot, pos, delta;
-        Rect rect;   // own space
-        Vec2 at;     // pivot in the parent's space
+        Rect rect;  // own space
+        Vec2 at;    // pivot in the parent's space
     } cases[] = {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {-100, -50, 200, 100}, {0, 0}},
         {"offset", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {30, -40}, {200, 100}, {-100, -50, 200, 100}, {30, -40}},

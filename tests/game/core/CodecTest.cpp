@@ -15,7 +15,8 @@ TEST(IntArrayCodec, KnownVectors) {
 
 TEST(IntArrayCodec, RoundTripKeepsLengthAndSign) {
     IntArrayCodec::Error err;
-    for (const std::vector<int>& v : std::vector<std::vector<int>>{{}, {7}, {0, 5, 300}, {INT32_MIN, INT32_MAX, -2, 1, 2, 3, 4, 5}}) {
+    for (const std::vector<int>& v :
+         std::vector<std::vector<int>>{{}, {7}, {0, 5, 300}, {INT32_MIN, INT32_MAX, -2, 1, 2, 3, 4, 5}}) {
         EXPECT_EQ(IntArrayCodec::Decode(IntArrayCodec::Encode(v), err), v);
         EXPECT_EQ(err, IntArrayCodec::Error::None);
     }
@@ -26,7 +27,7 @@ TEST(IntArrayCodec, MalformedEntries) {
         std::string text;
         IntArrayCodec::Error error;
     };
-    std::vector<unsigned char> shortBlock{1, 0, 0};       // 1 + 2 bytes
+    std::vector<unsigned char> shortBlock{1, 0, 0};         // 1 + 2 bytes
     std::vector<unsigned char> wrongMarker{2, 1, 0, 0, 0};  // marker 2
     for (const Case& c : {Case{IntArrayCodec::Base64Encode(shortBlock), IntArrayCodec::Error::BadLength},
                           Case{"", IntArrayCodec::Error::BadLength},
@@ -45,7 +46,8 @@ TEST(TimeStamp, LocalFormRoundTrip) {
     EXPECT_EQ(text[0], '-');  // bit 63 set
     EXPECT_EQ(TimeStamp::ToUnixMillis(text), millis);
     // The epoch itself: ticks 621355968000000000 with the local bit.
-    EXPECT_EQ(TimeStamp::FromUnixMillis(0), std::to_string(static_cast<std::int64_t>(621355968000000000ULL | (1ULL << 63))));
+    EXPECT_EQ(TimeStamp::FromUnixMillis(0),
+              std::to_string(static_cast<std::int64_t>(621355968000000000ULL | (1ULL << 63))));
     EXPECT_FALSE(TimeStamp::ToUnixMillis("").has_value());
     EXPECT_FALSE(TimeStamp::ToUnixMillis("12ab").has_value());
 }

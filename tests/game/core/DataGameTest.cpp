@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class DataGameTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { DataGame::ClearTables(); }
     void TearDown() override {
         DataGame::ClearTables();
@@ -80,7 +80,8 @@ TEST_F(DataGameTest, BadFilesNameTheFileFieldAndExpectation) {
         {"quests.json", R"({"stages":[{"rows":[{"produce":42,"amount":3}]}]})", "produce id listed in produce.json"},
         {"quests.json", R"({"stages":[{"rows":[]}]})", "stages[0].rows"},
         {"skins.json", R"({"skins":[]})", "skins"},
-        {"bosses.json", R"({"bosses":[{"name":"a","speed":1,"hp":5,"strength":1,"reward":{"type":"wood","amount":1,"coinDrop":1}}]})",
+        {"bosses.json",
+         R"({"bosses":[{"name":"a","speed":1,"hp":5,"strength":1,"reward":{"type":"wood","amount":1,"coinDrop":1}}]})",
          "\"coin\" or \"gem\""},
         {"produce.json", R"({"crops":[{"id":3,"name":"x","points":1,"price":1}],"animals":[]})", "crops[0].id"},
         {"progression.json", R"({"levelUnlockShop":2,"levelUnlockFactory":4})", "timeBossAppear"},

@@ -30,10 +30,11 @@ namespace {
 struct Listener : engine::Component {
     int heard = 0;
     void OnEnable() override {
-        EventManager::RegisterListener("DeliveryQuest", EventManager::Listener(this, "DeliveryQuest", [this](const EventParam& p) {
-            EXPECT_EQ(p.key, "DeliveryQuest");
-            ++heard;
-        }));
+        EventManager::RegisterListener("DeliveryQuest",
+                                       EventManager::Listener(this, "DeliveryQuest", [this](const EventParam& p) {
+                                           EXPECT_EQ(p.key, "DeliveryQuest");
+                                           ++heard;
+                                       }));
     }
     void OnDisable() override {
         EventManager::RemoveListener("DeliveryQuest", EventManager::Listener(this, "DeliveryQuest", nullptr));

@@ -40,7 +40,8 @@ int LoadedStamp(const std::filesystem::path& dir) {
     e.CreateObject("SaveGame")->AddComponent<SaveGameController>();
     int n = GameManager::totalCoin;
     bool same = GameManager::totalGem == n && GameManager::stage == n && GameManager::key_stage == n &&
-                GameManager::totalFruit == std::vector<int>(3, n) && GameManager::key_playStage == std::vector<int>(60, n) &&
+                GameManager::totalFruit == std::vector<int>(3, n) &&
+                GameManager::key_playStage == std::vector<int>(60, n) &&
                 CreateBossController::timeCountDown == static_cast<float>(n);
     return same ? n : -1;
 }

@@ -80,11 +80,11 @@ TEST(SaveGame, RoundTripOfEveryKindAndMissingKeysLeaveFields) {
 TEST(SaveGame, FlagsArraysAndBrokenEntriesOnLoad) {
     TestWorld w;
     w.store->SetInt("isFirstBoss", 2);
-    w.store->SetString("levelSkin", IntArrayCodec::Encode({1, 1}));          // short: padded
-    w.store->SetString("numberQuest", IntArrayCodec::Base64Encode({1, 0}));  // bad length
+    w.store->SetString("levelSkin", IntArrayCodec::Encode({1, 1}));                // short: padded
+    w.store->SetString("numberQuest", IntArrayCodec::Base64Encode({1, 0}));        // bad length
     w.store->SetString("levelPet", IntArrayCodec::Base64Encode({2, 1, 0, 0, 0}));  // bad marker
-    w.store->SetString("bonusDailyRewards", "%%%");                         // not Base64
-    w.store->SetInt("levelEffect", 3);                                      // wrong kind
+    w.store->SetString("bonusDailyRewards", "%%%");                                // not Base64
+    w.store->SetInt("levelEffect", 3);                                             // wrong kind
     GameManager::numberQuest = {};
     CreateController(w);
     EXPECT_FALSE(GameManager::isFirstBoss);
@@ -103,7 +103,8 @@ TEST(SaveGame, FlagsArraysAndBrokenEntriesOnLoad) {
 
 TEST(SaveGame, PauseResumeAndQuitSaveAndOnlyTheFirstControllerSurvivesLoads) {
     TestWorld w;
-    w.engine.RegisterScene("A", [&](engine::Engine& e) { e.CreateObject("SaveGame")->AddComponent<SaveGameController>(); });
+    w.engine.RegisterScene("A",
+                           [&](engine::Engine& e) { e.CreateObject("SaveGame")->AddComponent<SaveGameController>(); });
     w.engine.LoadSceneNow("A");
     auto* first = SaveGameController::Instance();
     ASSERT_NE(first, nullptr);

@@ -126,8 +126,7 @@ TEST_F(FarmerTest, AShortRouteIsWalkedAsFarAsItGoes) {
         Build();
         Route(player->pointMoveQuest, c.points);
         if (c.gap)
-            player->pointMoveQuest.insert(player->pointMoveQuest.begin() + 1,
-                                          engine::Handle<engine::Transform>());
+            player->pointMoveQuest.insert(player->pointMoveQuest.begin() + 1, engine::Handle<engine::Transform>());
         w.RunFrames(1);
         quest->MoveToQuest();
         w.RunSeconds(c.seconds - 0.1);

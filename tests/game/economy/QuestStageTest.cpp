@@ -15,7 +15,7 @@ using namespace game;
 
 namespace {
 class QuestStageTest : public ::testing::Test {
-protected:
+  protected:
     QuestStageTest() {
         DataGame::ClearTables();
         auto list = std::make_shared<DataQuestList>();

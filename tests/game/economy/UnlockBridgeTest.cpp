@@ -10,7 +10,7 @@ using namespace game;
 
 namespace {
 class UnlockBridgeTest : public ::testing::Test {
-protected:
+  protected:
     UnlockBridge* Make(int required, bool isUnlock = false) {
         UnlockBridge* b = nullptr;
         {

@@ -10,7 +10,7 @@ using harvest_test::HarvestFixture;
 namespace {
 
 class AnimalControllerTest : public HarvestFixture {
-protected:
+  protected:
     // A cow at `at` in the pen [minX, maxX] x [minY, maxY], after its first frame (its first walk).
     AnimalController& Cow(engine::Vec2 at, float minX, float maxX, float minY, float maxY) {
         engine::GameObject* o = w.engine.Instantiate("Animal/cow", {at.x, at.y, 0});

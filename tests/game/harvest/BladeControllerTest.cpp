@@ -11,7 +11,7 @@ using player_test::Target;
 
 namespace {
 class BladeControllerTest : public PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         GameManager::tutorial = 3;
         Spawn();

@@ -12,7 +12,7 @@ using harvest_test::HarvestFixture;
 namespace {
 
 class FruitControllerTest : public HarvestFixture {
-protected:
+  protected:
     // The hit points after each change while the ring keeps cutting, until harvested or time is up.
     std::vector<float> HpSteps(FruitController& f, double seconds) {
         std::vector<float> steps;

@@ -11,7 +11,7 @@ using harvest_test::HarvestFixture;
 namespace {
 
 class FruitGeneratorTest : public HarvestFixture {
-protected:
+  protected:
     // A field from the template at `at`, its slot and grid set as a map would, after its first frame.
     FruitGenerator& Field(engine::Vec2 at, int slot, int row, int col, int amount = 3) {
         engine::GameObject* o = w.engine.Instantiate(HarvestTemplates::kField, {at.x, at.y, 0});

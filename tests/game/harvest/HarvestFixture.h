@@ -36,7 +36,7 @@ inline game::HarvestTuning SmallTuning() {
 }
 
 class HarvestFixture : public player_test::PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         game::FruitController::isBossDisappear = true;
         game::GameManager::tutorial = 3;

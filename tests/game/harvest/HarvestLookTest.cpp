@@ -9,17 +9,17 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
-#include "tests/game/player/PhoneLookFixture.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/CameraFollow.h"
 #include "tests/game/harvest/HarvestFixture.h"
+#include "tests/game/player/PhoneLookFixture.h"
 
 using namespace game;
 
 namespace {
 // The shipped templates at phone size: a wheat field beside the farmer, a tree and a cow pen.
 class HarvestLook : public player_test::PhoneLookFixture {
-protected:
+  protected:
     HarvestLook() {
         HarvestTemplates::Register(w.engine);
         Spawn();
@@ -44,7 +44,6 @@ protected:
         auto drawn = render->SetRenderer(std::move(previous));
         return std::unique_ptr<engine::OffscreenRenderer>(static_cast<engine::OffscreenRenderer*>(drawn.release()));
     }
-
 };
 }  // namespace
 

@@ -13,7 +13,7 @@ using player_test::PlayerFixture;
 
 namespace {
 class CameraFollowTest : public PlayerFixture {
-protected:
+  protected:
     void SetUp() override {
         Spawn();
         engine::GameObject* cam = w.engine.CreateObject("Main Camera");
@@ -89,7 +89,7 @@ TEST_F(CameraFollowTest, ShakesEndWhereTheyStarted) {
 
 namespace {
 class ArrowDirectionTest : public PlayerFixture {
-protected:
+  protected:
     engine::Transform* Place(const std::string& name, engine::Vec2 at) {
         engine::GameObject* o = w.engine.CreateObject(name);
         o->transform().SetPosition({at.x, at.y, 0});

@@ -24,17 +24,17 @@ struct PieceCount : engine::Component {
 
 // Counts how often the rating prompt is asked for.
 class CountingPrompt : public engine::RatingPrompt {
-public:
+  public:
     int shown = 0;
     void Show(std::function<void(engine::RatingAnswer)>) override { ++shown; }
     const engine::RatingSettings& settings() const override { return settings_; }
 
-private:
+  private:
     engine::RatingSettings settings_;
 };
 
 class EconomyFixture : public PlayerFixture {
-protected:
+  protected:
     // Crop 0: price 3, weight 1. Animal 100: price 25, weight 5.
     EconomyFixture() {
         game::HandOverLedger::Clear();

@@ -10,7 +10,7 @@ using player_test::PlayerFixture;
 
 namespace {
 class JoytickControllerTest : public PlayerFixture {
-protected:
+  protected:
     engine::SkeletonAnimation& figure() { return *parts.figure.Get(); }
     std::string Playing() { return figure().CurrentAnimationName(); }
     float PlayingScale() { return figure().GetCurrent(0)->timeScale; }

@@ -16,7 +16,7 @@
 namespace player_test {
 
 class PhoneLookFixture : public PlayerFixture {
-protected:
+  protected:
     static constexpr int kWidth = 1080, kHeight = 1920;
 
     PhoneLookFixture() : text(localization.get()) {

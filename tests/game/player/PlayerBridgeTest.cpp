@@ -10,7 +10,7 @@ using player_test::PieceCount;
 
 namespace {
 class PlayerBridgeTest : public player_test::EconomyFixture {
-protected:
+  protected:
     void SetUp() override {
         SpawnTrader();
         {
@@ -25,8 +25,8 @@ protected:
         w.RunFrames(1);
     }
     bool Open() {
-        return GameManager::isUnlockBridge == 1 && bridge->Bridge->activeSelf() && !bridge->BoxChanBridge->activeSelf() &&
-               !bridge->boxCollider->enabled();
+        return GameManager::isUnlockBridge == 1 && bridge->Bridge->activeSelf() &&
+               !bridge->BoxChanBridge->activeSelf() && !bridge->boxCollider->enabled();
     }
 
     engine::GameObject* area = nullptr;

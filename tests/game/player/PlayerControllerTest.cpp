@@ -12,7 +12,7 @@ using player_test::PlayerFixture;
 
 namespace {
 class PlayerControllerTest : public PlayerFixture {
-protected:
+  protected:
     // A harvest as the targets do it: points at once, then the full check.
     void Harvest(int points) {
         GameManager::totalPointFruit += points;
@@ -118,7 +118,7 @@ TEST_F(PlayerControllerTest, RisingTextsFollowThePlayerAtUnitScale) {
 }
 
 class PlayerContactTest : public PlayerControllerTest {
-protected:
+  protected:
     void SetUp() override {
         Spawn();
         calls.Link(player());

@@ -12,7 +12,7 @@ using player_test::PieceCount;
 namespace {
 // Stage 0 asks for 20 of crop 0 and 4 of animal 100; the board stands away from the player.
 class PlayerDeliveryTest : public player_test::EconomyFixture {
-protected:
+  protected:
     void SetUp() override {
         Quests({{0, 20}, {100, 4}});
         Quests({{0, 5}});
@@ -114,7 +114,7 @@ struct TutorialCase {
 };
 
 TEST_F(PlayerDeliveryTest, TutorialStepsMoveOnlyAtTheirOwnArea) {
-    const TutorialCase cases[] = {{1, "Quest", 2}, {2, "Sell", 3}, {2, "Quest", 2},
+    const TutorialCase cases[] = {{1, "Quest", 2}, {2, "Sell", 3},  {2, "Quest", 2},
                                   {1, "Sell", 1},  {0, "Quest", 0}, {3, "Sell", 3}};
     for (const TutorialCase& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + " at step " + std::to_string(c.before));

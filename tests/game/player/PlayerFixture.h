@@ -27,7 +27,7 @@ namespace player_test {
 
 // A harvest target that counts what reaches it.
 class Target : public engine::Component, public game::IHit {
-public:
+  public:
     int strength = 0;
     int hits = 0;
     int instant = 0;
@@ -64,7 +64,7 @@ inline game::BladeTuning Blades() {
 }
 
 class PlayerFixture : public ::testing::Test {
-protected:
+  protected:
     PlayerFixture() {
         game::DataGame::ClearTables();
         // Skin k: bonus type k % 4, values 10k+1, 10k+2, 10k+3.

@@ -9,8 +9,8 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
-#include "tests/game/player/PhoneLookFixture.h"
 #include "game/player/CameraFollow.h"
+#include "tests/game/player/PhoneLookFixture.h"
 #include "tests/game/player/PlayerFixture.h"
 
 using namespace game;
@@ -19,7 +19,7 @@ using player_test::PlayerFixture;
 namespace {
 // The farmer at phone size on grass: blades out, the storage bar over the head.
 class PlayerLook : public player_test::PhoneLookFixture {
-protected:
+  protected:
     PlayerLook() {
         Spawn();
         auto* follow = PlayerTemplate::BuildCamera(*w.engine.CreateObject("Camera"), parts, player_test::Tuning());
@@ -44,7 +44,6 @@ protected:
         EXPECT_EQ(drawn.get(), frame);
         return std::unique_ptr<engine::OffscreenRenderer>(static_cast<engine::OffscreenRenderer*>(drawn.release()));
     }
-
 };
 }  // namespace
 

@@ -9,7 +9,7 @@ using player_test::PieceCount;
 
 namespace {
 class PlayerSaleTest : public player_test::EconomyFixture {
-protected:
+  protected:
     void SetUp() override { SpawnTrader(); }
 };
 

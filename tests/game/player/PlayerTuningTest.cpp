@@ -38,7 +38,7 @@ TEST(PlayerTuningTest, BadValuesNameTheFileAndTheField) {
     EXPECT_NE(e.find("maxSpeed"), std::string::npos) << e;
 
     dir.Write("blades.json",
-          R"({"speedBase": 1, "upSpeed": 1, "durationBase": 0.5, "upDuration": 0.1, "baseCountBlade": 2,
+              R"({"speedBase": 1, "upSpeed": 1, "durationBase": 0.5, "upDuration": 0.1, "baseCountBlade": 2,
               "upSize": 0.1, "bladeObjects": 8, "bladeSize": [0.4, 0.6], "bladeInnerRadius": 0.6})");
     e = testing_world::DataErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("upDuration"), std::string::npos) << e;

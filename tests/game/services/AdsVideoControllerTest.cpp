@@ -28,12 +28,13 @@ struct AfterAdsFullListener : engine::Component {
     std::function<void()> heard;
     void OnEnable() override {
         game::EventManager::RegisterListener(
-            "AfterAdsFull", game::EventManager::Listener(this, "AfterAdsFull", [this](const game::EventParam&) { heard(); }));
+            "AfterAdsFull",
+            game::EventManager::Listener(this, "AfterAdsFull", [this](const game::EventParam&) { heard(); }));
     }
 };
 
 class AdsVideoControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ads = std::make_shared<ScriptedAdvertService>([this] { return world.engine.time().time; });
         world.engine.SetService<engine::AdvertService>(ads);

@@ -13,7 +13,7 @@ using game::GameManager;
 namespace {
 
 class AudioControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         world.engine.AddSystem<engine::AudioSystem>(engine::AudioDeviceOptions{.headless = true});
         world.engine.RegisterScene("GamePlay", [](engine::Engine& e) {
@@ -58,8 +58,8 @@ struct SoundCaller : engine::Component {
 TEST_F(AudioControllerTest, TemplateSetsEveryClipAndStartsTheMusicLooping) {
     AudioController* a = Start();
     ASSERT_NE(a, nullptr);
-    for (const engine::AudioClip* c : {a->btnAll, a->dropCoin, a->pickCoin, a->dropFruit, a->upgrade, a->evolve,
-                                       a->trigger, a->addItem})
+    for (const engine::AudioClip* c :
+         {a->btnAll, a->dropCoin, a->pickCoin, a->dropFruit, a->upgrade, a->evolve, a->trigger, a->addItem})
         ASSERT_NE(c, nullptr);
     EXPECT_EQ(a->addItem->Name(), "addItem");
     EXPECT_EQ(a->dropFruit->Name(), "dropFruit");

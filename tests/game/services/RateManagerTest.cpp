@@ -28,7 +28,7 @@ struct SpawnLog {
 };
 
 class RateManagerTest : public ::testing::Test {
-protected:
+  protected:
     RateManagerTest() {
         w.engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>(spawns.Spawner()));
         w.engine.SetService<engine::RatingPrompt>(prompt);

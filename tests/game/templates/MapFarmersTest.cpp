@@ -25,8 +25,7 @@ using namespace game;
 namespace {
 // The route points of one farmer in a layout file, in walking order.
 std::vector<engine::Vec3> RouteInFile(int stage, const std::string& name, engine::GameObject& root) {
-    auto map = engine::TiledMap::Load(
-        engine::AssetPaths::Resolve("maps/" + MapRule::Load().LayoutOf(stage) + ".tmj"));
+    auto map = engine::TiledMap::Load(engine::AssetPaths::Resolve("maps/" + MapRule::Load().LayoutOf(stage) + ".tmj"));
     MapPlacement place{root, map};
     std::vector<std::pair<int, engine::Vec3>> points;
     for (const auto& layer : map.layers)
@@ -100,12 +99,8 @@ TEST(MapFarmersTest, TheCheckNamesAMapWhoseFarmerHasNoRoute) {
                "properties": [)" +
                props + "]}";
     };
-    auto tag = [](const std::string& t) {
-        return R"({"name": "tag", "type": "string", "value": ")" + t + R"("})";
-    };
-    auto order = [](int n) {
-        return R"({"name": "order", "type": "int", "value": )" + std::to_string(n) + "}";
-    };
+    auto tag = [](const std::string& t) { return R"({"name": "tag", "type": "string", "value": ")" + t + R"("})"; };
+    auto order = [](int n) { return R"({"name": "order", "type": "int", "value": )" + std::to_string(n) + "}"; };
     auto map = [](std::vector<std::string> objects) {
         std::string list;
         for (auto& o : objects) list += (list.empty() ? "" : ",") + o;
@@ -114,15 +109,15 @@ TEST(MapFarmersTest, TheCheckNamesAMapWhoseFarmerHasNoRoute) {
                   "type": "objectgroup", "visible": true, "x": 0, "y": 0, "objects": [)" +
                list + "]}]}";
     };
-    assets.Write("maps/Good.tmj",
-                 map({object("farmer", "ShopFarmer", tag("ShopFarmer")),
-                      object("farmer", "QuestFarmer", tag("QuestFarmer")),
-                      object("routePoint", "shop", order(0)), object("routePoint", "quest", order(2))}));
-    assets.Write("maps/Bad.tmj",
-                 map({object("farmer", "ShopFarmer", tag("ShopFarmer")),
-                      object("farmer", "QuestFarmer", tag("QuestFarmer")),
-                      object("routePoint", "shop", order(0)), object("routePoint", "shop", order(0)),
-                      object("routePoint", "quest", order(3)), object("routePoint", "market", order(1))}));
+    assets.Write(
+        "maps/Good.tmj",
+        map({object("farmer", "ShopFarmer", tag("ShopFarmer")), object("farmer", "QuestFarmer", tag("QuestFarmer")),
+             object("routePoint", "shop", order(0)), object("routePoint", "quest", order(2))}));
+    assets.Write(
+        "maps/Bad.tmj",
+        map({object("farmer", "ShopFarmer", tag("ShopFarmer")), object("farmer", "QuestFarmer", tag("QuestFarmer")),
+             object("routePoint", "shop", order(0)), object("routePoint", "shop", order(0)),
+             object("routePoint", "quest", order(3)), object("routePoint", "market", order(1))}));
     std::vector<std::string> problems = MapTemplates::Check(assets.Path());
     auto mentions = [&](const std::string& a, const std::string& b) {
         return std::count_if(problems.begin(), problems.end(), [&](const std::string& p) {

@@ -16,8 +16,7 @@ class ImageFlickerTest : public ::testing::Test {
   protected:
     ImageFlickerTest() {
         engine::GameObject* canvas = engine::ui::MakeCanvas(nullptr, "Canvas");
-        engine::GameObject* bar =
-            engine::ui::MakeRect(canvas, "SlideKho", {0.5f, 1}, {0.5f, 1}, {0, -100}, {600, 60});
+        engine::GameObject* bar = engine::ui::MakeRect(canvas, "SlideKho", {0.5f, 1}, {0.5f, 1}, {0, -100}, {600, 60});
         image = engine::ui::AddImage(bar, "", {0.3f, 0.8f, 0.3f, 1});
         flicker = bar->AddComponent<ImageFlicker>();
     }

@@ -13,7 +13,7 @@ namespace {
 std::string gDevice = "English";
 
 class LoadingFirstTest : public ::testing::Test {
-protected:
+  protected:
     LoadingFirstTest() {
         localization = std::make_shared<engine::Localization>();
         EXPECT_TRUE(localization->Load(engine::AssetPaths::Resolve("i18n"))) << localization->Error();
@@ -36,8 +36,8 @@ TEST_F(LoadingFirstTest, FirstLaunchPicksTheDeviceLanguageOnce) {
         int index;
         std::string applied;
     };
-    for (const Case& c : {Case{"Japanese", 0, "English"}, Case{"Vietnamese", 1, "Vietnamese"},
-                          Case{"Thai", 9, "Thai"}, Case{"Chinese", 0, "English"}, Case{"Malay", 0, "English"}}) {
+    for (const Case& c : {Case{"Japanese", 0, "English"}, Case{"Vietnamese", 1, "Vietnamese"}, Case{"Thai", 9, "Thai"},
+                          Case{"Chinese", 0, "English"}, Case{"Malay", 0, "English"}}) {
         GameManager::key_language = -1;
         gDevice = c.device;
         StartScreen();

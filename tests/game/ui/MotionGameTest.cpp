@@ -61,8 +61,8 @@ TEST_F(MotionGameTest, FlyAndFly2RiseFadeAndDestroyThemselves) {
         float alphaAtDeathMin, alphaAtDeathMax;
     };
     // Fly's fade (0.5 s after 0.5 s) ends with the rise; Fly2's (1.2 s after 0.5 s) outlasts it.
-    for (const Case& c : {Case{"Fly", &MotionGame::Fly, 60, 0.299f, 0.302f},
-                          Case{"Fly2", &MotionGame::Fly2, 90, 0.31f, 0.5f}}) {
+    for (const Case& c :
+         {Case{"Fly", &MotionGame::Fly, 60, 0.299f, 0.302f}, Case{"Fly2", &MotionGame::Fly2, 90, 0.31f, 0.5f}}) {
         SCOPED_TRACE(c.name);
         MotionGame* m = Spawn(PopupTemplates::kTextPrice, {4.2f, 1.3f, 0});
         auto* spy = m->gameObject().AddComponent<DeathSpy>();
@@ -121,9 +121,9 @@ TEST_F(MotionGameTest, NoticesShowTheirTermsAndTheUnlockLevel) {
         const char* path;
         std::string english;
     };
-    for (const Case& c : {Case{PopupTemplates::kTextFull, "Full!"},
-                          Case{PopupTemplates::kTextNeedUpgrade, "Upgrade your blades!"},
-                          Case{PopupTemplates::kTextCompleteQuest, "Finish the quests first!"}})
+    for (const Case& c :
+         {Case{PopupTemplates::kTextFull, "Full!"}, Case{PopupTemplates::kTextNeedUpgrade, "Upgrade your blades!"},
+          Case{PopupTemplates::kTextCompleteQuest, "Finish the quests first!"}})
         EXPECT_EQ(Spawn(c.path, {})->text->text, c.english) << c.path;
 
     MotionGame* unlock = Spawn(PopupTemplates::kTextUnlockFeature, {});

@@ -23,8 +23,7 @@ Vec2 SizedBackdrop(testing_world::TestWorld& w, int width, int height) {
     {
         engine::Engine::BuildScope scope(w.engine);
         engine::GameObject* canvas = engine::ui::MakeCanvas(nullptr, "Canvas");
-        engine::GameObject* backdrop =
-            engine::ui::MakeRect(canvas, "Backdrop", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1, 1});
+        engine::GameObject* backdrop = engine::ui::MakeRect(canvas, "Backdrop", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {1, 1});
         rect = backdrop->GetComponent<engine::RectTransform>();
         canvas->AddComponent<ObjectAspectRatio>()->objectScale = rect;
     }
@@ -49,8 +48,7 @@ TEST(ObjectAspectRatio, EachRatioGetsTheSizeOfItsRow) {
         {1000, 1400, {1080, 2160}},  // 1.4
         {1920, 1080, {1080, 2160}},  // landscape
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SizedBackdrop(w, c.width, c.height), c.size) << c.width << " x " << c.height;
+    for (const Case& c : cases) EXPECT_EQ(SizedBackdrop(w, c.width, c.height), c.size) << c.width << " x " << c.height;
 }
 
 TEST(ObjectAspectRatio, RatiosRoundToOneDecimalHalvesToEven) {

@@ -37,8 +37,7 @@ class PopupLook : public ::testing::Test {
         PopupTemplates::Register(w.engine);
         w.engine.CreateObject("Camera")->AddComponent<engine::Camera>();
         for (int x = -3; x <= 3; ++x)
-            for (int y = -5; y <= 5; ++y)
-                Sprite("art/ground/grass_tile.svg", {x * 2.0f, y * 2.0f}, {2, 2}, -10);
+            for (int y = -5; y <= 5; ++y) Sprite("art/ground/grass_tile.svg", {x * 2.0f, y * 2.0f}, {2, 2}, -10);
         Sprite("art/ground/field_soil_patch.svg", {-2.5f, -4}, {4, 4}, -5);
         for (int i = 0; i < 4; ++i)
             Sprite("art/crops/wheat.svg", {-3.6f + (i % 2) * 2.2f, -5 + (i / 2) * 2.0f}, {1.2f, 1.2f}, 0);
@@ -62,8 +61,7 @@ class PopupLook : public ::testing::Test {
         return o->GetComponent<MotionGame>();
     }
     // Pixels of a colour family inside a box of the frame.
-    static int Count(const engine::OffscreenRenderer& r, int x0, int y0, int x1, int y1,
-                     bool (*is)(std::uint32_t)) {
+    static int Count(const engine::OffscreenRenderer& r, int x0, int y0, int x1, int y1, bool (*is)(std::uint32_t)) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += is(r.PixelAt(x, y) >> 8);
@@ -85,8 +83,7 @@ TEST_F(PopupLook, CoinPopupsReadGoldWithADarkRimOverTheGrass) {
     // The six popups of a 100-coin sale at the seeded offsets, caught part-way up; a full notice.
     for (int i = 0; i < 6; ++i) {
         auto& rnd = w.engine.random();
-        MotionGame* m =
-            Spawn(PopupTemplates::kTextPrice, {rnd.Range(-0.4f, 0.4f), 1.2f + rnd.Range(-0.4f, 0.4f), 0});
+        MotionGame* m = Spawn(PopupTemplates::kTextPrice, {rnd.Range(-0.4f, 0.4f), 1.2f + rnd.Range(-0.4f, 0.4f), 0});
         m->SetText(100 / 6);
         m->Fly();
         w.RunFrames(6);

@@ -28,7 +28,7 @@ using GM = GameManager;
 
 namespace {
 class GameplayScreen : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         DataGame::ClearTables();
         auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
@@ -247,7 +247,7 @@ TEST_F(GameplayScreen, LaterStagesResetTheClockWithoutTheAutomaticNoticeWhenItIs
     ui->isAllowShowAds = false;
     GM::timeAds = 0;
     w.RunSeconds(10.5);
-    EXPECT_LT(GM::timeAds, 1.0f);  // reset at 10 s
+    EXPECT_LT(GM::timeAds, 1.0f);   // reset at 10 s
     EXPECT_EQ(ui->timeNotiAds, 0);  // but no notice
     GM::timeAds = 5;
     ui->CheckShowAdsFull();  // the event-driven check still shows it
