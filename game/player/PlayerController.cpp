@@ -24,6 +24,7 @@
 #include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
+#include "game/wiring/Features.h"
 
 namespace game {
 
@@ -34,10 +35,6 @@ constexpr int kPiecesPerSlot = 8;
 constexpr int kWoodPieces = 5;
 constexpr int kCoins = 6;
 
-template <class F, class... Args>
-void Call(const F& hook, Args&&... args) {
-    if (hook) hook(std::forward<Args>(args)...);
-}
 }  // namespace
 
 void PlayerController::OnCreate() { Instance = this; }
@@ -153,9 +150,13 @@ void PlayerController::CheckBlade() {
     if (auto* blades = bladeCon.Get()) blades->HideBlade(false);
 }
 
-void PlayerController::CheckDropBooster(engine::Vec3 pos) { Call(gameplay.CheckBoosterDrop, pos); }
+void PlayerController::CheckDropBooster(engine::Vec3 pos) {
+    if (auto* ui = uiGamePlay.Get()) ui->CheckBoosterDrop(pos);
+}
 
-void PlayerController::ShowQuestionAds(int gemBase) { Call(gameplay.ShowUIWatchBonusGem, gemBase); }
+void PlayerController::ShowQuestionAds(int gemBase) {
+    if (auto* ui = uiGamePlay.Get()) ui->ShowUIWatchBonusGem(gemBase);
+}
 
 void PlayerController::SetPosText(engine::Transform& text) {
     if (auto* anchor = posText.Get()) text.SetParent(anchor, true);
@@ -168,31 +169,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerController::Dispatch(engine::GameObject& other) {
-    const std::string& tag = other.tag();
-    if (tag == "Sell")
-        SellAtShop(other);
-    else if (tag == "Upgrade")
-        Call(gameplay.ShowUIUpgrade);
-    else if (tag == "ShopFarmer")
-        TriggerShopFarmer(other);
-    else if (tag == "QuestFarmer")
-        TriggerQuestFarmer(other);
-    else if (tag == "Quest")
-        DeliveryQuest(other);
-    else if (tag == "Map")
-        WinMap();
-    else if (tag == "CompleteQuestMap")
-        ShowTextCompleteQuest();
-    else if (tag == "Factory")
-        TriggerFactory();
-    else if (tag == "Shop")
-        TriggerShop();
-    else if (tag == "Booster")
-        TriggerBooster(other);
-    else if (tag == "BoosterSkin")
-        TriggerBoosterSkin(other);
-    else if (tag == "Bridge")
-        PayWoodBridge(other);
+    if (const AreaAction* area = Features::Area(other.tag())) area->touch(*this, other);
 }
 
 engine::Routine PlayerController::AfterTrigger() {
@@ -213,7 +190,7 @@ void PlayerController::SellAtShop(engine::GameObject& area) {
     Sell();
     posShop = area.transform().position();
     SellLoad(area.transform(), {});
-    Call(gameplay.CheckShowAdsFull);
+    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::OpenFarmerShop() {
@@ -404,18 +381,18 @@ void PlayerController::TriggerShopFarmer(engine::GameObject& farmer) {
     col = &farmer;
     if (GameManager::deliverySell != 0)
         OpenFarmerShop();
-    else
-        Call(gameplay.ShowUIDelivery, 0);
-    Call(gameplay.CheckShowAdsFull);
+    else if (auto* ui = uiGamePlay.Get())
+        ui->ShowUIDelivery(0);
+    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::TriggerQuestFarmer(engine::GameObject& farmer) {
     col = &farmer;
     if (GameManager::deliveryQuest != 0)
         OpenFarmerQuest();
-    else
-        Call(gameplay.ShowUIDelivery, 1);
-    Call(gameplay.CheckShowAdsFull);
+    else if (auto* ui = uiGamePlay.Get())
+        ui->ShowUIDelivery(1);
+    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::OpenFarmerQuest() {
@@ -437,7 +414,7 @@ void PlayerController::DeliveryQuest(engine::GameObject& board) {
     isBayCoin = false;
     CheckTriggerQuest(board.transform(), 0);
     EventManager::TriggerEvent("DeliveryQuest");
-    Call(gameplay.CheckShowAdsFull);
+    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
@@ -551,15 +528,15 @@ void PlayerController::ShowTextUnlockFeature(int level) {
 void PlayerController::TriggerFactory() {
     if (GameManager::key_stage < DataGame::_levelUnlockFactory)
         ShowTextUnlockFeature(DataGame::_levelUnlockFactory);
-    else
-        Call(gameplay.ShowUIFactory);
+    else if (auto* ui = uiGamePlay.Get())
+        ui->ShowUIFactory();
 }
 
 void PlayerController::TriggerShop() {
     if (GameManager::key_stage < DataGame::_levelUnlockShop)
         ShowTextUnlockFeature(DataGame::_levelUnlockShop);
-    else
-        Call(gameplay.ShowUIShop);
+    else if (auto* ui = uiGamePlay.Get())
+        ui->ShowUIShop();
 }
 
 void PlayerController::TriggerBooster(engine::GameObject&) {

@@ -17,8 +17,9 @@
 #include "engine/timing/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/InterfaceHandle.h"
 #include "game/economy/HandOverLedger.h"
-#include "game/player/GameplayScreenLink.h"
+#include "game/ui/IGameplayScreen.h"
 #include "game/ui/PopupTemplates.h"
 
 namespace game {
@@ -28,7 +29,6 @@ class BladeController;
 class FarmerShop;
 class ImageFlicker;
 class QuestStage;
-class UIGameplay;
 class UnlockBridge;
 
 class PlayerController : public engine::Component {
@@ -52,9 +52,8 @@ class PlayerController : public engine::Component {
     engine::Handle<engine::Image> imgKho;
     engine::Handle<ImageFlicker> imgFlickerFull;
     engine::Handle<QuestStage> questStage;
-    // The gameplay screen; the player reaches it through `gameplay`, which the screen fills.
-    engine::Handle<UIGameplay> uiGamePlay;
-    GameplayScreenLink gameplay;
+    // The gameplay screen, handed over when the scene is wired.
+    InterfaceHandle<IGameplayScreen> uiGamePlay;
     engine::Handle<BladeController> bladeCon;
     engine::Handle<engine::Text> textKho;
     float percentCoinIncrease = 0;
@@ -111,20 +110,8 @@ class PlayerController : public engine::Component {
     // "load / capacity", the capacity in its shortest form (100, 112.5).
     static std::string StorageText(int load, float capacity);
 
-  private:
-    // One sale's coins: what the first landing credits and shows.
-    struct SaleCoins {
-        HandOverLedger::Id settlement = 0;
-        int coins = 0;
-        int bonus = 0;
-    };
-
-    void ShowTextFull();
-    void Dispatch(engine::GameObject& other);
+    // What touching each kind of area does; the features map their tags to these.
     void SellAtShop(engine::GameObject& area);
-    // Prices and empties every carried slot and flies its pieces into `into`; with a farmer, his
-    // walk starts at the first landing.
-    void SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer);
     void TriggerShopFarmer(engine::GameObject& farmer);
     void TriggerQuestFarmer(engine::GameObject& farmer);
     void DeliveryQuest(engine::GameObject& board);
@@ -135,6 +122,20 @@ class PlayerController : public engine::Component {
     void TriggerBooster(engine::GameObject& drop);
     void TriggerBoosterSkin(engine::GameObject& drop);
     void PayWoodBridge(engine::GameObject& bridge);
+
+  private:
+    // One sale's coins: what the first landing credits and shows.
+    struct SaleCoins {
+        HandOverLedger::Id settlement = 0;
+        int coins = 0;
+        int bonus = 0;
+    };
+
+    void ShowTextFull();
+    void Dispatch(engine::GameObject& other);
+    // Prices and empties every carried slot and flies its pieces into `into`; with a farmer, his
+    // walk starts at the first landing.
+    void SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer);
     void Sell();
     void CheckTriggerQuest(engine::Transform& col, int _type);
     // The template of a produce id's flying piece, or null.

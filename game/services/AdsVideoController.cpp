@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
+#include "game/wiring/Features.h"
 
 namespace game {
 
@@ -16,17 +18,14 @@ int AdsVideoController::typeAdsReward = 0;
 std::string AdsVideoController::adUnitId;
 std::string AdsVideoController::adRewardUnitId;
 std::string AdsVideoController::bannerAdUnitId;
-AdsVideoController::Asker AdsVideoController::systemUpgrade;
-AdsVideoController::Asker AdsVideoController::systemDelivery;
-AdsVideoController::Asker AdsVideoController::systemBooster;
-AdsVideoController::Asker AdsVideoController::uiGameplay;
-AdsVideoController::Asker AdsVideoController::systemWatchGem;
-AdsVideoController::Asker AdsVideoController::systemWatchReward;
-AdsVideoController::Asker AdsVideoController::systemSkinBooster;
-AdsVideoController::Asker AdsVideoController::systemShop;
-
-AdsVideoController::Asker::Asker(AdsRewardReceiver& receiver)
-    : component_(dynamic_cast<engine::Component*>(&receiver)), receiver_(&receiver) {}
+AdsRewardAsker AdsVideoController::systemUpgrade;
+AdsRewardAsker AdsVideoController::systemDelivery;
+AdsRewardAsker AdsVideoController::systemBooster;
+AdsRewardAsker AdsVideoController::uiGameplay;
+AdsRewardAsker AdsVideoController::systemWatchGem;
+AdsRewardAsker AdsVideoController::systemWatchReward;
+AdsRewardAsker AdsVideoController::systemSkinBooster;
+AdsRewardAsker AdsVideoController::systemShop;
 
 void AdsVideoController::ApplySettings(const engine::AdvertSettings& settings) {
     adUnitId = settings.interstitialUnitId;
@@ -105,55 +104,29 @@ void AdsVideoController::OnRewardedLoadFailed() {
     Invoke("LoadRewardedAd", RetryDelay(retryAttemptRev), [this] { LoadRewardedAd(); });
 }
 
-void AdsVideoController::Request(int type, Asker& slot, AdsRewardReceiver& panel, const std::string& placement) {
+void AdsVideoController::Request(int type, AdsRewardReceiver& panel, size_t variant) {
+    const RewardKind* kind = Features::Reward(type);
+    if (!kind || !kind->receiver) return;
     typeAdsReward = type;
-    slot = Asker(panel);
-    ShowAdsRewardChinh(placement);
+    kind->receiver->Set(panel);
+    // A variant without a placement (an unknown booster id) is recorded but shows nothing.
+    if (variant < kind->placements.size()) ShowAdsRewardChinh(kind->placements[variant]);
 }
 
-void AdsVideoController::ShowAdsRewardUpgradeBlade(AdsRewardReceiver& p) {
-    Request(0, systemUpgrade, p, PlacementKeys::R_UpgradeBlade);
-}
-void AdsVideoController::ShowAdsRewardUpgradeCapacity(AdsRewardReceiver& p) {
-    Request(1, systemUpgrade, p, PlacementKeys::R_UpgradeCapacity);
-}
-void AdsVideoController::ShowAdsRewardEvolve(AdsRewardReceiver& p) {
-    Request(2, systemUpgrade, p, PlacementKeys::R_EvolveBlade);
-}
-void AdsVideoController::ShowAdsRewardUpgradeDelivery(AdsRewardReceiver& p) {
-    Request(3, systemUpgrade, p, PlacementKeys::R_UpgradeDelivery);
-}
-void AdsVideoController::ShowAdsRewardDeliverySell(AdsRewardReceiver& p) {
-    Request(4, systemDelivery, p, PlacementKeys::R_FarmerSell);
-}
-void AdsVideoController::ShowAdsRewardDeliveryQuest(AdsRewardReceiver& p) {
-    Request(5, systemDelivery, p, PlacementKeys::R_FarmerQuest);
-}
+void AdsVideoController::ShowAdsRewardUpgradeBlade(AdsRewardReceiver& p) { Request(0, p); }
+void AdsVideoController::ShowAdsRewardUpgradeCapacity(AdsRewardReceiver& p) { Request(1, p); }
+void AdsVideoController::ShowAdsRewardEvolve(AdsRewardReceiver& p) { Request(2, p); }
+void AdsVideoController::ShowAdsRewardUpgradeDelivery(AdsRewardReceiver& p) { Request(3, p); }
+void AdsVideoController::ShowAdsRewardDeliverySell(AdsRewardReceiver& p) { Request(4, p); }
+void AdsVideoController::ShowAdsRewardDeliveryQuest(AdsRewardReceiver& p) { Request(5, p); }
 void AdsVideoController::ShowAdsRewardBooster(int _idBooster, AdsRewardReceiver& p) {
-    typeAdsReward = 6;
-    systemBooster = Asker(p);
-    if (_idBooster == 0)
-        ShowAdsRewardChinh(PlacementKeys::R_Booster_Capacity);
-    else if (_idBooster == 1)
-        ShowAdsRewardChinh(PlacementKeys::R_Booster_Blade);
-    else if (_idBooster == 2)
-        ShowAdsRewardChinh(PlacementKeys::R_Booster_Speed);
+    Request(6, p, _idBooster < 0 ? SIZE_MAX : static_cast<size_t>(_idBooster));
 }
-void AdsVideoController::ShowAdsRewardIncreaseCoin(AdsRewardReceiver& p) {
-    Request(7, uiGameplay, p, PlacementKeys::R_Booster_Coin);
-}
-void AdsVideoController::ShowAdsRewardBonusGem(AdsRewardReceiver& p) {
-    Request(8, systemWatchGem, p, PlacementKeys::R_Bonus_Gem);
-}
-void AdsVideoController::ShowAdsRewardSkinBooster(AdsRewardReceiver& p) {
-    Request(10, systemSkinBooster, p, PlacementKeys::R_Booster_Skin);
-}
-void AdsVideoController::ShowAdsRewardPet(AdsRewardReceiver& p) {
-    Request(11, systemShop, p, PlacementKeys::R_Booster_Pet);
-}
-void AdsVideoController::ShowAdsRewardBonusKillBoss(AdsRewardReceiver& p) {
-    Request(12, systemWatchReward, p, PlacementKeys::R_Bonus_KillBoss);
-}
+void AdsVideoController::ShowAdsRewardIncreaseCoin(AdsRewardReceiver& p) { Request(7, p); }
+void AdsVideoController::ShowAdsRewardBonusGem(AdsRewardReceiver& p) { Request(8, p); }
+void AdsVideoController::ShowAdsRewardSkinBooster(AdsRewardReceiver& p) { Request(10, p); }
+void AdsVideoController::ShowAdsRewardPet(AdsRewardReceiver& p) { Request(11, p); }
+void AdsVideoController::ShowAdsRewardBonusKillBoss(AdsRewardReceiver& p) { Request(12, p); }
 
 void AdsVideoController::ShowAdsRewardChinh(const std::string& placementKey) {
     engine::AdvertService* s = Service();
@@ -172,42 +145,9 @@ void AdsVideoController::ShowBanner() {
 }
 
 void AdsVideoController::VideoSuccess() {
-    Asker* slot = nullptr;
-    switch (typeAdsReward) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-            slot = &systemUpgrade;
-            break;
-        case 4:
-        case 5:
-            slot = &systemDelivery;
-            break;
-        case 6:
-            slot = &systemBooster;
-            break;
-        case 7:
-            slot = &uiGameplay;
-            break;
-        case 8:
-            slot = &systemWatchGem;
-            break;
-        case 10:
-            slot = &systemSkinBooster;
-            break;
-        case 11:
-            slot = &systemShop;
-            break;
-        case 12:
-            slot = &systemWatchReward;
-            break;
-        default:
-            break;
-    }
     // A panel closed before the payout gets nothing; the advert still counts.
-    if (slot)
-        if (AdsRewardReceiver* panel = slot->Get()) panel->VideoSuccess(typeAdsReward);
+    if (const RewardKind* kind = Features::Reward(typeAdsReward); kind && kind->receiver)
+        if (AdsRewardReceiver* panel = kind->receiver->Get()) panel->VideoSuccess(typeAdsReward);
     TimeShowAdsSuccess();
 }
 

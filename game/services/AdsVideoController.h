@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/services/AdvertService.h"
+#include "game/services/AdsRewardAsker.h"
 #include "game/services/AdsRewardReceiver.h"
 
 namespace engine {
@@ -21,25 +22,14 @@ namespace game {
 
 class AdsVideoController : public engine::Component {
   public:
-    // The panel that made the last request of its kind; empty once it is destroyed.
-    class Asker {
-      public:
-        Asker() = default;
-        explicit Asker(AdsRewardReceiver& receiver);
-        AdsRewardReceiver* Get() const { return component_.Get() ? receiver_ : nullptr; }
-
-      private:
-        engine::Handle<engine::Component> component_;
-        AdsRewardReceiver* receiver_ = nullptr;
-    };
-
     static AdsVideoController* singleton() { return singleton_.Get(); }
 
     static int typeAdsReward;
     static std::string adUnitId;
     static std::string adRewardUnitId;
     static std::string bannerAdUnitId;
-    static Asker systemUpgrade, systemDelivery, systemBooster, uiGameplay, systemWatchGem, systemWatchReward,
+    // Who asked last, one slot per receiving panel; the reward kinds of the features name them.
+    static AdsRewardAsker systemUpgrade, systemDelivery, systemBooster, uiGameplay, systemWatchGem, systemWatchReward,
         systemSkinBooster, systemShop;
 
     int retryAttempt = 0;
@@ -81,7 +71,9 @@ class AdsVideoController : public engine::Component {
 
   private:
     static engine::AdvertService* Service();
-    static void Request(int type, Asker& slot, AdsRewardReceiver& panel, const std::string& placement);
+    // Shows the advert of a reward kind (a feature's row) for the panel; a kind no feature receives
+    // does nothing.
+    static void Request(int type, AdsRewardReceiver& panel, size_t variant = 0);
 
     void OnInterstitialLoadFailed();
     void OnRewardedLoadFailed();

@@ -27,6 +27,8 @@
 #include "game/ui/ScreenTuning.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -190,44 +192,14 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     screen->joytickCon = player.joystick;
 }
 
-void LinkPlayer(PlayerController& player, UIGameplay* screen) {
-    player.uiGamePlay = screen;
-    Handle<UIGameplay> ui(screen);
-    auto& link = player.gameplay;
-    link.ShowUIUpgrade = [ui] {
-        if (auto* s = ui.Get()) s->ShowUIUpgrade();
-    };
-    link.ShowUIFactory = [ui] {
-        if (auto* s = ui.Get()) s->ShowUIFactory();
-    };
-    link.ShowUIShop = [ui] {
-        if (auto* s = ui.Get()) s->ShowUIShop();
-    };
-    link.ShowUIDelivery = [ui](int id) {
-        if (auto* s = ui.Get()) s->ShowUIDelivery(id);
-    };
-    link.ShowUIBooster = [ui](int id, GameObject& o) {
-        if (auto* s = ui.Get()) s->ShowUIBooster(id, &o);
-    };
-    link.ShowUISkinBooster = [ui](int id, GameObject& o) {
-        if (auto* s = ui.Get()) s->ShowUISkinBooster(id, &o);
-    };
-    link.CheckShowAdsFull = [ui] {
-        if (auto* s = ui.Get()) s->CheckShowAdsFull();
-    };
-    link.ShowUIWatchBonusGem = [ui](int gems) {
-        if (auto* s = ui.Get()) s->ShowUIWatchBonusGem(gems);
-    };
-}
 }  // namespace
 
 void GameplayTemplate::Register(Engine& engine) {
-    PopupTemplates::Register(engine);
+    Features::RegisterTemplates(engine);
     PlayerTemplate::Register(engine);
     PetController::RegisterTemplates(engine);
     TutorialChat::RegisterTemplate(engine);
     MapTemplates::Register(engine);
-    HarvestTemplates::Register(engine);
     engine.templates().Register(kCoin, [](GameObject& root) {
         auto* s = root.AddComponent<SpriteRenderer>();
         s->sprite = {"art/items/coin.svg", {0.5f, 0.5f}, {0.5f, 0.5f}};
@@ -241,10 +213,10 @@ void GameplayTemplate::Register(Engine& engine) {
 }
 
 void GameplayTemplate::Build(Engine& e) {
+    // The context comes first: every builder below and the map's object builders fill it.
+    GameplayContext* context = GameplayContext::Create(e);
     e.CreateObject("EventManager")->AddComponent<EventManager>();
     BuildMeadow(e);
-    // The screen comes first: its start builds the map, which the player's start checks (the
-    // stage's exit, the tutorial's places).
     GameObject* canvas = ui::MakeCanvas(nullptr, "UIGameplay");
     auto* screen = canvas->AddComponent<UIGameplay>();
     canvas->AddComponent<UIGame>();
@@ -262,7 +234,14 @@ void GameplayTemplate::Build(Engine& e) {
     GameObject* cameraObject = e.CreateObject("Main Camera");
     CameraFollow* camera = PlayerTemplate::BuildCamera(*cameraObject, parts, PlayerTuning::Load());
     BuildScreen(screen, parts, camera);
-    if (auto* p = parts.player.Get()) LinkPlayer(*p, screen);
+    context->player = parts.player;
+    context->screen = screen;
+    context->blades = parts.blades;
+    context->joystick = parts.joystick;
+    context->camera = camera;
+    context->arrow = parts.arrow;
+    screen->LoadMap();
+    context->Wire();
 }
 
 }  // namespace game

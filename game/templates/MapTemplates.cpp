@@ -22,7 +22,7 @@
 #include "game/economy/UnlockFollowLevel.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
-#include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -105,43 +105,42 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
     box->SetTrigger(true);
     std::string art = o.properties.StringOr("art", "");
     engine::SpriteRenderer* look = art.empty() ? nullptr : Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
-    auto* player = PlayerController::Instance.Get();
+    GameplayContext* context = GameplayContext::Current();
     // The shop and the factory stay faded until the player's stage opens them.
     if ((tag == "Shop" || tag == "Factory") && look) {
         auto* lock = area->AddComponent<UnlockFollowLevel>();
         lock->name = tag == "Shop" ? "shop" : "factory";
         lock->spriteAll.push_back(look);
     }
-    if (tag == "Factory" && player) player->posFactory = &area->transform();
+    if (tag == "Factory" && context) context->factory = &area->transform();
     // The exit waits hidden behind its stand-in until the stage's quests are done.
     if (tag == "Map") {
         area->SetActive(false);
-        if (player) player->boxMap = area;
+        if (context) context->exit = area;
     }
-    if (tag == "CompleteQuestMap" && player) player->boxComplete = area;
+    if (tag == "CompleteQuestMap" && context) context->exitClosed = area;
 }
 
 void BuildSpawn(const TiledObject& o, MapPlacement& m) {
-    if (auto* player = PlayerController::Instance.Get()) player->transform().SetPosition(m.Centre(o));
+    GameObject* marker = m.root.engine().CreateObject("Spawn", &m.root.transform());
+    marker->transform().SetPosition(m.Centre(o));
+    if (auto* context = GameplayContext::Current()) context->spawn = &marker->transform();
 }
 
 void BuildArrowTarget(const TiledObject& o, MapPlacement& m) {
     GameObject* marker = m.root.engine().CreateObject("Arrow target " + o.name, &m.root.transform());
     marker->transform().SetPosition(m.Centre(o));
-    auto* player = PlayerController::Instance.Get();
-    auto* arrow = player ? player->arrowDirection.Get() : nullptr;
-    if (!arrow) return;
     std::string target = o.properties.RequireString("target");
-    if (target == "map") {
-        arrow->posMap = &marker->transform();
-        arrow->pos = &marker->transform();
-    } else if (target == "harvest") {
-        arrow->posThuHoach = &marker->transform();
-    } else if (target == "quest") {
-        arrow->posQuest = &marker->transform();
-    } else if (target == "sell") {
-        arrow->posSell = &marker->transform();
-    }
+    auto* context = GameplayContext::Current();
+    if (!context) return;
+    if (target == "map")
+        context->arrowMap = &marker->transform();
+    else if (target == "harvest")
+        context->arrowHarvest = &marker->transform();
+    else if (target == "quest")
+        context->arrowQuest = &marker->transform();
+    else if (target == "sell")
+        context->arrowSell = &marker->transform();
 }
 
 void BuildTree(const TiledObject& o, MapPlacement& m) {
@@ -189,7 +188,10 @@ void BuildQuestBoard(const TiledObject& o, MapPlacement& m) {
     QuestStage* quest = QuestStageTemplate::Build(*board);
     if (!quest) return;
     FillIcons(quest->spriteFruit, quest->spriteAnimal);
-    if (auto* player = PlayerController::Instance.Get()) player->questStage = quest;
+    if (auto* context = GameplayContext::Current()) {
+        context->board = quest;
+        quest->player = context->player;
+    }
 }
 
 // A bridge over the river: a solid stand-in blocks the way until the wood is paid, then the open
@@ -238,19 +240,24 @@ void BuildFarmer(const TiledObject& o, MapPlacement& m) {
 void BuildRoutePoint(const TiledObject& o, MapPlacement& m) {
     GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
     marker->transform().SetPosition(m.Centre(o));
-    auto* player = PlayerController::Instance.Get();
-    if (!player) return;
+    auto* context = GameplayContext::Current();
+    if (!context) return;
     int order = o.properties.RequireInt("order");
     if ((o.name != "shop" && o.name != "quest") || order < 0 || order >= MapTemplates::kRoutePoints) return;
-    auto& route = o.name == "shop" ? player->pointMoveShop : player->pointMoveQuest;
+    auto& route = o.name == "shop" ? context->routeShop : context->routeQuest;
     if (static_cast<int>(route.size()) <= order) route.resize(order + 1);
     route[order] = &marker->transform();
 }
 
-// Markers the game's later parts read by name (boss lane, zombie zones).
+// Markers the boss and the zombies use: the lane's points and the zones, handed over through the
+// context.
 void BuildMarker(const TiledObject& o, MapPlacement& m) {
     GameObject* marker = m.root.engine().CreateObject(o.className + ":" + o.name, &m.root.transform());
     marker->transform().SetPosition(m.Centre(o));
+    auto* context = GameplayContext::Current();
+    if (!context) return;
+    if (o.className == "bossLane") context->bossLanes.push_back(marker);
+    if (o.className == "zombieZone") context->zombieZones.push_back(marker);
 }
 
 std::shared_ptr<const engine::TiledMap> LoadLayout(const std::string& layout) {

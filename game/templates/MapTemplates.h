@@ -56,6 +56,7 @@ class MapTemplates {
     static void SetObjectBuilder(const std::string& className, ObjectBuilder build);
     // Builds a layout under root; throws engine::DataError for a bad map file.
     static void Build(const std::string& layout, engine::GameObject& root);
+    static bool HasBuilder(const std::string& className) { return Builders().count(className) > 0; }
     // Every class a layout may use, with or without its builder yet.
     static std::vector<std::string> KnownClasses();
     // Checks every layout file: names each unknown class or missing property.

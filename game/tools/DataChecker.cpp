@@ -9,13 +9,8 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "engine/services/AdvertSettings.h"
-#include "game/core/DataGame.h"
-#include "game/core/DataGameLoader.h"
-#include "game/harvest/BladeTuning.h"
-#include "game/harvest/HarvestTuning.h"
-#include "game/player/PlayerTuning.h"
 #include "game/templates/MapTemplates.h"
-#include "game/ui/ScreenTuning.h"
+#include "game/wiring/Features.h"
 
 namespace game {
 
@@ -34,14 +29,8 @@ std::vector<std::string> DataChecker::CheckAll() {
             problems.push_back(e.what());
         }
     };
-    check([&] {
-        DataGame data;
-        DataGameLoader::LoadFrom(root / "data", data);
-    });
-    check([&] { PlayerTuning::LoadFrom(root / "data"); });
-    check([&] { BladeTuning::LoadFrom(root / "data"); });
-    check([&] { ScreenTuning::LoadFrom(root / "data"); });
-    check([&] { HarvestTuning::LoadFrom(root / "data"); });
+    for (const Feature& feature : Features::All())
+        for (const TuningLoader& loader : feature.tuning) check([&] { loader.load(root / "data"); });
     check([&] { engine::AdvertSettings::Load(root / "settings" / "adverts.json"); });
     for (auto& p : MapTemplates::Check(root)) problems.push_back(p);
     engine::Localization texts;

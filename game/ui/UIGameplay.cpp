@@ -19,8 +19,10 @@
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/services/RateManager.h"
 #include "game/ui/GameplayPanel.h"
 #include "game/ui/TriggerUI.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -37,6 +39,11 @@ void SetTextNumber(engine::Text* t, int value) {
 
 // The anchored position of a UI element, through its rect transform.
 engine::RectTransform* RectOf(engine::GameObject* o) { return o ? o->GetComponent<engine::RectTransform>() : nullptr; }
+// The scene's player, as the scene was wired.
+PlayerController* ThePlayer() {
+    auto* context = GameplayContext::Current();
+    return context ? context->player.Get() : nullptr;
+}
 }  // namespace
 
 std::string UIGameplay::MapPath(int stage) { return "Map/Map" + std::to_string(stage); }
@@ -51,7 +58,6 @@ void UIGameplay::OnDisable() {
 }
 
 void UIGameplay::Start() {
-    LoadMap();
     CheckPet();
     CheckShowUIDailyReward();
     if (GM::key_stage == 0)
@@ -78,7 +84,7 @@ void UIGameplay::CheckPet() {
 }
 
 void UIGameplay::InstancePet(int id) {
-    auto* player = PlayerController::Instance.Get();
+    auto* player = ThePlayer();
     if (!player || id < 0 || id >= static_cast<int>(pet.size())) return;
     auto& rnd = engine().random();
     engine::Vec3 at = player->transform().position() +
@@ -121,6 +127,10 @@ void UIGameplay::Update() {
         GM::timeAds = 0;
         if (isAllowShowAds) ShowNotificationAds();
     }
+}
+
+void UIGameplay::CheckBoosterDrop(engine::Vec3) {
+    // No booster boxes are dropped yet; the drop rule comes with the boxes.
 }
 
 void UIGameplay::CheckShowAdsFull() {
@@ -217,34 +227,61 @@ void UIGameplay::VideoSuccess(int) {
     // The coin-boost video's payout is the timed boost's own work.
 }
 
-engine::GameObject* UIGameplay::OpenBottomPanel(const std::string& path) {
-    auto* point = pointLowerCenter.Get();
+engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
+                                          const std::function<void(GameplayPanel&)>& hand) {
     engine::GameObject* panel = engine().Instantiate(path, point);
     if (!panel) return nullptr;
-    if (auto* p = panel->GetComponent<GameplayPanel>()) p->SetParam(this);
-    SetChild(panel, point, {0, -600});
+    if (auto* p = panel->GetComponent<GameplayPanel>()) {
+        if (hand)
+            hand(*p);
+        else
+            p->SetParam(this);
+    }
+    if (bottom)
+        SetChild(panel, point, {0, -600});
+    else
+        SetChildMiddle(panel, point);
     return panel;
+}
+
+engine::GameObject* UIGameplay::OpenBottomPanel(const std::string& path,
+                                                const std::function<void(GameplayPanel&)>& hand) {
+    return OpenPanel(path, pointLowerCenter.Get(), true, hand);
 }
 
 engine::GameObject* UIGameplay::OpenMiddlePanel(const std::string& path) {
-    auto* point = pointFixAll.Get();
-    engine::GameObject* panel = engine().Instantiate(path, point);
-    if (!panel) return nullptr;
-    if (auto* p = panel->GetComponent<GameplayPanel>()) p->SetParam(this);
-    SetChildMiddle(panel, point);
-    return panel;
+    return OpenPanel(path, pointFixAll.Get(), false, nullptr);
 }
 
-void UIGameplay::ShowUIUpgrade() { OpenBottomPanel("UIGameplay/systemUpgrade"); }
-void UIGameplay::ShowUIFactory() { OpenBottomPanel("UIGameplay/systemFactory"); }
-void UIGameplay::ShowUIShop() { OpenBottomPanel("UIGameplay/systemShop"); }
-void UIGameplay::ShowUIDelivery(int) { OpenBottomPanel("UIGameplay/systemDelivery"); }
-void UIGameplay::ShowUIBooster(int, engine::GameObject*) { OpenBottomPanel("UIGameplay/systemBooster"); }
-void UIGameplay::ShowUISkinBooster(int, engine::GameObject*) { OpenBottomPanel("UIGameplay/systemSkinBooster"); }
-void UIGameplay::ShowUIWatchBonusGem(int) { OpenBottomPanel("UIGameplay/systemWatchGem"); }
-void UIGameplay::ShowUIWatchBonusRewardKillBoss(RewardInfo) { OpenBottomPanel("UIGameplay/systemRewardBoss"); }
-void UIGameplay::ShowUIDailyReward() { OpenMiddlePanel("UIGameplay/dailyReward"); }
-void UIGameplay::ShowUISetting() { OpenMiddlePanel("UIGameplay/systemSetting"); }
+void UIGameplay::ShowUIUpgrade() { OpenBottomPanel(kPanelUpgrade); }
+void UIGameplay::ShowUIFactory() { OpenBottomPanel(kPanelFactory); }
+void UIGameplay::ShowUIShop() { OpenBottomPanel(kPanelShop); }
+void UIGameplay::ShowUIDelivery(int _idDelivery) {
+    OpenBottomPanel(kPanelDelivery, [this, _idDelivery](GameplayPanel& p) {
+        p.SetParam(this);
+        p.SetDelivery(_idDelivery);
+    });
+}
+void UIGameplay::ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster) {
+    OpenBottomPanel(kPanelBooster, [this, _idBooster, _objectBooster](GameplayPanel& p) {
+        p.SetParam(this);
+        p.SetBooster(_idBooster, _objectBooster);
+    });
+}
+void UIGameplay::ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster) {
+    OpenBottomPanel(kPanelSkinBooster, [this, _idBooster, _objectBooster](GameplayPanel& p) {
+        p.SetParam(this);
+        p.SetBooster(_idBooster, _objectBooster);
+    });
+}
+void UIGameplay::ShowUIWatchBonusGem(int _gemBase) {
+    OpenBottomPanel(kPanelWatchGem, [this, _gemBase](GameplayPanel& p) { p.SetParam(this, _gemBase); });
+}
+void UIGameplay::ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) {
+    OpenBottomPanel(kPanelRewardBoss, [this, rewardInfo](GameplayPanel& p) { p.SetParam(this, rewardInfo); });
+}
+void UIGameplay::ShowUIDailyReward() { OpenMiddlePanel(kPanelDailyReward); }
+void UIGameplay::ShowUISetting() { OpenMiddlePanel(kPanelSetting); }
 
 void UIGameplay::SetChild(engine::GameObject* child, engine::Transform* point, engine::Vec2 posStart) {
     if (!child) return;
@@ -275,7 +312,10 @@ void UIGameplay::OnclickDailyReward() {
     ShowUIDailyReward();
 }
 
-void UIGameplay::OnclickRate() { ButtonSound(); }
+void UIGameplay::OnclickRate() {
+    ButtonSound();
+    RateManager::OpenStore();
+}
 
 void UIGameplay::OnclickShowAdsIncreaseCoin() {
     ButtonSound();
@@ -330,13 +370,16 @@ void UIGameplay::PlayerConChangeInfo() {
     if (auto* j = joytickCon.Get()) j->CheckSkin(GM::idSkin);
 }
 void UIGameplay::PlayerConSetMaxCapacity() {
-    if (auto* p = PlayerController::Instance.Get()) p->SetMaxCapacity();
+    if (auto* p = ThePlayer()) p->SetMaxCapacity();
+}
+void UIGameplay::PlayerConDropCoin(int _coinDrop) {
+    if (auto* p = ThePlayer()) p->DropCoinFacetory(_coinDrop);
 }
 void UIGameplay::PlayerConOpenSellFarmer() {
-    if (auto* p = PlayerController::Instance.Get()) p->OpenFarmerShop();
+    if (auto* p = ThePlayer()) p->OpenFarmerShop();
 }
 void UIGameplay::PlayerConOpenQuestFarmer() {
-    if (auto* p = PlayerController::Instance.Get()) p->OpenFarmerQuest();
+    if (auto* p = ThePlayer()) p->OpenFarmerQuest();
 }
 
 void UIGameplay::SetActiveHpBoss(bool isEnable) {

@@ -4,6 +4,7 @@
 // stage's map, shows the counters, paces the advert notice, opens every panel from its template and
 // forwards the panels' calls to the player, the blades, the joystick and the camera switch.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/core/Singleton.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/services/AdsRewardReceiver.h"
+#include "game/ui/IGameplayScreen.h"
 
 namespace engine {
 class Image;
@@ -26,11 +28,27 @@ class Transform;
 namespace game {
 
 class BladeController;
+class GameplayPanel;
 class JoytickController;
 class TriggerUI;
 
-class UIGameplay : public engine::Component, public AdsRewardReceiver {
+class UIGameplay : public engine::Component, public IGameplayScreen, public AdsRewardReceiver {
   public:
+    // The templates of the panels the screen opens.
+    static constexpr const char* kPanelUpgrade = "UIGameplay/systemUpgrade";
+    static constexpr const char* kPanelFactory = "UIGameplay/systemFactory";
+    static constexpr const char* kPanelShop = "UIGameplay/systemShop";
+    static constexpr const char* kPanelDelivery = "UIGameplay/systemDelivery";
+    static constexpr const char* kPanelBooster = "UIGameplay/systemBooster";
+    static constexpr const char* kPanelSkinBooster = "UIGameplay/systemSkinBooster";
+    static constexpr const char* kPanelWatchGem = "UIGameplay/systemWatchGem";
+    static constexpr const char* kPanelRewardBoss = "UIGameplay/systemRewardBoss";
+    static constexpr const char* kPanelDailyReward = "UIGameplay/dailyReward";
+    static constexpr const char* kPanelSetting = "UIGameplay/systemSetting";
+    static constexpr const char* kPanels[] = {kPanelUpgrade,     kPanelFactory,     kPanelShop,     kPanelDelivery,
+                                              kPanelBooster,     kPanelSkinBooster, kPanelWatchGem, kPanelRewardBoss,
+                                              kPanelDailyReward, kPanelSetting};
+
     // Designer values and scene references.
     engine::Handle<engine::Text> textCoin, textGem, textWood;
     engine::Handle<engine::GameObject> bgWood;
@@ -68,16 +86,16 @@ class UIGameplay : public engine::Component, public AdsRewardReceiver {
     void Update() override;
 
     // Panels.
-    void ShowUIUpgrade();
-    void ShowUIFactory();
-    void ShowUIShop();
-    void ShowUIDelivery(int _idDelivery);
-    void ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster);
-    void ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster);
-    void ShowUIWatchBonusGem(int _gemBase);
-    void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo);
-    void ShowUIDailyReward();
-    void ShowUISetting();
+    void ShowUIUpgrade() override;
+    void ShowUIFactory() override;
+    void ShowUIShop() override;
+    void ShowUIDelivery(int _idDelivery) override;
+    void ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster) override;
+    void ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster) override;
+    void ShowUIWatchBonusGem(int _gemBase) override;
+    void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) override;
+    void ShowUIDailyReward() override;
+    void ShowUISetting() override;
     static void SetChild(engine::GameObject* child, engine::Transform* point, engine::Vec2 posStart);
     static void SetChildMiddle(engine::GameObject* child, engine::Transform* point);
 
@@ -90,33 +108,36 @@ class UIGameplay : public engine::Component, public AdsRewardReceiver {
     void OnclickAddGem();
 
     // Forwarders.
-    void TriggerUIShow();
-    void TriggerUIShowNoBlade();
-    void TriggerBackCameraFollow();
-    void TriggerHide();
-    void BladeConUpgradeSpdSpin();
-    void BladeConUpgradeNumber();
-    void BladeConUpgradeSize();
-    void BladeConSetEvolve();
-    void BladeInstaceEffect();
-    void JoytickUpgradeSpeed();
-    void JoytickTrySkin(int _idSkin);
-    void JoytickChangeSkin(int _idSkin);
-    void PlayerConChangeInfo();
-    void PlayerConSetMaxCapacity();
+    void TriggerUIShow() override;
+    void TriggerUIShowNoBlade() override;
+    void TriggerBackCameraFollow() override;
+    void TriggerHide() override;
+    void BladeConUpgradeSpdSpin() override;
+    void BladeConUpgradeNumber() override;
+    void BladeConUpgradeSize() override;
+    void BladeConSetEvolve() override;
+    void BladeInstaceEffect() override;
+    void JoytickUpgradeSpeed() override;
+    void JoytickTrySkin(int _idSkin) override;
+    void JoytickChangeSkin(int _idSkin) override;
+    void PlayerConChangeInfo() override;
+    void PlayerConSetMaxCapacity() override;
+    void PlayerConDropCoin(int _coinDrop) override;
     // A farmer just hired while the player stands at him takes the load at once.
-    void PlayerConOpenSellFarmer();
-    void PlayerConOpenQuestFarmer();
-    void InstancePet(int id);
+    void PlayerConOpenSellFarmer() override;
+    void PlayerConOpenQuestFarmer() override;
+    void InstancePet(int id) override;
 
     // Boss display.
-    void SetActiveHpBoss(bool isEnable);
-    void SetImageHpBoss(float value);
-    void SetActiveDirectionBoss(bool isEnable);
-    void DirectionArrow(engine::Transform& bossPos);
+    void SetActiveHpBoss(bool isEnable) override;
+    void SetImageHpBoss(float value) override;
+    void SetActiveDirectionBoss(bool isEnable) override;
+    void DirectionArrow(engine::Transform& bossPos) override;
 
     // Advert pacing and the gem bonus.
-    void CheckShowAdsFull();
+    void CheckShowAdsFull() override;
+    // The drop rule of the booster boxes.
+    void CheckBoosterDrop(engine::Vec3 pos) override;
     void ShowNotificationAds();
     void RunInvokeNotiAds();
     void ShowAdsFull();
@@ -129,6 +150,9 @@ class UIGameplay : public engine::Component, public AdsRewardReceiver {
     // A rewarded advert asked for by this screen has paid out.
     void VideoSuccess(int typeAdsReward) override;
 
+    // Builds the stage's map; the scene's build calls it before wiring the scene.
+    void LoadMap();
+
     // The template that the stage's map is built from.
     static std::string MapPath(int stage);
 
@@ -137,9 +161,12 @@ class UIGameplay : public engine::Component, public AdsRewardReceiver {
     // hand-over, so a save or the scene's end credits it once.
     std::vector<HandOverLedger::Id> bonusGems_;
 
-    void LoadMap();
     void CheckPet();
-    engine::GameObject* OpenBottomPanel(const std::string& path);
+    engine::GameObject* OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
+                                  const std::function<void(GameplayPanel&)>& hand);
+    // A panel under the bottom anchor, handed the screen (or what `hand` gives it).
+    engine::GameObject* OpenBottomPanel(const std::string& path,
+                                        const std::function<void(GameplayPanel&)>& hand = nullptr);
     engine::GameObject* OpenMiddlePanel(const std::string& path);
 };
 

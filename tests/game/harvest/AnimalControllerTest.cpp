@@ -104,14 +104,14 @@ TEST_F(AnimalControllerTest, AnInstantHarvestStopsItWhereItStandsAndItComesBackT
     EXPECT_FALSE(cow.boxCollider->enabled());
     EXPECT_FALSE(cow.IsInvoking(AnimalController::kRandomPointMove));
     EXPECT_EQ(GameManager::totalPointFruit, 2 * 10);
-    EXPECT_EQ(boosterChecks, 1);
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
     EXPECT_EQ(PiecesInFlight(), 2u);
 
     // Already dead: a red flash and nothing more.
     cow.ThuhoachNow(playerTransform());
     w.RunSeconds(0.1);
     EXPECT_EQ(GameManager::totalPointFruit, 2 * 10);
-    EXPECT_EQ(boosterChecks, 1);
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
 
     w.RunSeconds(2);
     EXPECT_EQ(GameManager::totalFruit[2], 2);  // the cow's slot, never wood

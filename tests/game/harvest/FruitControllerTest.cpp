@@ -47,8 +47,8 @@ TEST_F(FruitControllerTest, ThreeHitPointsTakeThreeBladePassesAtEvolutionZero) {
     EXPECT_TRUE(wheat.isThuHoach);
     EXPECT_FALSE(Touchable(wheat));
     EXPECT_EQ(GameManager::totalPointFruit, 2 * 5);
-    EXPECT_EQ(boosterChecks, 1);
-    EXPECT_EQ(boosterAt, (engine::Vec3{1.0f, 0, 0}));
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
+    EXPECT_EQ(screen->boosterDrops.back(), (engine::Vec3{1.0f, 0, 0}));
 }
 
 TEST_F(FruitControllerTest, OneMaxPowerHitHarvestsThreeHitPoints) {
@@ -86,7 +86,7 @@ TEST_F(FruitControllerTest, NoProduceStillCountsAsAHarvestAndRegrows) {
     EXPECT_TRUE(corn.isThuHoach);
     EXPECT_EQ(PiecesInFlight(), 0u);
     EXPECT_TRUE(player().isFull);  // the slide bar ran its full check
-    EXPECT_EQ(boosterChecks, 1);
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
     w.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(corn.spriteFruit->color.a, 0);
     // The 6 s cooldown runs from the start of the fade (0.05 s after the hit), then 0.5 s of
@@ -132,7 +132,7 @@ TEST_F(FruitControllerTest, TwoHitsInOneFlashBothCountAndHarvestOnce) {
     w.RunSeconds(0.2);
     EXPECT_EQ(GameManager::totalPointFruit, 7);
     EXPECT_EQ(PiecesInFlight(), 1u);
-    EXPECT_EQ(boosterChecks, 1);
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
     w.RunSeconds(2);
     EXPECT_EQ(GameManager::totalFruit[carrot.idPos], 1);
 }
@@ -172,7 +172,7 @@ TEST_F(FruitControllerTest, TreesGiveWoodAndNeverGrowBack) {
     EXPECT_EQ(GameManager::totalWood, 3);
     EXPECT_EQ(GameManager::totalPointFruit, 0);
     EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(boosterChecks, 0);
+    EXPECT_EQ(screen->Count("CheckBoosterDrop"), 0);
     w.RunSeconds(30);
     EXPECT_TRUE(oak.isThuHoach);
     EXPECT_FALSE(Touchable(oak));

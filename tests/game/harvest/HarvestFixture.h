@@ -45,10 +45,6 @@ class HarvestFixture : public player_test::PlayerFixture {
         game::HarvestTemplates::Register(w.engine, SmallTuning());
         Spawn();
         player().idFruit = {0, 1, 100};
-        player().gameplay.CheckBoosterDrop = [this](engine::Vec3 at) {
-            ++boosterChecks;
-            boosterAt = at;
-        };
     }
 
     static std::shared_ptr<game::DataPriceFruit> Price(int id, int points) {
@@ -75,9 +71,6 @@ class HarvestFixture : public player_test::PlayerFixture {
     }
 
     engine::Transform& playerTransform() { return player().transform(); }
-
-    int boosterChecks = 0;
-    engine::Vec3 boosterAt;
 };
 
 }  // namespace harvest_test

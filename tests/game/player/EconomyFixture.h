@@ -71,7 +71,6 @@ class EconomyFixture : public PlayerFixture {
         p.coin = "Piece/Coin";
         p.wood = "Piece/Wood";
         p.idFruit = {0, 100, -1};
-        p.gameplay.CheckShowAdsFull = [this] { ++adsChecks; };
     }
 
     void Touch(engine::GameObject* area) {
@@ -91,7 +90,7 @@ class EconomyFixture : public PlayerFixture {
     }
 
     std::shared_ptr<CountingPrompt> prompt = std::make_shared<CountingPrompt>();
-    int adsChecks = 0;
+    int AdsChecks() const { return screen->Count("CheckShowAdsFull"); }
 };
 
 }  // namespace player_test

@@ -23,18 +23,6 @@ class PlayerControllerTest : public PlayerFixture {
     bool BladesOut() { return blades().isHide && blades().allBlade->gameObject().activeSelf(); }
 };
 
-// Counts the screen calls the player makes.
-struct ScreenCalls {
-    int upgrade = 0, factory = 0, shop = 0, ads = 0;
-    std::vector<int> delivery;
-    void Link(PlayerController& p) {
-        p.gameplay.ShowUIUpgrade = [this] { ++upgrade; };
-        p.gameplay.ShowUIFactory = [this] { ++factory; };
-        p.gameplay.ShowUIShop = [this] { ++shop; };
-        p.gameplay.CheckShowAdsFull = [this] { ++ads; };
-        p.gameplay.ShowUIDelivery = [this](int kind) { delivery.push_back(kind); };
-    }
-};
 }  // namespace
 
 TEST_F(PlayerControllerTest, StartsWithTheCapacityOfItsLevelsAndNotFull) {
@@ -119,26 +107,22 @@ TEST_F(PlayerControllerTest, RisingTextsFollowThePlayerAtUnitScale) {
 
 class PlayerContactTest : public PlayerControllerTest {
   protected:
-    void SetUp() override {
-        Spawn();
-        calls.Link(player());
-    }
+    void SetUp() override { Spawn(); }
     void Walk(engine::Vec2 dir, double seconds) {
         joy().OnMoveJoy(dir);
         w.RunSeconds(seconds);
         joy().OnStopPlayer();
     }
-    ScreenCalls calls;
 };
 
 TEST_F(PlayerContactTest, AnAreaActsOnceForEachVisitThoughBothCirclesTouchIt) {
     Area("Upgrade", {3, 0});
     Walk({1, 0}, 1.0);  // the reach touches first, the body follows inside
-    EXPECT_EQ(calls.upgrade, 1);
+    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 1);
     Walk({-1, 0}, 1.5);
-    EXPECT_EQ(calls.upgrade, 1);
+    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 1);
     Walk({1, 0}, 1.5);
-    EXPECT_EQ(calls.upgrade, 2);
+    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 2);
 }
 
 TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
@@ -149,10 +133,10 @@ TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
     Area("Shop", {-3, 0});
     size_t before = Popups();
     Walk({1, 0}, 1.0);
-    EXPECT_EQ(calls.factory, 0);
+    EXPECT_EQ(screen->Count("ShowUIFactory"), 0);
     EXPECT_EQ(Popups(), before + 1);
     Walk({-1, 0}, 2.0);
-    EXPECT_EQ(calls.shop, 1);
+    EXPECT_EQ(screen->Count("ShowUIShop"), 1);
 }
 
 TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
@@ -161,8 +145,8 @@ TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
     Walk({1, 0}, 1.0);
     EXPECT_EQ(player().col.Get(), seller);
     Walk({-1, 0}, 2.0);
-    EXPECT_EQ(calls.delivery, (std::vector<int>{0, 1}));
-    EXPECT_EQ(calls.ads, 2);
+    EXPECT_EQ(screen->delivery, (std::vector<int>{0, 1}));
+    EXPECT_EQ(screen->Count("CheckShowAdsFull"), 2);
 }
 
 TEST_F(PlayerContactTest, SellAreaIgnoresAReturnWithinTwoAndAHalfSeconds) {
@@ -170,16 +154,16 @@ TEST_F(PlayerContactTest, SellAreaIgnoresAReturnWithinTwoAndAHalfSeconds) {
     player().arrowDirection->gameObject().SetActive(true);
     Area("Sell", {2, 0});
     Walk({1, 0}, 0.5);
-    EXPECT_EQ(calls.ads, 1);
+    EXPECT_EQ(screen->Count("CheckShowAdsFull"), 1);
     EXPECT_EQ(GameManager::tutorial, 3);
     EXPECT_FALSE(player().arrowDirection->gameObject().activeSelf());
     Walk({-1, 0}, 0.6);
     Walk({1, 0}, 0.6);
-    EXPECT_EQ(calls.ads, 1);
+    EXPECT_EQ(screen->Count("CheckShowAdsFull"), 1);
     Walk({-1, 0}, 0.6);
     w.RunSeconds(1);
     Walk({1, 0}, 0.6);
-    EXPECT_EQ(calls.ads, 2);
+    EXPECT_EQ(screen->Count("CheckShowAdsFull"), 2);
 }
 
 TEST_F(PlayerContactTest, QuestBoardMovesTheTutorialOnEvenWithEmptyStorage) {
@@ -196,6 +180,8 @@ TEST_F(PlayerContactTest, UnknownTagsDoNothing) {
     Area("Player", {-2, 0});
     Walk({1, 0}, 0.5);
     Walk({-1, 0}, 1.0);
-    EXPECT_EQ(calls.upgrade + calls.factory + calls.shop + calls.ads, 0);
-    EXPECT_TRUE(calls.delivery.empty());
+    EXPECT_EQ(screen->Count("ShowUIUpgrade") + screen->Count("ShowUIFactory") + screen->Count("ShowUIShop") +
+                  screen->Count("CheckShowAdsFull"),
+              0);
+    EXPECT_TRUE(screen->delivery.empty());
 }

@@ -57,7 +57,7 @@ TEST_F(PlayerDeliveryTest, DeliversWhatEachRowNeedsAndKeepsTheSurplus) {
     w.RunSeconds(1.2);
     EXPECT_EQ(Row(0), "20 / 20");
     EXPECT_TRUE(Tick(0));
-    EXPECT_EQ(adsChecks, 1);
+    EXPECT_EQ(AdsChecks(), 1);
 }
 
 TEST_F(PlayerDeliveryTest, NothingNeededFliesNothingButStillRecomputesTheLoad) {

@@ -23,7 +23,6 @@ class PlayerFarmerTest : public player_test::EconomyFixture {
     void SetUp() override {
         Quests({{0, 20}, {100, 4}});
         SpawnTrader();
-        player().gameplay.ShowUIDelivery = [this](int id) { panels.push_back(id); };
         {
             engine::Engine::BuildScope scope(w.engine);
             board = Area("Quest", {-20, 0});
@@ -55,15 +54,15 @@ class PlayerFarmerTest : public player_test::EconomyFixture {
     QuestStage* stage = nullptr;
     FarmerShop* shop = nullptr;
     FarmerQuest* quest = nullptr;
-    std::vector<int> panels;
+    const std::vector<int>& panels() const { return screen->delivery; }
 };
 
 TEST_F(PlayerFarmerTest, AFarmerNotHiredOpensHisHiringPanelAndTakesNothing) {
     GameManager::totalFruit = {10, 4, 0};
     TouchFarmer(shop);
     TouchFarmer(quest);
-    EXPECT_EQ(panels, (std::vector<int>{0, 1}));
-    EXPECT_EQ(adsChecks, 2);
+    EXPECT_EQ(panels(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(AdsChecks(), 2);
     w.RunSeconds(3);
     EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{10, 4, 0}));
     EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{0, 0, 0}));
@@ -79,8 +78,8 @@ TEST_F(PlayerFarmerTest, TheSellingFarmerSellsTheWholeLoadAndWalksOffAtTheFirstL
     GameManager::totalPointFruit = 30;
     player().isFull = true;
     TouchFarmer(shop);
-    EXPECT_TRUE(panels.empty());
-    EXPECT_EQ(adsChecks, 1);              // the contact's, not a second one from the hand-over
+    EXPECT_TRUE(panels().empty());
+    EXPECT_EQ(AdsChecks(), 1);            // the contact's, not a second one from the hand-over
     EXPECT_EQ(GameManager::tutorial, 2);  // only the sell area moves the tutorial on
     EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(GameManager::totalPointFruit, 0);
@@ -148,8 +147,8 @@ TEST_F(PlayerFarmerTest, TheQuestFarmerCreditsWhatTheRowsNeedAndWalksToTheBoard)
     stage->Settext();
     quest->Settext();
     TouchFarmer(quest);
-    EXPECT_TRUE(panels.empty());
-    EXPECT_EQ(adsChecks, 1);
+    EXPECT_TRUE(panels().empty());
+    EXPECT_EQ(AdsChecks(), 1);
     // Counted at once; the surplus and the complete row's produce stay carried.
     EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{20, 4, 0}));
     EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{15, 3, 0}));
@@ -187,7 +186,7 @@ TEST_F(PlayerFarmerTest, TheScreenForwardersHandTheLoadToTheFarmerThePlayerStand
     // The hiring panel hires and hands over while the player is still at the farmer.
     GameManager::totalFruit = {4, 0, 0};
     TouchFarmer(quest);
-    ASSERT_EQ(panels, (std::vector<int>{1}));
+    ASSERT_EQ(panels(), (std::vector<int>{1}));
     GameManager::deliveryQuest = 1;
     player().OpenFarmerQuest();
     EXPECT_EQ(GameManager::numberQuest[0], 4);

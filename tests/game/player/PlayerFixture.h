@@ -21,6 +21,7 @@
 #include "game/player/PlayerTemplate.h"
 #include "game/ui/MotionGame.h"
 #include "game/ui/PopupTemplates.h"
+#include "tests/support/FakeScreen.h"
 #include "tests/support/TestWorld.h"
 
 namespace player_test {
@@ -86,6 +87,8 @@ class PlayerFixture : public ::testing::Test {
             engine::Engine::BuildScope scope(w.engine);
             root = w.engine.CreateObject("Player");
             parts = game::PlayerTemplate::Build(*root, t, b);
+            screen = testing_world::FakeScreen::Make(w.engine);
+            parts.player->uiGamePlay = screen;
         }
         w.RunFrames(1);
     }
@@ -122,6 +125,8 @@ class PlayerFixture : public ::testing::Test {
     testing_world::TestWorld w;
     engine::GameObject* root = nullptr;
     game::PlayerParts parts;
+    // What the player asked of the screen.
+    testing_world::FakeScreen* screen = nullptr;
 };
 
 }  // namespace player_test

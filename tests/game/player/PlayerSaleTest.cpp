@@ -67,7 +67,7 @@ TEST_F(PlayerSaleTest, AnEmptySaleResetsTheStorageAndPaysNothing) {
     GameManager::totalPointFruit = 7;
     player().isFull = true;
     Touch(Area("Sell"));
-    EXPECT_EQ(adsChecks, 1);
+    EXPECT_EQ(AdsChecks(), 1);
     EXPECT_EQ(GameManager::totalPointFruit, 0);
     EXPECT_FALSE(player().isFull);
     w.RunSeconds(3);
@@ -84,7 +84,7 @@ TEST_F(PlayerSaleTest, ASecondSaleWithinTwoAndAHalfSecondsDoesNothing) {
     GameManager::totalFruit = {5, 0, 0};
     Touch(sell);
     EXPECT_EQ(GameManager::totalFruit[0], 5);
-    EXPECT_EQ(adsChecks, 1);
+    EXPECT_EQ(AdsChecks(), 1);
     w.RunSeconds(1.6);
     Touch(sell);
     EXPECT_EQ(GameManager::totalFruit[0], 0);

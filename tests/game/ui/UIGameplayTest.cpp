@@ -34,6 +34,8 @@ class GameplayScreen : public ::testing::Test {
         auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
         DataGameLoader::Load(*data);
         w.engine.KeepAcrossLoads(&data->gameObject());
+        // The tables are the player's before any gameplay scene is built, as after the start screen.
+        w.RunFrames(1);
         auto texts = std::make_shared<engine::Localization>();
         texts->Load(engine::AssetPaths::Resolve("i18n"));
         w.engine.SetService<engine::Localization>(texts);

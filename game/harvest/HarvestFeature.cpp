@@ -1,0 +1,21 @@
+#include "game/harvest/HarvestFeature.h"
+
+#include "game/harvest/BladeTuning.h"
+#include "game/harvest/HarvestTemplates.h"
+#include "game/harvest/HarvestTuning.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void HarvestFeature::Register() {
+    Feature f;
+    f.name = "harvest";
+    f.tuning = {
+        {{"blades.json"}, [](const std::filesystem::path& dir) { BladeTuning::LoadFrom(dir); }},
+        {{"harvest.json"}, [](const std::filesystem::path& dir) { HarvestTuning::LoadFrom(dir); }},
+    };
+    f.templates = [](engine::Engine& e) { HarvestTemplates::Register(e); };
+    Features::Add(std::move(f));
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/shop/ShopFeature.h"
+
+#include "engine/core/GameObject.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/PlacementKeys.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void ShopFeature::Register() {
+    Feature f;
+    f.name = "shop";
+    f.rewards = {
+        {11, {PlacementKeys::R_Booster_Pet}, &AdsVideoController::systemShop},
+    };
+    f.areas = {{"Shop", [](PlayerController& p, engine::GameObject&) { p.TriggerShop(); }}};
+    Features::Add(std::move(f));
+}
+
+}  // namespace game

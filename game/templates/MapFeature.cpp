@@ -1,0 +1,15 @@
+#include "game/templates/MapFeature.h"
+
+#include "game/templates/MapTemplates.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void MapFeature::Register() {
+    Feature f;
+    f.name = "maps";
+    f.tuning = {{{"maps.json"}, [](const std::filesystem::path& dir) { MapRule::LoadFrom(dir); }}};
+    Features::Add(std::move(f));
+}
+
+}  // namespace game

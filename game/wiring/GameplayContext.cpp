@@ -1,0 +1,45 @@
+#include "game/wiring/GameplayContext.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/player/ArrowDirection.h"
+#include "game/player/PlayerController.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+GameplayContext* GameplayContext::Create(engine::Engine& engine) {
+    auto* context = engine.CreateObject("GameplayContext")->AddComponent<GameplayContext>();
+    // Set here rather than at creation: the scene's build holds creation hooks back, and the map's
+    // builders need the context while the scene is still being built.
+    current_ = context;
+    return context;
+}
+
+void GameplayContext::OnDestroy() {
+    if (current_.Get() == this) current_.Reset();
+}
+
+void GameplayContext::Wire() {
+    if (wired_) return;
+    wired_ = true;
+    if (auto* p = player.Get()) {
+        p->uiGamePlay = screen;
+        p->questStage = board;
+        p->boxMap = exit;
+        p->boxComplete = exitClosed;
+        p->posFactory = factory;
+        p->pointMoveShop = routeShop;
+        p->pointMoveQuest = routeQuest;
+        if (auto* at = spawn.Get()) p->transform().SetPosition(at->position());
+    }
+    if (auto* a = arrow.Get()) {
+        if (arrowMap.Get()) a->posMap = a->pos = arrowMap;
+        if (arrowHarvest.Get()) a->posThuHoach = arrowHarvest;
+        if (arrowQuest.Get()) a->posQuest = arrowQuest;
+        if (arrowSell.Get()) a->posSell = arrowSell;
+    }
+    Features::Wire(*this);
+}
+
+}  // namespace game
