@@ -352,6 +352,7 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPause(*this, paused);
 }
 
 void Engine::SendApplicationFocus(bool focused) {

@@ -58,7 +58,11 @@ DesktopAdvertService::DesktopAdvertService(Engine& engine, DesktopAdvertOptions 
 
 void DesktopAdvertService::Initialise(const std::string& sdkKey) {
     initialised_ = AdvertSettings::IsValidSdkKey(sdkKey);
-    if (!initialised_) Log::Error("adverts: the SDK key is not valid; no advert will load");
+    if (!initialised_) {
+        Log::Error("adverts: the SDK key is not valid; no advert will load");
+        return;
+    }
+    EmitInitialised();
 }
 
 void DesktopAdvertService::Advance(float dt) {

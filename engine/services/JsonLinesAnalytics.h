@@ -1,10 +1,13 @@
 #pragma once
 
 // The desktop's analytics: one JSON object per line, appended to a file, with the event, its
-// parameters and the time it was logged.
+// parameters and the time it was logged. The start-up check runs on a worker thread and answers
+// Available when the file's folder exists (or can be made) and the file can be opened for appending.
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/services/AnalyticsService.h"
 
@@ -13,12 +16,21 @@ namespace engine {
 class JsonLinesAnalytics : public AnalyticsService {
   public:
     explicit JsonLinesAnalytics(std::filesystem::path file, std::function<std::int64_t()> unixMs = nullptr);
+    // Waits for a check still running.
+    ~JsonLinesAnalytics() override;
+
+    void CheckAvailabilityAsync(std::function<void(AnalyticsStatus)> done) override;
     void LogEvent(const std::string& name, const Parameters& parameters) override;
     const std::filesystem::path& file() const { return file_; }
+
+    // The check itself, on the caller's thread.
+    static AnalyticsStatus CheckWritable(const std::filesystem::path& file);
 
   private:
     std::filesystem::path file_;
     std::function<std::int64_t()> unixMs_;
+    std::mutex checkMutex_;
+    std::thread check_;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 
-// The game's gateway to the advert service. It lives for the whole run, keeps one interstitial and
-// one rewarded advert loaded (retrying failed loads with a growing pause), shows the banner and the
-// interstitials the game's pacing asks for, and shows rewarded adverts for the panels, routing a
-// payout back to the panel that asked. Its requests are static, so any panel calls them without a
+// The game's gateway to the advert service. It lives for the whole run: at its creation it starts
+// the analytics check and the social SDK (which stops game time while the platform covers the
+// game). It keeps one interstitial and one rewarded advert loaded (retrying failed loads with a
+// growing pause), shows the banner and the interstitials the game's pacing asks for, and shows
+// rewarded adverts for the panels, routing a payout back to the panel that asked and telling the
+// attribution service of each step. Its requests are static, so any panel calls them without a
 // reference.
 
 #include <string>
@@ -71,6 +73,10 @@ class AdsVideoController : public engine::Component {
 
   private:
     static engine::AdvertService* Service();
+    // Attribution events go out whatever the analytics check said.
+    static void SendAttribution(const std::string& eventName);
+    void StartAnalyticsCheck();
+    void StartSocial();
     // Shows the advert of a reward kind (a feature's row) for the panel; a kind no feature receives
     // does nothing.
     static void Request(int type, AdsRewardReceiver& panel, size_t variant = 0);
