@@ -6,6 +6,7 @@
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/Clock.h"
@@ -28,6 +29,24 @@
 namespace app {
 
 namespace {
+
+// The analytics check runs on a worker thread; the first frame waits for its answer (it takes a
+// moment), so that a headless run, whose frames come as fast as they can, reports the same events
+// every time it is run.
+class AnalyticsCheckWait : public engine::EngineSystem {
+  public:
+    explicit AnalyticsCheckWait(std::weak_ptr<engine::JsonLinesAnalytics> analytics)
+        : analytics_(std::move(analytics)) {}
+    void Input(engine::Engine&) override {
+        if (done_) return;
+        done_ = true;
+        if (auto a = analytics_.lock()) a->WaitForCheck(std::chrono::seconds(2));
+    }
+
+  private:
+    std::weak_ptr<engine::JsonLinesAnalytics> analytics_;
+    bool done_ = false;
+};
 
 std::filesystem::path StateFolder(const std::filesystem::path& dataDir, bool keepStateInDataDir) {
     if (keepStateInDataDir) return dataDir;
@@ -98,8 +117,9 @@ void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path&
     const std::filesystem::path stateDir = StateFolder(dataDir, keepStateInDataDir);
     InstallAdverts(engine);
     InstallAttribution(engine, stateDir);
-    engine.SetService<engine::AnalyticsService>(
-        std::make_shared<engine::JsonLinesAnalytics>(stateDir / "analytics.jsonl"));
+    auto analytics = std::make_shared<engine::JsonLinesAnalytics>(stateDir / "analytics.jsonl");
+    engine.SetService<engine::AnalyticsService>(analytics);
+    engine.AddSystem<AnalyticsCheckWait>(analytics);
     // After the adverts: it watches them to know when the game is covered.
     engine::DesktopSocialService::Install(engine, stateDir / "social.jsonl");
     InstallNotifications(engine, stateDir);

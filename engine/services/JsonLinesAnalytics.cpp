@@ -38,10 +38,22 @@ AnalyticsStatus JsonLinesAnalytics::CheckWritable(const std::filesystem::path& f
 void JsonLinesAnalytics::CheckAvailabilityAsync(std::function<void(AnalyticsStatus)> done) {
     std::lock_guard lock(checkMutex_);
     if (check_.joinable()) check_.join();
-    check_ = std::thread([file = file_, done = std::move(done)] {
+    {
+        std::lock_guard count(doneMutex_);
+        ++checksRunning_;
+    }
+    check_ = std::thread([this, file = file_, done = std::move(done)] {
         AnalyticsStatus status = CheckWritable(file);
         if (done) done(status);
+        std::lock_guard count(doneMutex_);
+        --checksRunning_;
+        doneChanged_.notify_all();
     });
+}
+
+bool JsonLinesAnalytics::WaitForCheck(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(doneMutex_);
+    return doneChanged_.wait_for(lock, timeout, [this] { return checksRunning_ == 0; });
 }
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {

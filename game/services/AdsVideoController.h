@@ -1,12 +1,12 @@
 #pragma once
 
-// The game's gateway to the advert service. It lives for the whole run: at its creation it starts
-// the analytics check and the social SDK (which stops game time while the platform covers the
-// game). It keeps one interstitial and one rewarded advert loaded (retrying failed loads with a
-// growing pause), shows the banner and the interstitials the game's pacing asks for, and shows
-// rewarded adverts for the panels, routing a payout back to the panel that asked and telling the
-// attribution service of each step. Its requests are static, so any panel calls them without a
-// reference.
+// The one door between the game and the advert service, alive from the first scene to the end of
+// the run. Created, it asks the analytics service whether it may report and starts the social SDK
+// (whose hide and show freeze and thaw game time). It holds an interstitial and a rewarded advert in
+// stock, reloading after failures with pauses that double up to a minute, puts up the banner,
+// shows interstitials when the screen's pacing or a stage win asks, and shows rewarded adverts for
+// the panels, paying the panel that asked and reporting each step to attribution. Every request is
+// static: a panel needs no reference to call it.
 
 #include <string>
 

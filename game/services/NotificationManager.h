@@ -1,9 +1,9 @@
 #pragma once
 
-// Reminds the player to come back: when the app goes to the background or quits, one local
-// notification is scheduled for timeSendNotification seconds later, repeating at that interval;
-// when the app comes back to the foreground every notification of the game is cancelled. It lives
-// for the whole run; a later copy lets itself go.
+// The daily come-back reminder. Going to the background (or quitting) schedules one local
+// notification, due after timeSendNotification seconds and repeating at that interval; coming back
+// to the foreground cancels whatever the game scheduled or showed. One instance lives for the whole
+// run; copies made later remove themselves.
 
 #include <string>
 
