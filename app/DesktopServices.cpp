@@ -18,6 +18,7 @@
 #include "engine/services/DesktopNotificationService.h"
 #include "engine/services/DesktopRatingPrompt.h"
 #include "engine/services/DesktopSocialService.h"
+#include "engine/services/HouseAdverts.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/JsonLinesAttribution.h"
 #include "engine/services/LibnotifyNotifier.h"
@@ -57,7 +58,12 @@ std::filesystem::path StateFolder(const std::filesystem::path& dataDir, bool kee
 
 void InstallAdverts(engine::Engine& engine) {
     engine::DesktopAdvertOptions options;
-    auto adverts = engine::DesktopAdvertService::Install(engine, options);
+    try {
+        options.house = engine::HouseAdverts::Load(engine::AssetPaths::Resolve("settings/house_adverts.json"));
+    } catch (const engine::DataError& e) {
+        engine::Log::Warning(std::string("the adverts show no house art: ") + e.what());
+    }
+    engine::DesktopAdvertService::Install(engine, options);
     try {
         engine::AdvertSettings settings =
             engine::AdvertSettings::Load(engine::AssetPaths::Resolve("settings/adverts.json"));

@@ -32,6 +32,10 @@ struct Screen {
     int height = 960;
     // Seconds of no input before the display may sleep; negative: never.
     int sleepTimeout = -1;
+    // Pixels along the bottom edge kept by a strip of the platform's (an advert banner): the world
+    // view and the canvases lay out above it. Whoever shows the strip keeps it up to date.
+    int bottomInset = 0;
+    int SafeHeight() const { return bottomInset <= 0 ? height : bottomInset >= height ? 0 : height - bottomInset; }
 };
 
 class Engine {
