@@ -64,14 +64,14 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         EXPECT_GT(game::Bot::lastRunWins[0].seconds, 100);
         EXPECT_LT(game::Bot::lastRunWins[0].seconds, 240);
         EXPECT_EQ(game::GameManager::stage, 1);
-        // Three gems for the win and one bonus gem for each interstitial: the screen's first advert
-        // notice (after 90 s of this stage), which the bot closed, and the one offered at the win,
-        // whose gem is still in flight when the scene reloads.
-        EXPECT_EQ(game::GameManager::totalGem, gems + 5);
+        // Three gems for the win and one bonus gem for the interstitial offered at the win, whose gem
+        // is still in flight when the scene reloads. The tutorial stage shows no advert notice of its
+        // own: the first comes after five minutes of it.
+        EXPECT_EQ(game::GameManager::totalGem, gems + 4);
         EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
         fs::path store = dir / "prefs.sqlite";
         EXPECT_EQ(StoredText(store, "stage"), "1");
-        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 5));
+        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 4));
         EXPECT_EQ(StoredText(store, "totalFruit"), game::IntArrayCodec::Encode({0, 0, 0}));
     }
 }
