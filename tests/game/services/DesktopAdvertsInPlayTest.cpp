@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/services/DesktopAdvertService.h"
+#include "engine/services/DesktopSocialService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Joystick.h"
@@ -12,6 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "tests/support/GameScenes.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using game::AdsVideoController;
@@ -19,13 +21,14 @@ using game::AdsVideoController;
 namespace {
 
 // The gameplay scene of a phone-sized screen with the desktop's banner up.
-class BannerStrip : public ::testing::Test {
+class DesktopAdvertsInPlay : public ::testing::Test {
   protected:
-    BannerStrip() {
+    DesktopAdvertsInPlay() {
         w.engine.screen() = {540, 960};
         input = engine::InputSystem::Install(w.engine);
         ads = engine::DesktopAdvertService::Install(w.engine);
         ads->Initialise(std::string(86, 'k'));
+        social = engine::DesktopSocialService::Install(w.engine, dir / "social.jsonl");
         AdsVideoController::adUnitId = "00000000000000a1";
         AdsVideoController::adRewardUnitId = "00000000000000a2";
         AdsVideoController::bannerAdUnitId = "00000000000000a3";
@@ -49,14 +52,16 @@ class BannerStrip : public ::testing::Test {
         return target;
     }
 
+    engine::test::TempDir dir;
     testing_world::TestWorld w;
     engine::InputSystem* input = nullptr;
     std::shared_ptr<engine::DesktopAdvertService> ads;
+    std::shared_ptr<engine::DesktopSocialService> social;
 };
 
 }  // namespace
 
-TEST_F(BannerStrip, ThePlayAreaAndTheJoystickEndAboveTheBanner) {
+TEST_F(DesktopAdvertsInPlay, ThePlayAreaAndTheJoystickEndAboveTheBanner) {
     ASSERT_TRUE(ads->IsBannerShown());
     const int top = 960 - 75;
     EXPECT_EQ(w.engine.screen().bottomInset, 75);
@@ -74,11 +79,29 @@ TEST_F(BannerStrip, ThePlayAreaAndTheJoystickEndAboveTheBanner) {
     EXPECT_EQ(Press(270, 700), engine::InputSystem::PressTarget::Joystick);
 }
 
-TEST_F(BannerStrip, WithoutTheBannerThePlayAreaReachesTheBottomAgain) {
+TEST_F(DesktopAdvertsInPlay, WithoutTheBannerThePlayAreaReachesTheBottomAgain) {
     ads->HideBanner(AdsVideoController::bannerAdUnitId);
     w.RunFrames(1);
     EXPECT_EQ(w.engine.screen().bottomInset, 0);
     engine::Rect stick = StickOnScreen();
     EXPECT_NEAR(stick.y + stick.h, 960, 1);
     EXPECT_EQ(Press(270, 930), engine::InputSystem::PressTarget::Joystick);
+}
+
+TEST_F(DesktopAdvertsInPlay, TheGameStandsStillWhileAnInterstitialCoversItOrTheWindowIsMinimised) {
+    w.RunSeconds(3.5);  // the adverts load
+    ASSERT_TRUE(ads->IsInterstitialReady(AdsVideoController::adUnitId));
+    AdsVideoController::ShowAdsFull("I_Gameplay");
+    ASSERT_TRUE(ads->IsShowing());
+    EXPECT_EQ(w.engine.time().timeScale, 0.0f);
+    double gameTime = w.engine.time().time;
+    w.RunSeconds(5.1);  // the advert's own countdown runs on real time
+    EXPECT_DOUBLE_EQ(w.engine.time().time, gameTime);
+    ads->Close();
+    EXPECT_EQ(w.engine.time().timeScale, 1.0f);
+
+    w.engine.SendApplicationPause(true);
+    EXPECT_EQ(w.engine.time().timeScale, 0.0f);
+    w.engine.SendApplicationPause(false);
+    EXPECT_EQ(w.engine.time().timeScale, 1.0f);
 }
