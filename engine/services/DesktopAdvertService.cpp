@@ -220,9 +220,9 @@ void DesktopAdvertService::BuildOverlay(Showing& s) {
     AddArt(panel, card ? card->image : "", kCard)->preserveAspect = true;
     GameObject* title = ui::MakeRect(panel, "Title", {0, 0}, {1, 0}, {0, 150}, {-120, 190});
     AddTermText(title, card ? card->titleTerm : "", 54, kInk);
-    GameObject* badge = ui::MakeRect(panel, "Badge", {0, 0}, {0, 0}, {104, 48}, {120, 64});
+    GameObject* badge = ui::MakeRect(panel, "Badge", {0, 0}, {0, 0}, {124, 48}, {164, 60});
     AddArt(badge, house.badgeImage, kRingFill);
-    AddTermText(ui::MakeFull(badge, "Label"), house.badgeTerm, 40, kInk);
+    AddTermText(ui::MakeFull(badge, "Label"), house.badgeTerm, 32, kInk)->wrap = false;
     if (rewarded) {
         GameObject* status = ui::MakeRect(root, "Status", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -680}, {900, 110});
         AddTermText(status, house.rewardInTerm, 54, kLight);
@@ -329,12 +329,12 @@ void DesktopAdvertService::BuildBanner() {
     GameObject* ad = ui::MakeRect(strip, "Banner", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     AddArt(ad, "", kStrip);
     // The title takes the strip right of the house art's icons.
-    GameObject* title = ui::MakeRect(ad, "Title", {0, 0}, {1, 1}, {230, 0}, {-520, -24});
-    AddTermText(title, "", 42, kLight);
+    GameObject* title = ui::MakeRect(ad, "Title", {0, 0}, {1, 1}, {190, 0}, {-580, -24});
+    AddTermText(title, "", 38, kLight);
     bannerTitle_ = title->AddComponent<LocalizedText>();
-    GameObject* badge = ui::MakeRect(ad, "Badge", {1, 1}, {1, 1}, {-50, -28}, {72, 40});
+    GameObject* badge = ui::MakeRect(ad, "Badge", {1, 1}, {1, 1}, {-66, -26}, {112, 36});
     AddArt(badge, options_.house.badgeImage, kRingFill);
-    AddTermText(ui::MakeFull(badge, "Label"), options_.house.badgeTerm, 26, kInk);
+    AddTermText(ui::MakeFull(badge, "Label"), options_.house.badgeTerm, 22, kInk)->wrap = false;
     bannerArt_ = ad->GetComponent<Image>();
     banner_ = root;
     FillBanner();
