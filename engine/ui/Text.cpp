@@ -97,6 +97,7 @@ void Text::Draw(const UiDrawContext& ctx) {
         drawnBoxWidth_ = boxWidth;
         drawnBoxHeight_ = boxHeight;
         drawnFontSize_ = drawn.pixelSize / ctx.scale;
+        drawnSize_ = surface_ ? Vec2{surface_->w / ctx.scale, surface_->h / ctx.scale} : Vec2{};
     }
     if (!surface_) return;
     float w = surface_->w / ctx.scale, h = surface_->h / ctx.scale;

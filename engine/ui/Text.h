@@ -47,6 +47,8 @@ class Text : public Graphic {
     TextStyle StyleFor(float scale) const;
     // The size of the last rasterisation, in canvas units: fontSize unless a best fit shrank it.
     float drawnFontSize() const { return drawnFontSize_ > 0 ? drawnFontSize_ : fontSize; }
+    // The extent of the last rasterisation, in canvas units; zero before the first.
+    Vec2 drawnSize() const { return drawnSize_; }
 
     // The largest pixel size from style.pixelSize down to minPixelSize at which the text, laid out
     // with style, fits boxWidth x boxHeight pixels; minPixelSize when even that does not fit.
@@ -62,6 +64,7 @@ class Text : public Graphic {
     TextRasterizer* drawnBy_ = nullptr;
     int drawnBoxWidth_ = 0, drawnBoxHeight_ = 0;
     float drawnFontSize_ = 0;
+    Vec2 drawnSize_{};
 };
 
 }  // namespace engine

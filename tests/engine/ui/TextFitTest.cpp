@@ -92,6 +92,8 @@ TEST_F(TextFit, ADrawnBestFitTextStaysInsideItsRectangle) {
         const SurfaceSpy::Drawn& d = Draw();
         ASSERT_EQ(d.label, c.text);
         EXPECT_LT(t->drawnFontSize(), 80) << c.text;
+        EXPECT_LE(t->drawnSize().x, 300) << c.text;
+        EXPECT_LE(t->drawnSize().y, 100) << c.text;
         // The rectangle spans x 195..345 and y 455..505 on the screen.
         for (Vec2 p : d.corners) {
             EXPECT_GE(p.x, 195 - 0.5f) << c.text;
