@@ -170,8 +170,8 @@ CounterBox* PanelKit::Counter(GameObject* parent, const std::string& name, Vec2 
     counter->icon = Picture(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {side / 2, 0}, {side, side}, icon);
     counter->icon->preserveAspect = true;
     float left = side + 4, width = size.x - left - size.y * 0.4f;
-    counter->text = FitText(pill, "Text", {0, 0.5f}, {left + width / 2, 0}, {width, size.y * 0.7f}, "0", 56,
-                            Color::White());
+    counter->text =
+        FitText(pill, "Text", {0, 0.5f}, {left + width / 2, 0}, {width, size.y * 0.7f}, "0", 56, Color::White());
     counter->text->alignment = TextAnchor::MiddleLeft;
     return counter;
 }

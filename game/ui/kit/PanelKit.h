@@ -71,14 +71,14 @@ class PanelKit {
                                      const std::string& term);
     // One tab per term across `width`, centred on pos (a point of the parent's top edge); tab i shows
     // pages[i]. Set the strip's onTab to the panel's tab handler.
-    static TabStrip* Tabs(engine::GameObject* parent, engine::Vec2 pos, float width, const std::vector<std::string>& terms,
-                          const std::vector<engine::GameObject*>& pages);
+    static TabStrip* Tabs(engine::GameObject* parent, engine::Vec2 pos, float width,
+                          const std::vector<std::string>& terms, const std::vector<engine::GameObject*>& pages);
     // A line centred on pos (a point of the parent's centre): icon, name (a term), note, level bar,
     // cap mark, a coin button and an advert button at the right end.
     static UpgradeLine* Line(engine::GameObject* parent, const std::string& name, engine::Vec2 pos,
                              const std::string& icon, const std::string& nameTerm);
-    static PriceButton* Price(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 pos,
-                              engine::Vec2 size, PriceButton::Currency currency);
+    static PriceButton* Price(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 pos, engine::Vec2 size, PriceButton::Currency currency);
     // A dark pill with an icon and a number.
     static CounterBox* Counter(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 pos, engine::Vec2 size, const std::string& icon);

@@ -11,6 +11,7 @@ void SlidePanel::OnCreate() {
 }
 
 void SlidePanel::SlideTo(float y, float duration) {
+    if (!rectTrans) rectTrans = GetComponent<engine::RectTransform>();
     slide_.Kill();
     engine::Handle<engine::RectTransform> rect = rectTrans;
     slide_ = engine::Tweens::ToFloat([rect] { return rect.Get() ? rect->anchoredPosition.y : 0.0f; },

@@ -22,8 +22,7 @@ void UpgradeLine::DrawMarks(int cap) {
     if (!bar || cap < 2 || cap > kMaxMarks) return;
     for (int i = 1; i < cap; ++i) {
         float x = static_cast<float>(i) / cap;
-        engine::GameObject* m =
-            engine::ui::MakeRect(bar, "Mark", {x, 0.2f}, {x, 0.8f}, {0, 0}, {5, 0});
+        engine::GameObject* m = engine::ui::MakeRect(bar, "Mark", {x, 0.2f}, {x, 0.8f}, {0, 0}, {5, 0});
         engine::ui::AddImage(m, "", kMark)->raycastTarget = false;
         marks_.push_back(m);
     }

@@ -14,7 +14,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
 #include "game/ui/kit/CentredPanel.h"
 #include "game/ui/kit/CounterBox.h"
@@ -23,6 +25,7 @@
 #include "game/ui/kit/TabStrip.h"
 #include "game/ui/kit/UpgradeLine.h"
 #include "tests/support/FakeScreen.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/PanelLook.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,6 +45,12 @@ struct TestSlide : SlidePanel {
         AudioBtnAll();
         SlideOut();
     }
+};
+
+// A delivery-style panel that keeps what its opener hands it.
+struct TestDelivery : TestSlide {
+    int idDelivery = -1;
+    void SetDelivery(int id) override { idDelivery = id; }
 };
 
 struct TestCentred : CentredPanel {
@@ -112,6 +121,42 @@ TEST_F(PanelKitTest, BottomPanelsSlideUpDimTheFieldAndOnCloseSlideDownRestoreItA
     }
 }
 
+// On the real screen: the opener's argument arrives, the panel starts below the screen, and the
+// camera switch hides the stick behind the backdrop until the panel is gone.
+TEST(KitOnTheScreen, AnOpenedPanelGetsItsArgumentDimsTheFieldAndGivesItBack) {
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 0);
+    w.engine.templates().Register(UIGameplay::kPanelDelivery, [](GameObject& root) {
+        auto* p = root.AddComponent<TestDelivery>();
+        p->openY = SlidePanel::kShortY;
+        p->dim = SlidePanel::Dim::NoBlades;
+        PanelKit::BottomBoard(root, SlidePanel::kShortY);
+    });
+    UIGameplay* screen = UIGame::Instance();
+    ASSERT_NE(screen, nullptr);
+    TriggerUI* trigger = screen->triggerUI.Get();
+    screen->ShowUIDelivery(1);
+    auto* panel = w.engine.FindFirst<TestDelivery>();
+    ASSERT_NE(panel, nullptr);
+    engine::Handle<TestDelivery> alive(panel);
+    EXPECT_EQ(panel->idDelivery, 1);
+    EXPECT_EQ(panel->uiGameplay.Get(), screen);
+    EXPECT_EQ(panel->transform().parent(), screen->pointLowerCenter.Get());
+    EXPECT_EQ(panel->GetComponent<engine::RectTransform>()->anchoredPosition.y, SlidePanel::kHiddenY);
+    w.RunSeconds(0.6);
+    EXPECT_EQ(panel->GetComponent<engine::RectTransform>()->anchoredPosition.y, SlidePanel::kShortY);
+    EXPECT_TRUE(trigger->panel->activeSelf());
+    EXPECT_FALSE(trigger->joytickObject->activeSelf());
+    EXPECT_NEAR(trigger->Size(), 2.5f, 1e-4f);
+
+    panel->OnclickClose();
+    w.RunSeconds(0.3);
+    EXPECT_EQ(alive.Get(), nullptr);
+    EXPECT_FALSE(trigger->panel->activeSelf());
+    EXPECT_TRUE(trigger->joytickObject->activeSelf());
+    DataGame::ClearTables();
+}
+
 TEST_F(PanelKitTest, CentredPanelsFillTheirAnchorAndPopTheirBoardInAndOut) {
     GameObject* root = w.engine.CreateObject("Centred");
     auto* p = root->AddComponent<TestCentred>();
@@ -174,9 +219,12 @@ TEST_F(PanelKitTest, PriceButtonsDimWhileThePriceCannotBePaidAndLightUpWhenItCan
         bool adReady, payable;
         const char* shows;
     } cases[] = {
-        {Currency::Coin, 100, 99, 1000, true, false, "100"},  {Currency::Coin, 100, 100, 0, false, true, "100"},
-        {Currency::Gem, 25, 1000, 24, true, false, "25"},     {Currency::Gem, 25, 0, 25, false, true, "25"},
-        {Currency::Advert, 0, 0, 0, false, false, "Free"},    {Currency::Advert, 0, 0, 0, true, true, "Free"},
+        {Currency::Coin, 100, 99, 1000, true, false, "100"},
+        {Currency::Coin, 100, 100, 0, false, true, "100"},
+        {Currency::Gem, 25, 1000, 24, true, false, "25"},
+        {Currency::Gem, 25, 0, 25, false, true, "25"},
+        {Currency::Advert, 0, 0, 0, false, false, "Free"},
+        {Currency::Advert, 0, 0, 0, true, true, "Free"},
         {Currency::Coin, 2147483647, 2147483647, 0, false, true, "2147483647"},
     };
     for (const Case& c : cases) {
