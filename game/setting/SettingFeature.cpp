@@ -10,8 +10,8 @@ namespace game {
 void SettingFeature::Register() {
     Feature f;
     f.name = "setting";
-    f.panels = {{UIGameplay::kPanelSetting, &SettingTemplate::Build,
-                 [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
+    f.panels = {
+        {UIGameplay::kPanelSetting, &SettingTemplate::Build, [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
     Features::Add(std::move(f));
 }
 

@@ -178,7 +178,8 @@ TEST_F(SettingPanel, EveryLanguageIsOfferedUnderItsOwnNameInTheTableOrder) {
     ASSERT_EQ(languages.size(), 12u);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(languages[i].name, LanguageTable::NameOf(i)) << i;
-        auto* name = s->imgButtonLanguage[i]->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
+        auto* name =
+            s->imgButtonLanguage[i]->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(name->text, languages[i].native) << i;
         EXPECT_EQ(name->language, languages[i].code) << i;
     }
@@ -279,8 +280,8 @@ TEST_F(SettingPanel, BothBoardsReadCleanlyInEveryLanguage) {
             bool script = i == 0 || i == 3 || i == 8 || i == 9 || i == 10;
             for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
                 if (width == 1080 && !script) continue;
-                std::string name = std::string("setting_") + localization->CurrentCode() + (board ? "_languages_" : "_") +
-                                   std::to_string(width) + ".png";
+                std::string name = std::string("setting_") + localization->CurrentCode() +
+                                   (board ? "_languages_" : "_") + std::to_string(width) + ".png";
                 SCOPED_TRACE(name);
                 ASSERT_TRUE(camera.Shoot(width, height, name));
                 // The language board hides the settings board beneath it.
