@@ -18,7 +18,7 @@ namespace {
 using namespace engine;
 
 constexpr Vec2 kRowSize{780, 150};
-constexpr Vec2 kLanguageCard{390, 112};
+constexpr Vec2 kLanguageCard{404, 112};
 
 // A row card that is one big button: icon, label, and what the row leads to on the right.
 GameObject* Row(GameObject* board, const std::string& name, float y, const std::string& icon, const std::string& term,
@@ -76,7 +76,7 @@ void SettingTemplate::Build(GameObject& root) {
     auto* loc = Engine::Current().GetService<Localization>();
     for (int i = 0; i < LanguageTable::kCount; ++i) {
         const Language* lang = loc ? loc->FindByName(LanguageTable::NameOf(i)) : nullptr;
-        float x = i % 2 == 0 ? -205.0f : 205.0f, y = 340 - 130.0f * (i / 2);
+        float x = i % 2 == 0 ? -210.0f : 210.0f, y = 340 - 130.0f * (i / 2);
         GameObject* card =
             ui::MakeRect(langBoard, "Language" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kLanguageCard);
         auto* img = ui::AddImage(card, panel->spriteSelect[0]);
@@ -85,13 +85,13 @@ void SettingTemplate::Build(GameObject& root) {
         pick->disabledColor = Color::White();
         KitPanel::Bind(pick, panel, &SystemSetting::OnclickPickLanguage, i);
         // Room on the right for the selected card's tick.
-        Text* t = PanelKit::FitText(card, "Name", {0.5f, 0.5f}, {-22, 5}, {300, 62},
+        Text* t = PanelKit::FitText(card, "Name", {0.5f, 0.5f}, {-32, 5}, {300, 62},
                                     lang ? lang->native : LanguageTable::NameOf(i), 48);
         t->language = lang ? lang->code : "";
         panel->imgButtonLanguage.push_back(img);
     }
     Button* back = PanelKit::ArtButton(langBoard, "CloseLanguage", {0.5f, 0.5f}, {0, -440}, {360, 120},
-                                       "art/ui/kit/price_coin.svg", "Menu/Close");
+                                       "art/ui/kit/price_coin.svg", "Menu/Close", PanelKit::kOnButton);
     KitPanel::Bind(back, panel, &SystemSetting::OnclickCloseLanguage);
     langBoard->SetActive(false);
     panel->boardLanguage = langBoard;

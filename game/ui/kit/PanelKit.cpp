@@ -80,12 +80,13 @@ Button* PanelKit::CloseButton(GameObject* board) {
 }
 
 Button* PanelKit::ArtButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                            const std::string& sprite, const std::string& term) {
+                            const std::string& sprite, const std::string& term, Color textColor) {
     GameObject* o = ui::MakeRect(parent, name, anchor, anchor, pos, size);
     ui::AddImage(o, sprite);
     Button* b = ui::AddButton(o);
     // The lip takes the bottom tenth of the art: the label sits on the face above it.
-    if (!term.empty()) Label(o, "Text", {0.5f, 0.5f}, {0, size.y * 0.05f}, {size.x - 60, size.y * 0.6f}, term, 48);
+    if (!term.empty())
+        Label(o, "Text", {0.5f, 0.5f}, {0, size.y * 0.05f}, {size.x - 60, size.y * 0.6f}, term, 48, textColor);
     return b;
 }
 

@@ -68,7 +68,7 @@ class PanelKit {
     // A labelled button on art of that shape (a kit price button, a language card).
     static engine::Button* ArtButton(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                      engine::Vec2 pos, engine::Vec2 size, const std::string& sprite,
-                                     const std::string& term);
+                                     const std::string& term, engine::Color textColor = kInk);
     // One tab per term across `width`, centred on pos (a point of the parent's top edge); tab i shows
     // pages[i]. Set the strip's onTab to the panel's tab handler.
     static TabStrip* Tabs(engine::GameObject* parent, engine::Vec2 pos, float width,
