@@ -12,13 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/TiledMap.h"
+#include "game/player/PlayerController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
-#include "game/player/PlayerController.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -27,25 +27,26 @@ using namespace game;
 namespace {
 
 // The areas the player reacts to.
-const std::vector<std::string> kAreaTags = {"Sell", "Upgrade", "ShopFarmer", "QuestFarmer", "Quest",   "Map",
-                                            "CompleteQuestMap", "Factory", "Shop", "Booster", "BoosterSkin", "Bridge"};
+const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",       "QuestFarmer",
+                                            "Quest", "Map",     "CompleteQuestMap", "Factory",
+                                            "Shop",  "Booster", "BoosterSkin",      "Bridge"};
 
 // Panels whose feature has not landed yet. A feature that lands its panel takes it off this list
 // (the test below fails until it does).
 const std::set<std::string> kPanelsNotBuiltYet = {
-    UIGameplay::kPanelUpgrade,     UIGameplay::kPanelFactory,     UIGameplay::kPanelShop,
-    UIGameplay::kPanelDelivery,    UIGameplay::kPanelBooster,     UIGameplay::kPanelSkinBooster,
-    UIGameplay::kPanelWatchGem,    UIGameplay::kPanelRewardBoss,  UIGameplay::kPanelDailyReward,
+    UIGameplay::kPanelUpgrade,  UIGameplay::kPanelFactory,    UIGameplay::kPanelShop,
+    UIGameplay::kPanelDelivery, UIGameplay::kPanelBooster,    UIGameplay::kPanelSkinBooster,
+    UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
     UIGameplay::kPanelSetting,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.
 const std::vector<int> kRequestedRewardKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 const std::set<std::string> kPlacements = {
-    PlacementKeys::R_UpgradeBlade,  PlacementKeys::R_UpgradeCapacity,  PlacementKeys::R_EvolveBlade,
-    PlacementKeys::R_FarmerSell,    PlacementKeys::R_FarmerQuest,      PlacementKeys::R_Booster_Capacity,
-    PlacementKeys::R_Booster_Blade, PlacementKeys::R_Booster_Speed,    PlacementKeys::R_UpgradeDelivery,
-    PlacementKeys::R_Booster_Coin,  PlacementKeys::R_Bonus_Gem,        PlacementKeys::R_Booster_Skin,
+    PlacementKeys::R_UpgradeBlade,  PlacementKeys::R_UpgradeCapacity, PlacementKeys::R_EvolveBlade,
+    PlacementKeys::R_FarmerSell,    PlacementKeys::R_FarmerQuest,     PlacementKeys::R_Booster_Capacity,
+    PlacementKeys::R_Booster_Blade, PlacementKeys::R_Booster_Speed,   PlacementKeys::R_UpgradeDelivery,
+    PlacementKeys::R_Booster_Coin,  PlacementKeys::R_Bonus_Gem,       PlacementKeys::R_Booster_Skin,
     PlacementKeys::R_Booster_Pet,   PlacementKeys::R_Bonus_KillBoss,
 };
 
