@@ -37,7 +37,6 @@ const std::set<std::string> kPanelsNotBuiltYet = {
     UIGameplay::kPanelUpgrade,  UIGameplay::kPanelFactory,    UIGameplay::kPanelShop,
     UIGameplay::kPanelDelivery, UIGameplay::kPanelBooster,    UIGameplay::kPanelSkinBooster,
     UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
-    UIGameplay::kPanelSetting,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.
