@@ -9,9 +9,14 @@
 //       engine::GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
 //       PanelKit::Title(board, "General/Upgrade");
 //       KitPanel::Bind(PanelKit::CloseButton(board), panel, &SystemUpgrade::OnclickClose);
-//       UpgradeLine* line = PanelKit::Line(page, "Spin", {0, 200}, "art/ui/icon_settings.svg", "Upgrade/Spin");
-//       ...
+//       std::vector<engine::GameObject*> pages{engine::ui::MakeFull(board, "Blades"), ...};
+//       TabStrip* tabs = PanelKit::Tabs(board, {0, -150}, 960, {"Upgrade/Tab_Blades", ...}, pages);
+//       tabs->onTab = [h = engine::Handle<SystemUpgrade>(panel)](int id) { h->OnclickBtnAll(id); };
+//       UpgradeLine* spin = PanelKit::Line(pages[0], "Spin", {0, 200}, "art/ui/icon_coin.svg", "Upgrade/Spin");
+//       KitPanel::Bind(spin->buy->button.Get(), panel, &SystemUpgrade::OnclickUpSpdSpin);
 //   }
+//
+// A bottom board's lowest kBannerClearance units lie under the banner advert: keep buttons above.
 
 #include <string>
 #include <vector>
