@@ -1,17 +1,28 @@
-// A whole first stage played by the bot, headless with the null renderer, from an empty save:
-// reported as simulated seconds per wall second and the peak memory of the process.
+// The bot playing headless with the null renderer, reported as simulated seconds per wall second:
+//  - BM_BotPlaysTheFirstStage: a whole first stage from an empty save through the app's command
+//    line, start-up included, with the peak memory of the process;
+//  - BM_BotPlaysWithCrops: a minute of play on the second stage's layout with its fields grown to
+//    about N crops, with the wall time per frame and per crop, to show how the cost grows with the
+//    field.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/AppSetup.h"
+#include "bench/GameRun.h"
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessRunner.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/harvest/FruitController.h"
+#include "game/harvest/FruitGenerator.h"
+#include "game/player/PlayerController.h"
 #include "game/tools/Bot.h"
 
 namespace {
@@ -42,5 +53,64 @@ void BM_BotPlaysTheFirstStage(benchmark::State& state) {
     state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
 }
 BENCHMARK(BM_BotPlaysTheFirstStage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Argument: about how many crops the fields grow.
+void BM_BotPlaysWithCrops(benchmark::State& state) {
+    constexpr double kPlaySeconds = 60;
+    const long frames = engine::HeadlessRunner::FramesFor(kPlaySeconds);
+    double wall = 0;
+    size_t crops = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::GameRun::Options options;
+        options.stage = 1;
+        options.bot = true;
+        bench::GameRun run(options);
+        // The fields come with the map, a frame or two into the scene, and fill themselves when they
+        // start.
+        auto grow = [&](engine::Engine&) {
+            auto* player = game::PlayerController::Instance.Get();
+            std::vector<game::FruitGenerator*> fields;
+            if (player)
+                for (auto* f : run.engine().FindAll<game::FruitGenerator>())
+                    if (f->fruitId >= 0 && f->fruitId < 3 && player->idFruit[f->fruitId] >= 0 &&
+                        player->idFruit[f->fruitId] < game::FruitController::kFirstAnimal)
+                        fields.push_back(f);
+            if (fields.empty()) return false;
+            // Square fields sharing the crops.
+            int side = std::max(
+                1, static_cast<int>(std::lround(std::sqrt(state.range(0) / static_cast<double>(fields.size())))));
+            for (auto* f : fields) f->row = f->col = side;
+            return true;
+        };
+        if (!run.ReachGameplay(2.0, grow)) {
+            state.SkipWithError("the gameplay scene did not load");
+            return;
+        }
+        crops = 0;
+        for (auto* f : run.engine().FindAll<game::FruitController>())
+            if (f->typeFruit < game::FruitController::kFirstAnimal) ++crops;
+        auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        for (long i = 0; i < frames; ++i) run.Tick();
+        state.PauseTiming();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    const double simulated = kPlaySeconds * static_cast<double>(state.iterations());
+    const double usPerFrame = 1e6 * wall / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    state.counters["crops"] = static_cast<double>(crops);
+    state.counters["simulated_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
+    state.counters["us_per_frame"] = usPerFrame;
+    state.counters["ns_per_crop_frame"] = crops ? 1000 * usPerFrame / static_cast<double>(crops) : 0;
+}
+BENCHMARK(BM_BotPlaysWithCrops)
+    ->ArgName("crops")
+    ->Arg(50)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(2500)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
