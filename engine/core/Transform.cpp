@@ -46,6 +46,12 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return p;
 }
 
+float Transform::worldZ() const {
+    float z = 0;
+    for (const Transform* t = this; t; t = t->parent_) z = z * t->localScale_.z + t->localPosition_.z;
+    return z;
+}
+
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;

@@ -37,6 +37,8 @@ class Transform : public Tracked {
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;
+    // position().z without the turns: z adds up through the parents.
+    float worldZ() const;
     // The local-to-world map in the xy plane, through all the parents. Kept until this transform or
     // a parent changes, so drawing every frame costs a lookup for whatever stood still.
     const Affine2& WorldMatrix() const;
