@@ -2,7 +2,9 @@
 
 // A UI text: a string drawn inside its rectangle at a size in canvas units, aligned and wrapped to
 // the rectangle's width. It is rasterised at the screen's pixel size when the string, its style or
-// the canvas scale changes, through the render system's text rasteriser.
+// the canvas scale changes, through the render system's text rasteriser. A rim (a dark edge that
+// reads on any ground) is baked into the same picture then, so the text is one draw however it
+// fades.
 
 #include <cstdint>
 #include <string>
@@ -33,12 +35,20 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1;
+    // The rim: how far it reaches around the glyphs (canvas units; 0 for none) and its colour.
+    float rimWidth = 0;
+    Color rimColor{0, 0, 0, 1};
+    // Directions the rim is traced in around the glyphs.
+    static constexpr int kRimDirections = 12;
 
     Text() = default;
     ~Text() override;
     void Draw(const UiDrawContext& ctx) override;
     // The style the text is rasterised with at a canvas scale.
     TextStyle StyleFor(float scale) const;
+    // A new RGBA surface: `glyphs` over a rim `radius` pixels wide all round it (the picture grows
+    // by the radius on every side). nullptr if the surface cannot be made.
+    static SDL_Surface* BakeRim(SDL_Surface* glyphs, int radius, Color rim);
 
   private:
     void Release();
@@ -47,6 +57,8 @@ class Text : public Graphic {
     std::string drawnText_;
     TextStyle drawnStyle_;
     TextRasterizer* drawnBy_ = nullptr;
+    int drawnRim_ = 0;  // pixels the baked rim adds on each side
+    Color drawnRimColor_;
 };
 
 }  // namespace engine
