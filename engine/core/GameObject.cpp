@@ -39,6 +39,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
     Engine& e = engine();
+    e.TouchLists(*this);
     e.StructureChanged();
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {
