@@ -27,7 +27,9 @@ Engine::~Engine() {
     // Objects go first, while the schedulers and systems they talk to still exist.
     TearDown(*activeScene_);
     TearDown(*persistentScene_);
+    systemSlots_.clear();
     systems_.clear();
+    systemSlots_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -163,13 +163,20 @@ class Engine {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
+        systemSlots_.clear();
         return raw;
     }
+    // The first system of the type; the answer is kept until a system is added.
     template <class T>
     T* GetSystem() const {
+        const size_t slot = TypeSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot].second) return static_cast<T*>(systemSlots_[slot].first);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+        systemSlots_[slot] = {found, true};
+        return found;
     }
 
     // Services the platform provides (store, clock, adverts, ...), one per type.
@@ -245,6 +252,8 @@ class Engine {
     TimerScheduler timers_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // GetSystem's answers by type slot, as T* and whether known.
+    mutable std::vector<std::pair<void*, bool>> systemSlots_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     // By type slot; made on a type's first query, then kept up to date.
     mutable std::vector<std::unique_ptr<ComponentTypeList>> typeLists_;

@@ -15,11 +15,15 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-void GameObject::SetLayer(int layer) { layer_ = layer; }
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_.NotifyListeners();
+}
 
 void GameObject::SetLayer(const std::string& layerName) {
     int l = Layers::NameToLayer(layerName);
-    if (l >= 0) layer_ = l;
+    if (l >= 0) SetLayer(l);
 }
 
 void GameObject::SetActive(bool active) {

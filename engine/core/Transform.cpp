@@ -55,7 +55,19 @@ float Transform::worldZ() const {
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    NotifyListeners();
     for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::AddListener(TransformListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+}
+
+void Transform::RemoveListener(TransformListener* listener) { std::erase(listeners_, listener); }
+
+void Transform::NotifyListeners() {
+    // A listener may leave while it is told.
+    for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->TransformChanged();
 }
 
 const Affine2& Transform::WorldMatrix() const {

@@ -8,6 +8,7 @@
 #include "engine/core/Affine2.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 
 namespace engine {
 
@@ -62,6 +63,11 @@ class Transform : public Tracked {
     // Counts every change of the local values.
     unsigned long version() const { return version_; }
 
+    // Listeners are not owned and must leave before they go.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+    void NotifyListeners();
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -74,6 +80,7 @@ class Transform : public Tracked {
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

@@ -69,11 +69,21 @@ void Collider::Attach() {
     CreateFixtures();
     world_->Add(*this);
     attached_ = true;
+    transform().AddListener(this);
+    TransformChanged();
+}
+
+void Collider::TransformChanged() {
+    if (queued_ || !attached_ || !world_) return;
+    queued_ = true;
+    world_->moved_.push_back(this);
 }
 
 void Collider::Detach() {
     if (!attached_) return;
+    transform().RemoveListener(this);
     if (world_) {
+        if (queued_) std::erase(world_->moved_, this);
         if (ownBody_)
             world_->world().DestroyBody(ownBody_);  // takes its fixtures along
         else
@@ -84,6 +94,7 @@ void Collider::Detach() {
     rigidBody_ = nullptr;
     fixtures_.clear();
     attached_ = false;
+    queued_ = false;
     ++generation_;
 }
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ namespace engine {
 class PhysicsWorld;
 class RigidBody;
 
-class Collider : public Component {
+class Collider : public Component, public TransformListener {
   public:
     using Shape = std::variant<b2CircleShape, b2PolygonShape>;
 
@@ -50,6 +51,8 @@ class Collider : public Component {
     void OnEnable() final;
     void OnDisable() final;
     void OnDestroy() final;
+    // Queues the collider for the next sync: only moved colliders are looked at.
+    void TransformChanged() final;
 
   protected:
     // The shapes in the body's frame for an object of world scale `scale`, offset included.
@@ -87,6 +90,8 @@ class Collider : public Component {
     // The transform's world stamp at the last sync.
     unsigned long syncedStamp_ = 0;
     bool synced_ = false;
+    // In the world's list of colliders to sync.
+    bool queued_ = false;
 
     bool isTrigger_ = false;
     Vec2 offset_{};

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -71,6 +72,8 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys its objects first; anything left forgets the world it is leaving.
     for (Collider* c : colliders_) {
+        c->transform().RemoveListener(c);
+        c->queued_ = false;
         c->world_ = nullptr;
         c->ownBody_ = nullptr;
         c->rigidBody_ = nullptr;
@@ -109,7 +112,11 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
-    for (Collider* c : colliders_) c->Sync();
+    // A sync computes the world placement again, so a collider moved later is queued afresh.
+    std::swap(syncing_, moved_);
+    for (Collider* c : syncing_) c->queued_ = false;
+    for (Collider* c : syncing_) c->Sync();
+    syncing_.clear();
 }
 
 void PhysicsWorld::DeliverContacts() {

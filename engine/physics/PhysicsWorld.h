@@ -80,6 +80,9 @@ class PhysicsWorld : public EngineSystem {
     std::unique_ptr<b2World> world_;
     std::unique_ptr<ContactQueue> contacts_;
     std::vector<Collider*> colliders_;
+    // Colliders whose transform or layer changed since their last sync.
+    std::vector<Collider*> moved_;
+    std::vector<Collider*> syncing_;
     std::vector<RigidBody*> bodies_;
 };
 
