@@ -255,6 +255,7 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
         DrawWorld(*camera, w, h);
     }
     Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr);
+    if (overlay_) overlay_(r);
     r.EndFrame();
 }
 

@@ -10,6 +10,7 @@
 // component that listens. The renderer is swappable: a null renderer by default, the window's, or an offscreen one for
 // screenshots.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,10 @@ class RenderSystem : public EngineSystem {
     Renderer& renderer() { return *renderer_; }
     // Returns the renderer it replaces.
     std::unique_ptr<Renderer> SetRenderer(std::unique_ptr<Renderer> renderer);
+
+    // Drawn over everything, in screen pixels, at the end of each drawn frame (the frame overlay);
+    // empty for none.
+    void SetOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
     // Not owned; nullptr restores the built-in fallback.
     void SetTextRasterizer(TextRasterizer* text) { text_ = text; }
@@ -92,6 +97,7 @@ class RenderSystem : public EngineSystem {
     std::vector<Drawable*> fresh_;
     std::vector<DrawItem> items_;
     FrameStats stats_;
+    std::function<void(Renderer&)> overlay_;
 };
 
 // Maps a world draw item to screen corners (TL, TR, BR, BL of the image).
