@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -79,6 +80,12 @@ struct Ratio {
     }
 } gRatio;
 
+// Repetitions keep their fastest run: the one least disturbed by the rest of the machine.
+void Keep(std::map<int, double>& best, int n, double ns) {
+    auto [it, fresh] = best.try_emplace(n, ns);
+    if (!fresh) it->second = std::min(it->second, ns);
+}
+
 double NsPerFrame(std::chrono::steady_clock::duration d, benchmark::State& state) {
     return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(state.iterations());
 }
@@ -100,7 +107,7 @@ void EngineSprites(benchmark::State& state) {
     render->DrawFrame(engine, false);  // loads the texture
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) render->DrawFrame(engine, false);
-    gRatio.engineNs[n] = NsPerFrame(std::chrono::steady_clock::now() - start, state);
+    Keep(gRatio.engineNs, n, NsPerFrame(std::chrono::steady_clock::now() - start, state));
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -134,7 +141,7 @@ void PlainSdlSprites(benchmark::State& state) {
         SDL_RenderClear(r);
         for (auto& rect : rects) SDL_RenderCopy(r, t, nullptr, &rect);
     }
-    gRatio.plainNs[n] = NsPerFrame(std::chrono::steady_clock::now() - start, state);
+    Keep(gRatio.plainNs, n, NsPerFrame(std::chrono::steady_clock::now() - start, state));
     state.SetItemsProcessed(state.iterations() * n);
     SDL_DestroyTexture(t);
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +28,15 @@
 
 namespace {
 
+// This thread's CPU seconds: a shared machine's other work does not count.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_BotPlaysTheFirstStage(benchmark::State& state) {
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         auto dir = std::filesystem::temp_directory_path() / ("orchardine-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
@@ -40,8 +48,10 @@ void BM_BotPlaysTheFirstStage(benchmark::State& state) {
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = CpuSeconds();
         app::RunWithResult(static_cast<int>(argv.size()), argv.data());
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         if (!game::Bot::lastRunWins.empty()) simulated += game::Bot::lastRunWins.front().seconds;
         std::filesystem::remove_all(dir);
     }
@@ -49,6 +59,7 @@ void BM_BotPlaysTheFirstStage(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["simulated_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
+    state.counters["simulated_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["stage_seconds"] = simulated / static_cast<double>(state.iterations());
     state.counters["peak_rss_MB"] = usage.ru_maxrss / 1024.0;
 }
@@ -58,7 +69,7 @@ BENCHMARK(BM_BotPlaysTheFirstStage)->Unit(benchmark::kMillisecond)->Iterations(3
 void BM_BotPlaysWithCrops(benchmark::State& state) {
     constexpr double kPlaySeconds = 60;
     const long frames = engine::HeadlessRunner::FramesFor(kPlaySeconds);
-    double wall = 0;
+    double wall = 0, cpu = 0;
     size_t crops = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,16 +102,20 @@ void BM_BotPlaysWithCrops(benchmark::State& state) {
         for (auto* f : run.engine().FindAll<game::FruitController>())
             if (f->typeFruit < game::FruitController::kFirstAnimal) ++crops;
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = CpuSeconds();
         state.ResumeTiming();
         for (long i = 0; i < frames; ++i) run.Tick();
         state.PauseTiming();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += CpuSeconds() - cpuStart;
         state.ResumeTiming();
     }
     const double simulated = kPlaySeconds * static_cast<double>(state.iterations());
-    const double usPerFrame = 1e6 * wall / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
+    // Per frame in CPU time, so a busy machine does not blur the growth with the field.
+    const double usPerFrame = 1e6 * cpu / (static_cast<double>(frames) * static_cast<double>(state.iterations()));
     state.counters["crops"] = static_cast<double>(crops);
     state.counters["simulated_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
+    state.counters["simulated_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["us_per_frame"] = usPerFrame;
     state.counters["ns_per_crop_frame"] = crops ? 1000 * usPerFrame / static_cast<double>(crops) : 0;
 }
