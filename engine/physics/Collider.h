@@ -1,9 +1,11 @@
 #pragma once
 
 // Base of the 2D colliders. A collider is a set of Box2D fixtures on the rigid body of its own
-// object if there is one, else on a static body of its own that follows the object's world
-// transform. A trigger is a sensor: it reports trigger-enter and never pushes anything; a solid
-// collider stops dynamic bodies. The collision category is the object's layer (bit 1 << layer).
+// object if there is one. Without one, a collider that has not moved since it came into the world
+// has its fixtures, placed where it stands, on the world's one shared static body (Box2D walks every
+// body each step, so a field of still crops costs nothing); once it moves it gets a static body of
+// its own that follows the object's world transform. A trigger is a sensor: it reports trigger-enter and never pushes
+// anything; a solid collider stops dynamic bodies. The collision category is the object's layer (bit 1 << layer).
 //
 // Box2D only reports a contact when one side is a dynamic body, so two static triggers never meet:
 // the player carries the rigid body that makes its contacts with areas and pick-ups.
@@ -75,6 +77,8 @@ class Collider : public Component, public TransformListener {
 
     PhysicsWorld* world_ = nullptr;
     b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
+    bool shared_ = false;        // on the world's shared static body
+    bool everMoved_ = false;
     RigidBody* rigidBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     bool attached_ = false;

@@ -74,6 +74,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
         c->transform().RemoveListener(c);
         c->queued_ = false;
+        c->shared_ = false;
         c->world_ = nullptr;
         c->ownBody_ = nullptr;
         c->rigidBody_ = nullptr;
@@ -85,6 +86,15 @@ PhysicsWorld::~PhysicsWorld() {
         b->body_ = nullptr;
     }
     world_->SetContactListener(nullptr);
+}
+
+b2Body& PhysicsWorld::SharedBody() {
+    if (!shared_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        shared_ = world_->CreateBody(&def);
+    }
+    return *shared_;
 }
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {

@@ -60,6 +60,8 @@ class PhysicsWorld : public EngineSystem {
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers);
 
     b2World& world() { return *world_; }
+    // The static body at the origin that still colliders share.
+    b2Body& SharedBody();
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
 
@@ -78,6 +80,7 @@ class PhysicsWorld : public EngineSystem {
     void DeliverContacts();
 
     std::unique_ptr<b2World> world_;
+    b2Body* shared_ = nullptr;
     std::unique_ptr<ContactQueue> contacts_;
     std::vector<Collider*> colliders_;
     // Colliders whose transform or layer changed since their last sync.
