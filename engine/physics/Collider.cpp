@@ -61,6 +61,7 @@ void Collider::Attach() {
     pushedLayer_ = gameObject().layer();
     synced_ = false;
     shared_ = !rigidBody_ && !everMoved_;
+    attachedAtStep_ = world_->steps_;
     if (!rigidBody_ && !shared_) {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -174,6 +175,13 @@ void Collider::Sync() {
     float r = t.rotation();
     if (shared_) {
         if (p == pushedPosition_ && r == pushedRotation_) return;
+        if (world_->steps_ == attachedAtStep_) {
+            // Set in place after it was made (a template's child placed by its builder).
+            pushedPosition_ = p;
+            pushedRotation_ = r;
+            Rebuild();
+            return;
+        }
         // It moves after all: onto a body of its own, with no second enter for what it touches.
         world_->KeepTouching(*this);
         DestroyFixtures();

@@ -79,6 +79,8 @@ class Collider : public Component, public TransformListener {
     b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
     bool shared_ = false;        // on the world's shared static body
     bool everMoved_ = false;
+    // The world's step count when it came in: placed again before any step, it is still still.
+    unsigned long attachedAtStep_ = 0;
     RigidBody* rigidBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     bool attached_ = false;

@@ -115,6 +115,7 @@ void PhysicsWorld::Step(float dt) {
     n = std::clamp(n, 1, kMaxSubSteps);
     float h = dt / static_cast<float>(n);
     for (int i = 0; i < n; ++i) world_->Step(h, 8, 3);
+    ++steps_;
     contacts_->suppressed.clear();
 
     for (RigidBody* b : bodies_) b->PullTransform();

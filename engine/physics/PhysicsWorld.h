@@ -81,6 +81,7 @@ class PhysicsWorld : public EngineSystem {
 
     std::unique_ptr<b2World> world_;
     b2Body* shared_ = nullptr;
+    unsigned long steps_ = 0;
     std::unique_ptr<ContactQueue> contacts_;
     std::vector<Collider*> colliders_;
     // Colliders whose transform or layer changed since their last sync.
