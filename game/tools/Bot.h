@@ -61,6 +61,14 @@ class Bot : public engine::EngineSystem {
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // The first active object of the scene with the tag, kept while it stays so; looked for again
+    // only after the scene's objects changed.
+    struct TaggedLookup {
+        engine::Handle<engine::GameObject> object;
+        unsigned long version = 0;
+        bool searched = false;
+    };
+    engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -84,6 +92,7 @@ class Bot : public engine::EngineSystem {
     std::array<double, kGoals> goalSeconds_{};
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    TaggedLookup board_, shop_;
 };
 
 }  // namespace game

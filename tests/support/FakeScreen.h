@@ -38,7 +38,9 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void ShowUIBooster(int, engine::GameObject*) override { calls.push_back("ShowUIBooster"); }
     void ShowUISkinBooster(int, engine::GameObject*) override { calls.push_back("ShowUISkinBooster"); }
     void ShowUIWatchBonusGem(int) override { calls.push_back("ShowUIWatchBonusGem"); }
-    void ShowUIWatchBonusRewardKillBoss(game::RewardInfo) override { calls.push_back("ShowUIWatchBonusRewardKillBoss"); }
+    void ShowUIWatchBonusRewardKillBoss(game::RewardInfo) override {
+        calls.push_back("ShowUIWatchBonusRewardKillBoss");
+    }
     void ShowUIDailyReward() override { calls.push_back("ShowUIDailyReward"); }
     void ShowUISetting() override { calls.push_back("ShowUISetting"); }
     void CheckShowAdsFull() override { calls.push_back("CheckShowAdsFull"); }
