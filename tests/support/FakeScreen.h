@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "game/core/GameManager.h"
 #include "game/ui/IGameplayScreen.h"
 
 namespace testing_world {
@@ -24,6 +25,8 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     bool directionBossShown = false;
     std::vector<game::RewardInfo> bossRewards;
     std::vector<int> bonusGems;
+    // The gem balance when each bonus-gem offer opened.
+    std::vector<int> gemsAtBonus;
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -46,6 +49,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void ShowUIWatchBonusGem(int gemBase) override {
         calls.push_back("ShowUIWatchBonusGem");
         bonusGems.push_back(gemBase);
+        gemsAtBonus.push_back(game::GameManager::totalGem);
     }
     void ShowUIWatchBonusRewardKillBoss(game::RewardInfo reward) override {
         calls.push_back("ShowUIWatchBonusRewardKillBoss");
