@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "game/character/CharacterStateController.h"
 #include "game/core/SaveGameController.h"
 #include "game/player/MoveController.h"
@@ -301,4 +303,21 @@ TEST_F(CoinEveryHit, ACoinStillFlyingWhenTheSceneEndsIsPaid) {
     w.RunFrames(1);
     EXPECT_EQ(GameManager::totalCoin, coins + 10);
     EXPECT_EQ(HandOverLedger::PendingCount(), 0u);
+}
+
+TEST_F(BossTest, TheArrowShowsOnlyWhileTheBossIsOutOfTheCamerasView) {
+    engine::RenderSystem::Install(w.engine);
+    engine::GameObject* cam = w.engine.CreateObject("Camera");
+    cam->AddComponent<engine::Camera>()->orthographicSize = 6;
+    cam->transform().SetPosition({kStartX, 11, -10});
+    Bring();
+    // It rises in view: no arrow.
+    EXPECT_FALSE(screen->directionBossShown);
+    cam->transform().SetPosition({-40, -40, -10});
+    w.RunFrames(2);
+    EXPECT_TRUE(screen->directionBossShown);
+    cam->transform().SetPosition({kStartX, 11, -10});
+    w.RunFrames(2);
+    EXPECT_FALSE(screen->directionBossShown);
+    EXPECT_GT(screen->Count("DirectionArrow"), 3);
 }
