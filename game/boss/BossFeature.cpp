@@ -13,7 +13,8 @@ void BossFeature::Register() {
     f.mapClasses = {{"bossLane", BossLane::Build}};
     f.tuning = {
         {{"boss.json"}, [](const std::filesystem::path& dir) { BossTuning::CheckedFrom(dir); }},
-        {{"maps.json"}, [](const std::filesystem::path& dir) { BossLane::CheckLayouts(dir.parent_path()); }},
+        // The lanes of the maps the stages use; no file of its own.
+        {{}, [](const std::filesystem::path& dir) { BossLane::CheckLayouts(dir.parent_path()); }},
     };
     f.templates = [](engine::Engine& e) { BossTemplates::Register(e); };
     Features::Add(std::move(f));

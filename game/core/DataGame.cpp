@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/ProduceId.h"
+
 namespace game {
 
 std::vector<std::shared_ptr<DataQuestList>> DataGame::listDataQuest;
@@ -32,14 +34,10 @@ const std::vector<DataQuest>& DataGame::QuestsOfStage(int stage) {
 }
 
 const DataPriceFruit* DataGame::PriceOf(int produceId) {
-    if (produceId >= 0 && produceId < 100) {
-        return produceId < static_cast<int>(listDataPriceFruit.size()) ? listDataPriceFruit[produceId].get() : nullptr;
-    }
-    if (produceId >= 100 && produceId < 1000) {
-        int k = produceId - 100;
-        return k < static_cast<int>(listDataPriceAnimal.size()) ? listDataPriceAnimal[k].get() : nullptr;
-    }
-    return nullptr;
+    int k = ProduceId::Entry(produceId);
+    if (k < 0) return nullptr;
+    const auto& table = ProduceId::IsCrop(produceId) ? listDataPriceFruit : listDataPriceAnimal;
+    return k < static_cast<int>(table.size()) ? table[k].get() : nullptr;
 }
 
 void DataGame::ClearTables() {

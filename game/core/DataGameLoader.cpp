@@ -5,6 +5,7 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 #include "game/core/DataGame.h"
+#include "game/core/ProduceId.h"
 
 namespace game {
 
@@ -47,8 +48,10 @@ void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) 
             row.AllowOnly({"produce", "amount"});
             DataQuest q;
             q.idFruit = row["produce"].Int();
-            bool known = (q.idFruit >= 0 && q.idFruit < static_cast<int>(data.dataPriceFruit.size())) ||
-                         (q.idFruit >= 100 && q.idFruit < 100 + static_cast<int>(data.dataPriceAnimal.size()));
+            int entry = ProduceId::Entry(q.idFruit);
+            bool known =
+                entry >= 0 && entry < static_cast<int>(ProduceId::IsCrop(q.idFruit) ? data.dataPriceFruit.size()
+                                                                                    : data.dataPriceAnimal.size());
             if (!known)
                 row["produce"].Fail("expected a produce id listed in produce.json, found " + std::to_string(q.idFruit));
             for (const DataQuest& other : list->listDataQuest)

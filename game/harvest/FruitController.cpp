@@ -9,6 +9,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/Observer.h"
+#include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AudioController.h"
 
@@ -42,9 +43,7 @@ void FruitController::SetPlayer() {
     for (int p = 0; p < 3; ++p) {
         if (player->idFruit[p] != typeFruit) continue;
         idPos = p;
-        const auto& list = typeFruit < kFirstAnimal ? DataGame::listDataPriceFruit : DataGame::listDataPriceAnimal;
-        size_t entry = static_cast<size_t>(typeFruit < kFirstAnimal ? typeFruit : typeFruit - kFirstAnimal);
-        if (entry < list.size() && list[entry]) pointFruit = list[entry]->pointFruit;
+        if (const DataPriceFruit* price = DataGame::PriceOf(typeFruit)) pointFruit = price->pointFruit;
         return;
     }
 }
@@ -149,37 +148,22 @@ engine::Routine FruitController::CompleteShake(engine::Handle<engine::Transform>
 }
 
 void FruitController::HopOut(std::function<void(engine::Handle<engine::GameObject>)> onLanded) {
-    engine::Engine& e = engine();
-    engine::Random& rnd = e.random();
+    engine::Random& rnd = engine().random();
     int side = rnd.Range(0, 2);
     engine::Vec3 at = transform().position();
-    engine::GameObject* item = e.Instantiate(fruitTemplate, at, rnd.Range(0.0f, 360.0f));
-    if (!item) return;
+    float rotation = rnd.Range(0.0f, 360.0f);
     float dx = side == 1 ? rnd.Range(0.4f, 1.0f) : rnd.Range(-1.0f, -0.4f);
     float dy = rnd.Range(-0.6f, 0.4f);
-    engine::Handle<engine::GameObject> handle = item;
-    engine::Tweens::Jump(item->transform(), {at.x + dx, at.y + dy, 0}, 3, 1, kHopSeconds)
-        .SetEase(engine::Ease::OutSine)
-        .OnComplete([handle, onLanded = std::move(onLanded)] { onLanded(handle); });
+    PieceFlight::HopOut(engine(), fruitTemplate, at, rotation, {at.x + dx, at.y + dy, 0}, 3, kHopSeconds,
+                        std::move(onLanded));
 }
 
 void FruitController::JumpInto(engine::Handle<engine::GameObject> fruit, engine::Handle<engine::Transform> player,
                                std::function<void()> onArrived) {
-    auto* item = fruit.Get();
-    auto* to = player.Get();
-    if (!item) return;
-    if (!to) {
-        engine().Destroy(item);
-        return;
-    }
-    item->transform().SetParent(to, true);
-    engine::Engine* e = &engine();
-    engine::Tweens::LocalJump(item->transform(), {0, 0, 0}, 3, 1, kFlySeconds)
-        .OnComplete([fruit, e, onArrived = std::move(onArrived)] {
-            if (auto* a = AudioController::Instance()) a->SoundAddItem();
-            onArrived();
-            if (auto* i = fruit.Get()) e->Destroy(i);
-        });
+    PieceFlight::JumpInto(fruit, player, 3, kFlySeconds, [onArrived = std::move(onArrived)] {
+        if (auto* a = AudioController::Instance()) a->SoundAddItem();
+        onArrived();
+    });
 }
 
 void FruitController::InstanceFruit(engine::Handle<engine::Transform> player, bool isTree) {

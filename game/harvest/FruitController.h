@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/timing/Routine.h"
+#include "game/core/ProduceId.h"
 #include "game/harvest/IHit.h"
 
 namespace engine {
@@ -27,10 +28,8 @@ namespace game {
 
 class FruitController : public engine::Component, public IHit {
   public:
-    // Produce ids: below this a crop, from 100 an animal; from 1000 wood and other targets that
-    // fill no quest slot.
-    static constexpr int kFirstAnimal = 100;
-    static constexpr int kFirstWood = 1000;
+    static constexpr int kFirstAnimal = ProduceId::kFirstAnimal;
+    static constexpr int kFirstWood = ProduceId::kFirstTree;
     static constexpr float kFlashSeconds = 0.05f;
     static constexpr float kHopSeconds = 0.4f;
     static constexpr float kRestSeconds = 0.75f;

@@ -124,6 +124,12 @@ class PlayerController : public engine::Component {
     void PayWoodBridge(engine::GameObject& bridge);
 
   private:
+    static constexpr float kTextSpread = 0.4f;
+    static constexpr float kBonusTextSpread = 0.9f;
+    static constexpr int kPiecesPerSlot = 8;
+    static constexpr int kWoodPieces = 5;
+    static constexpr int kCoins = 6;
+
     // One sale's coins: what the first landing credits and shows.
     struct SaleCoins {
         HandOverLedger::Id settlement = 0;

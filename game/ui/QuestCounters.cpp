@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataGame.h"
+#include "game/core/ProduceId.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 std::string QuestCounters::IconOf(int produceId) {
     const DataPriceFruit* price = DataGame::PriceOf(produceId);
     if (!price || price->name.empty()) return "";
-    return "art/produce/" + price->name + (produceId >= 100 ? "_produce" : "") + ".svg";
+    return "art/produce/" + price->name + (ProduceId::IsAnimal(produceId) ? "_produce" : "") + ".svg";
 }
 
 void QuestCounters::LateUpdate() {

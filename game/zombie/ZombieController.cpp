@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
 #include "game/zombie/SpawnZombie.h"
 
@@ -152,16 +153,12 @@ engine::Routine ZombieController::FlyToP(engine::Handle<engine::GameObject> frui
         if (item) item->engine().Destroy(item);
         co_return;
     }
-    item->transform().SetParent(to, true);
-    engine::Engine* e = &item->engine();
-    engine::Tweens::LocalJump(item->transform(), {0, 0, 0}, 3, 1, kFlySeconds)
-        .OnComplete([fruit, e, isGem, amount, settlement] {
-            // A save in mid-flight may have paid it already; the offer opens all the same.
-            HandOverLedger::Settle(settlement);
-            if (isGem)
-                if (auto* p = PlayerController::Instance.Get()) p->ShowQuestionAds(amount);
-            if (auto* i = fruit.Get()) e->Destroy(i);
-        });
+    PieceFlight::JumpInto(fruit, pos, 3, kFlySeconds, [isGem, amount, settlement] {
+        // A save in mid-flight may have paid it already; the offer opens all the same.
+        HandOverLedger::Settle(settlement);
+        if (isGem)
+            if (auto* p = PlayerController::Instance.Get()) p->ShowQuestionAds(amount);
+    });
 }
 
 engine::Drawable* ZombieController::SortingRenderer() {

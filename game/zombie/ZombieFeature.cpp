@@ -13,7 +13,8 @@ void ZombieFeature::Register() {
     f.mapClasses = {{"zombieZone", ZombieZone::Build}};
     f.tuning = {
         {{"zombies.json"}, [](const std::filesystem::path& dir) { ZombieTuning::LoadFrom(dir); }},
-        {{"maps.json"}, [](const std::filesystem::path& dir) { ZombieZone::CheckLayouts(dir.parent_path()); }},
+        // The zones of the maps the stages use; no file of its own.
+        {{}, [](const std::filesystem::path& dir) { ZombieZone::CheckLayouts(dir.parent_path()); }},
     };
     f.templates = [](engine::Engine& e) { ZombieTemplates::Register(e); };
     Features::Add(std::move(f));

@@ -1,0 +1,192 @@
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/timing/Tweens.h"
+#include "game/core/DataGame.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveGameController.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
+#include "game/economy/QuestStage.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/harvest/BladeController.h"
+#include "game/player/ArrowDirection.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TutorialChat.h"
+#include "game/player/TutorialStep.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/AudioController.h"
+#include "game/services/RateManager.h"
+#include "game/ui/ImageFlicker.h"
+#include "game/ui/MotionGame.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void PlayerController::SellAtShop(engine::GameObject& area) {
+    if (isTrigger) return;
+    isTrigger = true;
+    StartRoutine(AfterTrigger());
+    if (GameManager::tutorial == TutorialStep::kSell) {
+        GameManager::tutorial = TutorialStep::kDone;
+        if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowExit);
+        ShowArrow(false);
+        SetActiveTutorialChat(false, TutorialStep::kChatSell);
+    }
+    Sell();
+    posShop = area.transform().position();
+    SellLoad(area.transform(), {});
+    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
+}
+
+void PlayerController::OpenFarmerShop() {
+    engine::GameObject* farmer = col.Get();
+    if (!farmer || isTrigger) return;
+    isTrigger = true;
+    StartRoutine(AfterTrigger());
+    Sell();
+    posShop = farmer->transform().position();
+    SellLoad(farmer->transform(), farmer->GetComponent<FarmerShop>());
+}
+
+void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer) {
+    // Priced and emptied at once; the coins are owed until the first coin lands.
+    std::vector<int> sold;
+    for (size_t i = 0; i < GameManager::totalFruit.size(); ++i) {
+        if (GameManager::totalFruit[i] <= 0) continue;
+        if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
+        const DataPriceFruit* price = i < idFruit.size() ? DataGame::PriceOf(idFruit[i]) : nullptr;
+        totalCoin += GameManager::totalFruit[i] * (price ? price->priceFruit : 0);
+        GameManager::totalFruit[i] = 0;
+        sold.push_back(static_cast<int>(i));
+    }
+    if (GameManager::isIncreaseCoin)
+        totalCoinIncrease = static_cast<int>(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
+    if (sold.empty()) return;
+    SaleCoins sale{0, totalCoin, totalCoinIncrease};
+    int owed = sale.coins + sale.bonus;
+    sale.settlement = HandOverLedger::Open([owed] { GameManager::totalCoin += owed; });
+    engine::Handle<engine::Transform> shop = &into;
+    engine::Handle<PlayerController> self = this;
+    bool toFarmer = farmer.Get() != nullptr;
+    bool flying = false;
+    for (int slot : sold) {
+        const std::string* path = PieceOf(idFruit[slot]);
+        for (int k = 0; path && k < kPiecesPerSlot; ++k)
+            flying |= HopOut(*path, [self, shop, sale, farmer, toFarmer](engine::Handle<engine::GameObject> piece) {
+                auto* p = self.Get();
+                if (!p) return;
+                p->StartRoutine(toFarmer ? p->FlyToShopFarmer(piece, shop, sale, farmer)
+                                         : p->FlyToShop(piece, shop, sale));
+            });
+    }
+    // Without pieces to wait for, the coins come back at once.
+    if (!flying) {
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+        if (auto* f = farmer.Get()) f->MoveToShop();
+    }
+}
+
+void PlayerController::Sell() {
+    totalCoin = 0;
+    totalCoinIncrease = 0;
+    isAddCoin = false;
+    isBayCoin = false;
+    isFull = false;
+    GameManager::totalPointFruit = 0;
+    if (auto* flicker = imgFlickerFull.Get()) flicker->CancelFlicker();
+    if (auto* blades = bladeCon.Get()) blades->HideBlade(true);
+    SlideKho();
+}
+
+engine::Routine PlayerController::FlyToShop(engine::Handle<engine::GameObject> piece,
+                                            engine::Handle<engine::Transform> shop, SaleCoins sale) {
+    return FlyInto(piece, shop, [this, sale] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+    });
+}
+
+engine::Routine PlayerController::FlyToShopFarmer(engine::Handle<engine::GameObject> piece,
+                                                  engine::Handle<engine::Transform> farmer, SaleCoins sale,
+                                                  engine::Handle<FarmerShop> walker) {
+    return FlyInto(piece, farmer, [this, sale, walker] {
+        if (isBayCoin) return;
+        isBayCoin = true;
+        StartRoutine(CoinFly(sale));
+        if (auto* f = walker.Get()) f->MoveToShop();
+    });
+}
+
+engine::Routine PlayerController::CoinFly(SaleCoins sale) {
+    if (auto* audio = AudioController::Instance()) audio->SoundDropCoin();
+    for (int k = 1; k <= kCoins; ++k) {
+        co_await engine::Wait(0.1f);
+        FlyCoin(posShop, sale, true);
+    }
+}
+
+engine::Routine PlayerController::CoinFlyFactory(SaleCoins sale) {
+    if (auto* audio = AudioController::Instance()) audio->SoundDropCoin();
+    engine::Vec3 from = posFactory.Get() ? posFactory->position() : transform().position();
+    for (int k = 1; k <= kCoins; ++k) {
+        co_await engine::Wait(0.1f);
+        FlyCoin(from, sale, false);
+    }
+    isAddCoin = false;
+}
+
+void PlayerController::FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus) {
+    engine::GameObject* piece = coin.empty() ? nullptr : engine().Instantiate(coin, from);
+    if (!piece) {
+        CoinLanded(sale, withBonus);
+        return;
+    }
+    piece->transform().SetParent(&transform(), true);
+    engine::Handle<PlayerController> self = this;
+    engine::Handle<engine::GameObject> handle = piece;
+    engine::Tweens::LocalJump(piece->transform(), {0, 0, 0}, 2.5f, 1, 0.75f)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([self, handle, sale, withBonus] {
+            if (auto* p = self.Get()) p->CoinLanded(sale, withBonus);
+            if (auto* gone = handle.Get()) gone->engine().Destroy(gone);
+        });
+}
+
+void PlayerController::CoinLanded(SaleCoins sale, bool withBonus) {
+    if (auto* audio = AudioController::Instance()) audio->SoundPickCoin();
+    if (!isAddCoin) {
+        isAddCoin = true;
+        for (int k = 0; k < kCoins; ++k) {
+            if (auto* text = RisingText(textPrice, kTextSpread))
+                if (auto* motion = text->GetComponent<MotionGame>()) {
+                    motion->Fly();
+                    motion->SetText(sale.coins / kCoins);
+                }
+            if (!withBonus || sale.bonus <= 0) continue;
+            if (auto* text = RisingText(textPriceI, kBonusTextSpread))
+                if (auto* motion = text->GetComponent<MotionGame>()) {
+                    motion->Fly();
+                    motion->SetText(sale.bonus / kCoins);
+                }
+        }
+    }
+    // Once per sale: the first landing, unless a save or the scene's end settled it already.
+    HandOverLedger::Settle(sale.settlement);
+}
+
+void PlayerController::DropCoinFacetory(int _totalCoin) {
+    totalCoin = _totalCoin;
+    SaleCoins sale{0, _totalCoin, 0};
+    sale.settlement = HandOverLedger::Open([_totalCoin] { GameManager::totalCoin += _totalCoin; });
+    StartRoutine(CoinFlyFactory(sale));
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/timing/Tweens.h"
+#include "game/core/DataGame.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveGameController.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
+#include "game/economy/QuestStage.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/harvest/BladeController.h"
+#include "game/player/ArrowDirection.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TutorialChat.h"
+#include "game/player/TutorialStep.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/AudioController.h"
+#include "game/services/RateManager.h"
+#include "game/ui/ImageFlicker.h"
+#include "game/ui/MotionGame.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void PlayerController::WinMap() {
+    Win();
+    LoadSceneGameplay();
+}
+
+void PlayerController::Win() {
+    GameManager::stage += 1;
+    if (GameManager::key_stage < GameManager::stage) GameManager::key_stage = GameManager::stage;
+    for (size_t i = 0; i < GameManager::numberQuest.size(); ++i) {
+        GameManager::numberQuest[i] = 0;
+        if (i < GameManager::totalFruit.size()) GameManager::totalFruit[i] = 0;
+    }
+    GameManager::totalGem += 3;
+    GameManager::isUnlockBridge = 0;
+    GameManager::woodOpenBridge = 0;
+    GameManager::totalPointFruit = 0;
+    GameManager::deliverySell = 0;
+    GameManager::deliveryQuest = 0;
+    SaveGameController::SaveGame();
+    AdsVideoController::ShowAdsFull("I_EndGame");
+}
+
+void PlayerController::LoadSceneGameplay() {
+    HandOverLedger::SettleAll();
+    engine().LoadScene("Loading");
+}
+
+void PlayerController::ShowTextCompleteQuest() {
+    if (auto* text = RisingText(textCompleteQuest, kTextSpread))
+        if (auto* motion = text->GetComponent<MotionGame>()) motion->Fly2();
+}
+
+void PlayerController::ShowTextUnlockFeature(int level) {
+    if (auto* text = RisingText(textUnlockFeature, kTextSpread))
+        if (auto* motion = text->GetComponent<MotionGame>()) {
+            motion->Fly2();
+            motion->SetTextUnlock(level);
+        }
+}
+
+void PlayerController::CheckWin() {
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    // Without quest tables (before they load) there is nothing to complete.
+    if (rows.empty()) return;
+    for (size_t i = 0; i < GameManager::numberQuest.size(); ++i)
+        if (i < rows.size() && GameManager::numberQuest[i] >= rows[i].amountRequired) ++count;
+    if (count < static_cast<int>(rows.size())) return;
+    if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowExit);
+    ShowArrow(true);
+    if (auto* exit = boxMap.Get()) exit->SetActive(true);
+    if (auto* closed = boxComplete.Get()) closed->SetActive(false);
+    if (GameManager::stage == 0) RateManager::ShowPrompt();
+}
+
+void PlayerController::CheckTutorial() {
+    if (GameManager::tutorial != TutorialStep::kHarvest) return;
+    if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowField);
+    ShowArrow(true);
+    if (!tutorialChat.empty() && engine().templates().Has(tutorialChat)) {
+        chatTutorial = engine().Instantiate(tutorialChat, &transform());
+        if (auto* chat = chatTutorial.Get()) chat->transform().SetLocalPosition({0, 3, 0});
+    }
+    SetActiveTutorialChat(true, TutorialStep::kChatHarvest);
+}
+
+void PlayerController::EndTutorialThuHoach() {
+    if (GameManager::tutorial != TutorialStep::kHarvest) return;
+    GameManager::tutorial = TutorialStep::kDeliverQuest;
+    ShowArrow(false);
+    SetActiveTutorialChat(false, TutorialStep::kChatDeliverQuest);
+}
+
+void PlayerController::SetActiveTutorialChat(bool isActive, int type) {
+    auto* chat = chatTutorial.Get();
+    if (!chat) return;
+    chat->SetActive(isActive);
+    if (!isActive) return;
+    auto* bubble = chat->GetComponent<TutorialChat>();
+    if (!bubble) return;
+    if (type == TutorialStep::kChatHarvest) bubble->SetTextHarvest();
+    if (type == TutorialStep::kChatDeliverQuest) bubble->SetTextDeliveryQuest();
+    if (type == TutorialStep::kChatSell) bubble->SetTextDeliveryShop();
+}
+
+void PlayerController::ShowArrow(bool shown) {
+    if (auto* arrow = arrowDirection.Get()) arrow->gameObject().SetActive(shown);
+}
+
+}  // namespace game
