@@ -73,6 +73,14 @@ class Bot : public engine::EngineSystem {
     bool Fight(engine::Engine& engine, engine::Vec2 at);
     // Logs each boss's coming and going and each zombie cut down.
     void WatchFights(engine::Engine& engine);
+    // The first active object of the scene with the tag, kept while it stays so; looked for again
+    // only after the scene's objects changed.
+    struct TaggedLookup {
+        engine::Handle<engine::GameObject> object;
+        unsigned long version = 0;
+        bool searched = false;
+    };
+    engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -108,6 +116,7 @@ class Bot : public engine::EngineSystem {
     bool tracking_ = false;
     // Zombies that were standing last frame.
     std::vector<engine::Handle<ZombieController>> zombiesUp_;
+    TaggedLookup board_, shop_;
 };
 
 }  // namespace game
