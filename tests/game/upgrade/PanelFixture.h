@@ -23,6 +23,23 @@
 
 namespace panel_test {
 
+// The button of this name under the object, or null.
+inline engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name)
+        if (auto* b = root.GetComponent<engine::Button>()) return b;
+    for (int i = 0; i < root.transform().childCount(); ++i)
+        if (auto* b = ButtonNamed(root.transform().GetChild(i)->gameObject(), name)) return b;
+    return nullptr;
+}
+// Clicks it as a tap would: only when it is shown and takes presses.
+inline bool Tap(engine::GameObject& root, const std::string& name) {
+    engine::Button* b = ButtonNamed(root, name);
+    if (!b || !b->IsPressable()) return false;
+    b->Click();
+    return true;
+}
+inline bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
 class PanelFixture : public ::testing::Test {
   protected:
     PanelFixture() {
@@ -31,8 +48,8 @@ class PanelFixture : public ::testing::Test {
         w.engine.RegisterScene("GamePlay", [this](engine::Engine& e) {
             e.CreateObject("AdsVideoController")->AddComponent<game::AdsVideoController>();
             canvas = engine::ui::MakeCanvas(nullptr, "Canvas");
-            lower = engine::ui::MakeRect(canvas, "PointLowerCenter", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 1000},
-                                         {0.5f, 0});
+            lower =
+                engine::ui::MakeRect(canvas, "PointLowerCenter", {0.5f, 0}, {0.5f, 0}, {0, 0}, {1080, 1000}, {0.5f, 0});
             screen = testing_world::FakeScreen::Make(e);
         });
         w.engine.LoadSceneNow("GamePlay");
@@ -51,23 +68,6 @@ class PanelFixture : public ::testing::Test {
         w.RunFrames(1);
         return p;
     }
-
-    // The button of this name under the object, or null.
-    static engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
-        if (root.name() == name)
-            if (auto* b = root.GetComponent<engine::Button>()) return b;
-        for (int i = 0; i < root.transform().childCount(); ++i)
-            if (auto* b = ButtonNamed(root.transform().GetChild(i)->gameObject(), name)) return b;
-        return nullptr;
-    }
-    // Clicks it as a tap would: only when it is shown and takes presses.
-    static bool Tap(engine::GameObject& root, const std::string& name) {
-        engine::Button* b = ButtonNamed(root, name);
-        if (!b || !b->IsPressable()) return false;
-        b->Click();
-        return true;
-    }
-    static bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
     // The advert of the next request is ready and is watched to its end.
     void AdvertReady() { ads->SetReady(engine::AdFormat::Rewarded, true); }

@@ -17,6 +17,9 @@
 using game::SystemUpgrade;
 using GM = game::GameManager;
 
+using panel_test::Shown;
+using panel_test::Tap;
+
 namespace {
 
 game::UpgradeTuning Tuning() {
