@@ -68,10 +68,9 @@ void DeliveryPanelTemplate::Build(GameObject& root, const DeliveryTuning& tuning
     p->textDelivery = text;
 
     GameObject* paid = ui::MakeFull(self, "Paid");
-    HireButton(paid, "VideoHire", 10, "art/ui/button_yellow.svg", "art/ui/icon_ad_video.svg", "General/Free",
-               [panel] {
-                   if (auto* s = panel.Get()) s->OnclickWatchVideo();
-               });
+    HireButton(paid, "VideoHire", 10, "art/ui/button_yellow.svg", "art/ui/icon_ad_video.svg", "General/Free", [panel] {
+        if (auto* s = panel.Get()) s->OnclickWatchVideo();
+    });
     p->textPriceGem = HireButton(paid, "GemHire", 320, "art/ui/button_blue.svg", "art/ui/icon_gem.svg", "", [panel] {
         if (auto* s = panel.Get()) s->OnclickUseGem();
     });

@@ -67,6 +67,7 @@ void SystemDelivery::Start() {
 }
 
 void SystemDelivery::OnclickUse() {
+    if (closing_) return;
     ButtonSound();
     if (idDelivery == 1) {
         VideoSuccessQuest();
@@ -79,6 +80,7 @@ void SystemDelivery::OnclickUse() {
 }
 
 void SystemDelivery::OnclickWatchVideo() {
+    if (closing_) return;
     ButtonSound();
     if (idDelivery == 1)
         AdsVideoController::ShowAdsRewardDeliveryQuest(*this);
@@ -87,6 +89,7 @@ void SystemDelivery::OnclickWatchVideo() {
 }
 
 void SystemDelivery::OnclickUseGem() {
+    if (closing_) return;
     ButtonSound();
     if (GM::totalGem < priceGem) return;
     GM::totalGem -= priceGem;

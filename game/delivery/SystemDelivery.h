@@ -46,6 +46,8 @@ class SystemDelivery : public GameplayPanel, public AdsRewardReceiver {
     void OnclickWatchVideo();
     void OnclickUseGem();
     void OnclickClose();
+    // Sliding out after a close; its buttons take no more presses.
+    bool IsClosing() const { return closing_; }
 
     void VideoSuccess(int typeAdsReward) override;
     void VideoSuccessSell();

@@ -7,29 +7,41 @@
 // board, sells the rest, pays the bridge in wood and walks into the exit once it shows. When it stops making headway it
 // sidesteps for a moment. Like a player, it taps away what covers the game once it can: a shown advert's close button,
 // the rating prompt's "Later".
+// With coins for an upgrade it walks into the upgrade hut and buys the cheapest blade, walking-speed
+// or capacity level it can pay, one after another; it hires a delivery farmer whose hire is free and
+// hands its load to hired farmers when they stand nearer than the board or the shop; and it sells the
+// factory's store once it is worth the walk. Each purchase and sale is logged ("bot: bought ...").
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace game {
 
 class FruitController;
+class SystemDelivery;
+class SystemFactory;
+class SystemUpgrade;
 class PlayerController;
+struct FactoryTuning;
+struct UpgradeTuning;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
-    static constexpr int kGoals = 7;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Upgrade, Factory };
+    static constexpr int kGoals = 9;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -61,6 +73,18 @@ class Bot : public engine::EngineSystem {
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // Presses a button as a finger would.
+    void Tap(engine::InputSystem& input, engine::Button& button);
+    // Works an open upgrade, delivery or factory panel; true while one is open.
+    bool UsePanel(engine::Engine& engine, engine::InputSystem& input);
+    bool UseUpgrade(engine::Engine& engine, engine::InputSystem& input, SystemUpgrade& panel);
+    void UseDelivery(engine::InputSystem& input, SystemDelivery& panel);
+    void UseFactory(engine::InputSystem& input, SystemFactory& panel);
+    // The cheapest level the bot buys and can pay now, or -1 (an index of its line list).
+    int CheapestUpgrade() const;
+    bool FactoryWorthAVisit(engine::Engine& engine) const;
+    // A place to walk to unless a visit there came to nothing a moment ago.
+    bool Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -84,6 +108,21 @@ class Bot : public engine::EngineSystem {
     std::array<double, kGoals> goalSeconds_{};
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The panel being worked, and since when it has been open.
+    engine::Handle<engine::Component> panel_;
+    double panelSince_ = 0;
+    // A purchase tapped and not yet seen in the game state: what, and the level before.
+    std::string buying_;
+    int buyingLevel_ = 0;
+    int buyingPrice_ = 0;
+    // The coins at the stage's start and what the bot spent since.
+    int stageCoins_ = 0;
+    int stageSpent_ = 0;
+    // A visit that opened nothing (the player already stood in the area): not again before then.
+    double visitAgainAt_ = -1;
+    double arrivedAt_ = -1;
+    std::shared_ptr<const UpgradeTuning> upgradeTuning_;
+    std::shared_ptr<const FactoryTuning> factoryTuning_;
 };
 
 }  // namespace game

@@ -68,13 +68,11 @@ int SystemUpgrade::PriceBlade(const UpgradeTuning& t, int line) {
 }
 
 int SystemUpgrade::PriceCapacity(const UpgradeTuning& t, int line) {
-    return LinePrice(At(t.priceBase, line) + At(t.priceBaseCapacity, line), t.priceUp,
-                     GM::levelUpgradeCapacity[line]);
+    return LinePrice(At(t.priceBase, line) + At(t.priceBaseCapacity, line), t.priceUp, GM::levelUpgradeCapacity[line]);
 }
 
 int SystemUpgrade::PriceDelivery(const UpgradeTuning& t, int line) {
-    return LinePrice(At(t.priceBase, line) + At(t.priceBaseDelivery, line), t.priceUp,
-                     GM::levelUpgradeDelivery[line]);
+    return LinePrice(At(t.priceBase, line) + At(t.priceBaseDelivery, line), t.priceUp, GM::levelUpgradeDelivery[line]);
 }
 
 void SystemUpgrade::ApplyTuning(const UpgradeTuning& t) {
@@ -98,6 +96,7 @@ void SystemUpgrade::Start() {
 }
 
 void SystemUpgrade::OnclickBtnAll(int id) {
+    if (closing_) return;
     ButtonSound();
     for (size_t i = 0; i < systemAll.size(); ++i) SetShown(systemAll[i].Get(), static_cast<int>(i) == id);
     for (size_t i = 0; i < buttonAll.size(); ++i) {
@@ -171,61 +170,70 @@ bool SystemUpgrade::Pay(int level, int cap, int price) {
 }
 
 void SystemUpgrade::OnclickUpSpdSpin() {
+    if (closing_) return;
     ButtonSound();
     if (Pay(GM::levelUpgradeBlade[1], maxLevelUpBlade, priceUpgradeBlade[0])) UpgradeSpdSpinSuccess();
 }
 
 void SystemUpgrade::OnclickUpNumber() {
+    if (closing_) return;
     ButtonSound();
     if (Pay(GM::levelUpgradeBlade[2], maxLevelUpBlade, priceUpgradeBlade[1])) UpgradeNumberSuccess();
 }
 
 void SystemUpgrade::OnclickUpSize() {
+    if (closing_) return;
     ButtonSound();
     if (Pay(GM::levelUpgradeBlade[3], maxLevelUpBlade, priceUpgradeBlade[2])) UpgradeSizeSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdPlayer() {
+    if (closing_) return;
     ButtonSound();
     if (Pay(GM::levelUpgradeCapacity[0], maxLevelUpCapacity, priceUpgradeCapacity[0])) UpgradeSpdPlayerSuccess();
 }
 
 void SystemUpgrade::OnclickUpCapacity() {
+    if (closing_) return;
     ButtonSound();
     if (Pay(GM::levelUpgradeCapacity[1], maxLevelUpCapacity, priceUpgradeCapacity[1])) UpgradeCapacitySuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerSell() {
+    if (closing_) return;
     ButtonSound();
-    if (Pay(GM::levelUpgradeDelivery[0], maxLevelUpDelivery, priceUpgradeDelivery[0]))
-        UpgradeSpdFarmerSellSuccess();
+    if (Pay(GM::levelUpgradeDelivery[0], maxLevelUpDelivery, priceUpgradeDelivery[0])) UpgradeSpdFarmerSellSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerQuest() {
+    if (closing_) return;
     ButtonSound();
-    if (Pay(GM::levelUpgradeDelivery[1], maxLevelUpDelivery, priceUpgradeDelivery[1]))
-        UpgradeSpdFarmerQuestSuccess();
+    if (Pay(GM::levelUpgradeDelivery[1], maxLevelUpDelivery, priceUpgradeDelivery[1])) UpgradeSpdFarmerQuestSuccess();
 }
 
 void SystemUpgrade::OnclickWatchUpBlade(int id) {
+    if (closing_) return;
     ButtonSound();
     idUpgradeBlade = id;
     AdsVideoController::ShowAdsRewardUpgradeBlade(*this);
 }
 
 void SystemUpgrade::OnclickWatchUpCapacity(int id) {
+    if (closing_) return;
     ButtonSound();
     idUpgradeCapacity = id;
     AdsVideoController::ShowAdsRewardUpgradeCapacity(*this);
 }
 
 void SystemUpgrade::OnclickWatchUpDelivery(int id) {
+    if (closing_) return;
     ButtonSound();
     idUpgradeDelivery = id;
     AdsVideoController::ShowAdsRewardUpgradeDelivery(*this);
 }
 
 void SystemUpgrade::OnclickEvolve() {
+    if (closing_) return;
     ButtonSound();
     AdsVideoController::ShowAdsRewardEvolve(*this);
 }

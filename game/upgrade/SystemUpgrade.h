@@ -103,6 +103,8 @@ class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
     void OnclickUpSpdFarmerQuest();
     void OnclickWatchUpDelivery(int id);
     void OnclickClose();
+    // Sliding out after a close; its buttons take no more presses.
+    bool IsClosing() const { return closing_; }
 
     void VideoSuccess(int typeAdsReward) override;
     void VideoSuccessBlade();

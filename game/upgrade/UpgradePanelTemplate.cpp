@@ -51,15 +51,14 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, con
 
 // A button with a picture on its left and a text, calling `click` through the panel's handle.
 Button* PriceButton(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& back,
-                    const std::string& icon, const std::string& term, Text** textOut,
-                    std::function<void()> click) {
+                    const std::string& icon, const std::string& term, Text** textOut, std::function<void()> click) {
     GameObject* o = ui::MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
     ui::AddImage(o, back);
     auto* b = ui::AddButton(o);
     b->onClick = std::move(click);
     Picture(o, "Icon", {-size.x / 2 + size.y * 0.45f, 4}, {size.y * 0.62f, size.y * 0.62f}, icon);
-    Text* t = Label(o, "Text", {size.y * 0.3f, 4}, {size.x - size.y * 0.8f, size.y * 0.8f}, term, 46,
-                    Color{1, 1, 1, 1});
+    Text* t =
+        Label(o, "Text", {size.y * 0.3f, 4}, {size.x - size.y * 0.8f, size.y * 0.8f}, term, 46, Color{1, 1, 1, 1});
     if (textOut) *textOut = t;
     return b;
 }
@@ -139,8 +138,7 @@ void BuildEvolve(GameObject* parent, SystemUpgrade& p, Handle<SystemUpgrade> pan
     for (int k = 0; k < 2; ++k) {
         float x = k == 0 ? -260.0f : 260.0f;
         p.imgBoxBeforeAfter.push_back(Picture(view, k == 0 ? "BoxBefore" : "BoxAfter", {x, -10}, {300, 300}, ""));
-        p.imgBladeBeforeAfter.push_back(
-            Picture(view, k == 0 ? "BladeBefore" : "BladeAfter", {x, 10}, {170, 170}, ""));
+        p.imgBladeBeforeAfter.push_back(Picture(view, k == 0 ? "BladeBefore" : "BladeAfter", {x, 10}, {170, 170}, ""));
     }
     Picture(view, "Arrow", {0, -10}, {120, 120}, "art/ui/icon_arrow.svg");
     PriceButton(view, "Evolve", {0, -260}, {440, 140}, "art/ui/button_yellow.svg", "art/ui/icon_ad_video.svg",
@@ -150,7 +148,9 @@ void BuildEvolve(GameObject* parent, SystemUpgrade& p, Handle<SystemUpgrade> pan
 }
 }  // namespace
 
-std::string UpgradePanelTemplate::BladePicture(int evolution) { return Numbered("art/blades/blade_%02d.svg", evolution); }
+std::string UpgradePanelTemplate::BladePicture(int evolution) {
+    return Numbered("art/blades/blade_%02d.svg", evolution);
+}
 std::string UpgradePanelTemplate::BoxPicture(int evolution) { return Numbered("art/upgrade/box_%02d.svg", evolution); }
 
 void UpgradePanelTemplate::Build(GameObject& root, const UpgradeTuning& tuning) {
@@ -182,8 +182,8 @@ void UpgradePanelTemplate::Build(GameObject& root, const UpgradeTuning& tuning) 
     const char* tabIcons[3] = {"art/upgrade/icon_spin.svg", "art/upgrade/icon_capacity.svg",
                                "art/upgrade/icon_farmer_sell.svg"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* tab = ui::MakeRect(self, tabNames[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-330.0f + 330.0f * i, 330},
-                                       {310, 120});
+        GameObject* tab =
+            ui::MakeRect(self, tabNames[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-330.0f + 330.0f * i, 330}, {310, 120});
         ui::AddImage(tab, "art/ui/tab_active.svg");
         auto* b = ui::AddButton(tab);
         // The chosen tab shows its own colour, not the disabled tint.

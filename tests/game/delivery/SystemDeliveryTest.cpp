@@ -66,6 +66,9 @@ TEST_F(DeliveryPanel, TheFreeHireOfTheQuestFarmerHandsTheLoadOverAtOnce) {
     EXPECT_EQ(GM::deliverySell, 0);
     EXPECT_EQ(GM::firstTimeDelivery, std::vector<int>({0, 1}));
     EXPECT_EQ(screen->Count("PlayerConOpenQuestFarmer"), 1);
+    // A second press while the panel slides out hands nothing over again.
+    ASSERT_TRUE(Tap(p->gameObject(), "FreeHire"));
+    EXPECT_EQ(screen->Count("PlayerConOpenQuestFarmer"), 1);
     EXPECT_TRUE(Closed());
 }
 

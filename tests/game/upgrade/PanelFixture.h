@@ -23,18 +23,18 @@
 
 namespace panel_test {
 
-// The button of this name under the object, or null.
+// The button of this name under the object that takes presses now, or null.
 inline engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
     if (root.name() == name)
-        if (auto* b = root.GetComponent<engine::Button>()) return b;
+        if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
     for (int i = 0; i < root.transform().childCount(); ++i)
         if (auto* b = ButtonNamed(root.transform().GetChild(i)->gameObject(), name)) return b;
     return nullptr;
 }
-// Clicks it as a tap would: only when it is shown and takes presses.
+// Clicks it as a tap would; false when no such button is shown.
 inline bool Tap(engine::GameObject& root, const std::string& name) {
     engine::Button* b = ButtonNamed(root, name);
-    if (!b || !b->IsPressable()) return false;
+    if (!b) return false;
     b->Click();
     return true;
 }
