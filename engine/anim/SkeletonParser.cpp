@@ -206,7 +206,8 @@ void SkeletonParser::ReadSkins(SkeletonData& data, const AnimJsonReader& skins) 
 
 void SkeletonParser::ReadAnimations(SkeletonData& data, const AnimJsonReader& animations) {
     animations.ExpectObject();
-    for (const auto& [name, value] : animations.Value().items()) {
+    for (const auto& item : animations.Value().items()) {
+        const std::string& name = item.key();
         Animation anim = ReadAnimation(data, name, animations.Field(name));
         auto it = std::find_if(data.animations_.begin(), data.animations_.end(),
                                [&](const Animation& a) { return a.name == name; });

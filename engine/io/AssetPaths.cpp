@@ -16,7 +16,12 @@ std::vector<AssetPaths::Place> AssetPaths::Places() {
     if (const char* env = std::getenv(kEnvVar); env && *env) places.push_back({kEnvVar, env});
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) places.push_back({"next to the executable", exe.parent_path() / "assets"});
+    if (!ec) {
+        places.push_back({"next to the executable", exe.parent_path() / "assets"});
+        // An installed copy moved to another prefix still finds its own assets.
+        places.push_back(
+            {"under the executable's prefix", exe.parent_path().parent_path() / build::kAssetsUnderPrefix});
+    }
     places.push_back({"installed", build::kInstalledAssets});
     places.push_back({"source tree", build::kSourceAssets});
     return places;

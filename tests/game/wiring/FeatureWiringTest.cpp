@@ -36,7 +36,6 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
 const std::set<std::string> kPanelsNotBuiltYet = {
     UIGameplay::kPanelShop,     UIGameplay::kPanelBooster,    UIGameplay::kPanelSkinBooster,
     UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
-    UIGameplay::kPanelSetting,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.
