@@ -3,43 +3,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizedText.h"
-#include "engine/timing/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/services/AdsVideoController.h"
-#include "game/services/AudioController.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/PriceButton.h"
 
 namespace game {
 
 namespace {
 using GM = GameManager;
 
-constexpr float kSlideIn = 0.5f;
-constexpr float kSlideOut = 0.25f;
-
-void ButtonSound() {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
-}
-
 void SetShown(const engine::Handle<engine::GameObject>& o, bool shown) {
     if (auto* g = o.Get()) g->SetActive(shown);
 }
 
-engine::TweenRef Slide(engine::RectTransform& rect, float y, float seconds) {
-    engine::Handle<engine::RectTransform> h(&rect);
-    return engine::Tweens::ToVec2([h] { return h.Get() ? h->anchoredPosition : engine::Vec2{}; },
-                                  [h](engine::Vec2 v) {
-                                      if (auto* r = h.Get()) r->anchoredPosition = v;
-                                  },
-                                  {rect.anchoredPosition.x, y}, seconds, engine::Handle<engine::Tracked>(&rect))
-        .SetEase(engine::Ease::OutSine);
-}
 }  // namespace
-
-void SystemDelivery::SetParam(IGameplayScreen* screen) { uiGameplay = screen; }
 
 void SystemDelivery::SetDelivery(int _idDelivery) {
     // Only the two farmers exist; anything else is read as the selling one.
@@ -61,14 +41,13 @@ void SystemDelivery::SetDelivery(int _idDelivery) {
 }
 
 void SystemDelivery::Start() {
-    if (auto* r = rectTrans.Get()) Slide(*r, kShownY, kSlideIn);
-    if (auto* ui = uiGameplay.Get()) ui->TriggerUIShowNoBlade();
-    if (auto* t = textPriceGem.Get()) t->text = std::to_string(priceGem);
+    SlideIn(kShortY, Dim::NoBlades);
+    if (auto* gem = textPriceGem.Get()) gem->Set(PriceButton::Currency::Gem, priceGem);
 }
 
 void SystemDelivery::OnclickUse() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (idDelivery == 1) {
         VideoSuccessQuest();
     } else {
@@ -80,8 +59,8 @@ void SystemDelivery::OnclickUse() {
 }
 
 void SystemDelivery::OnclickWatchVideo() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (idDelivery == 1)
         AdsVideoController::ShowAdsRewardDeliveryQuest(*this);
     else
@@ -89,8 +68,8 @@ void SystemDelivery::OnclickWatchVideo() {
 }
 
 void SystemDelivery::OnclickUseGem() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (GM::totalGem < priceGem) return;
     GM::totalGem -= priceGem;
     if (idDelivery == 1)
@@ -119,19 +98,8 @@ void SystemDelivery::VideoSuccessQuest() {
 }
 
 void SystemDelivery::OnclickClose() {
-    ButtonSound();
-    if (closing_) return;
-    closing_ = true;
-    if (auto* ui = uiGameplay.Get()) ui->TriggerBackCameraFollow();
-    engine::Handle<engine::GameObject> self(&gameObject());
-    auto done = [self, screen = uiGameplay] {
-        if (auto* ui = screen.Get()) ui->TriggerHide();
-        if (auto* o = self.Get()) o->engine().Destroy(o);
-    };
-    if (auto* r = rectTrans.Get())
-        Slide(*r, kHiddenY, kSlideOut).OnComplete(done);
-    else
-        done();
+    AudioBtnAll();
+    SlideOut();
 }
 
 }  // namespace game

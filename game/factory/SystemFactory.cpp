@@ -7,30 +7,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizedText.h"
 #include "engine/io/Clock.h"
-#include "engine/timing/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeStamp.h"
 #include "game/factory/FactoryTuning.h"
-#include "game/services/AudioController.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 
 namespace game {
 
 namespace {
 using GM = GameManager;
 
-constexpr float kSlideIn = 0.5f;
-constexpr float kSlideOut = 0.25f;
-constexpr engine::Color kTabChosen{0.8f, 0.8f, 0.8f, 0.8f};
 constexpr engine::Vec2 kSelectedAt{8.5f, 0};
-
-void ButtonSound() {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
-}
 
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
@@ -52,15 +45,6 @@ int Product(size_t products) {
     return products == 0 ? 0 : std::clamp(GM::levelUpgradeFactory[0], 0, static_cast<int>(products) - 1);
 }
 
-engine::TweenRef Slide(engine::RectTransform& rect, float y, float seconds) {
-    engine::Handle<engine::RectTransform> h(&rect);
-    return engine::Tweens::ToVec2([h] { return h.Get() ? h->anchoredPosition : engine::Vec2{}; },
-                                  [h](engine::Vec2 v) {
-                                      if (auto* r = h.Get()) r->anchoredPosition = v;
-                                  },
-                                  {rect.anchoredPosition.x, y}, seconds, engine::Handle<engine::Tracked>(&rect))
-        .SetEase(engine::Ease::OutSine);
-}
 }  // namespace
 
 SystemFactory::CatchUp SystemFactory::Credit(int amount, int max, float timeMakeMax, std::int64_t elapsedSeconds) {
@@ -118,12 +102,9 @@ void SystemFactory::ApplyTuning(const FactoryTuning& t) {
     upCapacityFactory = t.upCapacityFactory;
 }
 
-void SystemFactory::SetParam(IGameplayScreen* screen) { uiGameplay = screen; }
-
 void SystemFactory::Start() {
     CalculatorAll();
-    if (auto* r = rectTrans.Get()) Slide(*r, kShownY, kSlideIn);
-    if (auto* ui = uiGameplay.Get()) ui->TriggerUIShow();
+    SlideIn(kTallY, Dim::WithBlades);
     SetProductAfterTime();
     OnclickBtnAll(0);
 }
@@ -225,8 +206,8 @@ void SystemFactory::SetTextProduct() {
         } else if (i == p + 1) {
             SetShown(At(buttonBuyProduct, i), true);
             income(i);
-            if (auto* t = At(textPriceAllProduct, i); t && i < static_cast<int>(priceGemProduct.size()))
-                t->text = std::to_string(priceGemProduct[i]);
+            if (auto* b = At(textPriceAllProduct, i); b && i < static_cast<int>(priceGemProduct.size()))
+                b->Set(PriceButton::Currency::Gem, priceGemProduct[i]);
             SetShown(At(checkBuyProduct, i), false);
         } else {
             SetShown(At(buttonBuyProduct, i), false);
@@ -243,32 +224,21 @@ void SystemFactory::SetText() {
     priceUpgradeFactory.resize(3, 0);
     for (int i = 0; i < 3; ++i) {
         int level = GM::levelUpgradeFactory[i + 1];
-        auto* bar = At(ImageSlideUpgradeFactory, i);
+        UpgradeLine* line = At(lineUpgradeFactory, i);
         // At the cap the mark stands where the button was.
-        bool capped = level >= maxLevelUpFactory;
-        SetShown(At(maxFactoryObject, i), capped);
-        SetShown(At(buttonUpgradeFactory, i), !capped);
-        if (capped) {
-            if (bar) bar->fillAmount = 1;
-            continue;
-        }
-        if (bar) bar->fillAmount = static_cast<float>(level) / static_cast<float>(maxLevelUpFactory);
+        if (line) line->SetLevel(level, maxLevelUpFactory);
+        if (level >= maxLevelUpFactory) continue;
         priceUpgradeFactory[i] = (i < static_cast<int>(priceBase.size()) ? priceBase[i] : 0) + priceUp * level;
-        if (auto* t = At(textPriceUpgradeFactory, i)) t->text = std::to_string(priceUpgradeFactory[i]);
+        if (!line) continue;
+        if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Gem, priceUpgradeFactory[i]);
+        line->Offer(true, false);
     }
 }
 
 void SystemFactory::OnclickBtnAll(int id) {
-    if (closing_) return;
-    ButtonSound();
-    for (size_t i = 0; i < systemAll.size(); ++i) SetShown(systemAll[i].Get(), static_cast<int>(i) == id);
-    for (size_t i = 0; i < buttonAll.size(); ++i) {
-        auto* b = buttonAll[i].Get();
-        if (!b) continue;
-        bool chosen = static_cast<int>(i) == id;
-        b->SetInteractable(!chosen);
-        if (auto* img = b->GetComponent<engine::Image>()) img->color = chosen ? kTabChosen : engine::Color::White();
-    }
+    if (closing()) return;
+    AudioBtnAll();
+    if (auto* t = tabs.Get()) t->Select(id);
     if (id == 0) {
         SetTextProduct();
         SetTextCapacity();
@@ -278,8 +248,8 @@ void SystemFactory::OnclickBtnAll(int id) {
 }
 
 void SystemFactory::OnclickBuyProduct() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     int next = GM::levelUpgradeFactory[0] + 1;
     if (next < 0 || next >= static_cast<int>(priceGemProduct.size())) return;
     if (GM::totalGem < priceGemProduct[next]) return;
@@ -290,8 +260,8 @@ void SystemFactory::OnclickBuyProduct() {
 }
 
 void SystemFactory::OnclickSell() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (GM::amountProduct <= 0) return;
     SetTextCapacity();
     int coins = priceSell + priceSellPercent;
@@ -310,20 +280,20 @@ bool SystemFactory::PayUpgrade(int line) {
 }
 
 void SystemFactory::OnclickUpSpdFactory() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (PayUpgrade(0)) UpgradeSpdFactorySuccess();
 }
 
 void SystemFactory::OnclickUpQuality() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (PayUpgrade(1)) UpgradeQualitySuccess();
 }
 
 void SystemFactory::OnclickUpCapacity() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (PayUpgrade(2)) UpgradeCapacitySuccess();
 }
 
@@ -347,19 +317,8 @@ void SystemFactory::UpgradeCapacitySuccess() {
 }
 
 void SystemFactory::OnclickClose() {
-    ButtonSound();
-    if (closing_) return;
-    closing_ = true;
-    if (auto* ui = uiGameplay.Get()) ui->TriggerBackCameraFollow();
-    engine::Handle<engine::GameObject> self(&gameObject());
-    auto done = [self, screen = uiGameplay] {
-        if (auto* ui = screen.Get()) ui->TriggerHide();
-        if (auto* o = self.Get()) o->engine().Destroy(o);
-    };
-    if (auto* r = rectTrans.Get())
-        Slide(*r, kHiddenY, kSlideOut).OnComplete(done);
-    else
-        done();
+    AudioBtnAll();
+    SlideOut();
 }
 
 }  // namespace game

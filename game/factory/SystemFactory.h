@@ -12,44 +12,41 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/InterfaceHandle.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
-class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
+class PriceButton;
+class TabStrip;
+class UpgradeLine;
 struct FactoryTuning;
 
-class SystemFactory : public GameplayPanel {
+class SystemFactory : public SlidePanel {
   public:
-    static constexpr float kShownY = 500;
-    static constexpr float kHiddenY = -600;
-
-    std::vector<engine::Handle<engine::Button>> buttonAll;
-    std::vector<engine::Handle<engine::GameObject>> systemAll;
-    engine::Handle<engine::RectTransform> rectTrans;
+    // The tab buttons and contents: 0 production, 1 upgrades.
+    engine::Handle<TabStrip> tabs;
     std::vector<engine::Handle<engine::Transform>> allProduct;
     engine::Handle<engine::Transform> selected;
     engine::Handle<engine::Image> imgProduct;
     std::vector<std::string> spriteProduct;
     std::vector<engine::Handle<engine::GameObject>> buttonBuyProduct, checkBuyProduct;
-    std::vector<engine::Handle<engine::Text>> textBuyProduct, textPriceAllProduct;
+    std::vector<engine::Handle<engine::Text>> textBuyProduct;
+    // Per slot: the gem button that shows the product's price.
+    std::vector<engine::Handle<PriceButton>> textPriceAllProduct;
     std::vector<int> priceGemProduct;
     std::vector<int> priceSellAllProduct;
     engine::Handle<engine::Image> slideCapacity;
     engine::Handle<engine::Text> textSell;
     engine::Handle<engine::Text> textCapacityFactory;
-    std::vector<engine::Handle<engine::Text>> textPriceUpgradeFactory;
-    std::vector<engine::Handle<engine::Image>> ImageSlideUpgradeFactory;
-    std::vector<engine::Handle<engine::GameObject>> maxFactoryObject, buttonUpgradeFactory;
+    // The speed, quality and capacity lines: gem price, level bar, cap mark and button each.
+    std::vector<engine::Handle<UpgradeLine>> lineUpgradeFactory;
     int maxLevelUpFactory = 5;
     std::vector<int> priceBase{10, 10, 10};
     int priceUp = 5;
@@ -64,7 +61,6 @@ class SystemFactory : public GameplayPanel {
     int priceSell = 0, priceSellPercent = 0;
     // Unix milliseconds of the clock when the panel opened.
     std::int64_t Timenow = 0;
-    InterfaceHandle<IGameplayScreen> uiGameplay;
 
     // What opening the factory credits for the time it stood closed.
     struct CatchUp {
@@ -86,7 +82,6 @@ class SystemFactory : public GameplayPanel {
     // Copies the designers' products, times, bonuses and prices into the panel.
     void ApplyTuning(const FactoryTuning& tuning);
 
-    void SetParam(IGameplayScreen* screen) override;
     void Start() override;
 
     void CalculatorAll();
@@ -110,16 +105,12 @@ class SystemFactory : public GameplayPanel {
     void UpgradeQualitySuccess();
     void UpgradeCapacitySuccess();
     void OnclickClose();
-    // Sliding out after a close; its buttons take no more presses.
-    bool IsClosing() const { return closing_; }
 
   private:
     std::int64_t NowMs();
     void StampNow();
     // Pays the gem price of upgrade line i below its cap; false when it cannot.
     bool PayUpgrade(int line);
-
-    bool closing_ = false;
 };
 
 }  // namespace game

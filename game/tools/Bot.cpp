@@ -24,6 +24,9 @@
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/SystemUpgrade.h"
 #include "game/upgrade/UpgradeTuning.h"
 
@@ -51,20 +54,15 @@ constexpr float kCropPenalty = 4.0f;
 // A crop the quests need no more of counts as this much more walk.
 constexpr float kSurplusPenalty = 3.0f;
 
-// The levels the bot buys in the upgrade hut, each with its buy button and its tab's button.
-struct UpgradeLine {
+// The levels the bot buys in the upgrade hut: the line's tab and its place there.
+struct BoughtLine {
     const char* what;
-    const char* buy;
-    const char* tab;
     int tabIndex;
     int line;
 };
-constexpr UpgradeLine kUpgradeLines[] = {
-    {"blade spin speed", "BuySpin", "TabBlade", 0, 0},
-    {"blade count", "BuyNumber", "TabBlade", 0, 1},
-    {"blade size", "BuySize", "TabBlade", 0, 2},
-    {"walking speed", "BuySpeed", "TabCapacity", 1, 0},
-    {"storage capacity", "BuyCapacity", "TabCapacity", 1, 1},
+constexpr BoughtLine kUpgradeLines[] = {
+    {"blade spin speed", 0, 0}, {"blade count", 0, 1},      {"blade size", 0, 2},
+    {"walking speed", 1, 0},    {"storage capacity", 1, 1},
 };
 // A panel is given this long to slide in before the bot presses on it.
 constexpr double kPanelSettle = 0.6;
@@ -74,15 +72,15 @@ constexpr double kVisitRetry = 20.0;
 // The factory is worth the walk once its store holds this share of its limit.
 constexpr float kFactoryShare = 0.3f;
 
-int& LevelOf(const UpgradeLine& l) {
+int& LevelOf(const BoughtLine& l) {
     return l.tabIndex == 0 ? GameManager::levelUpgradeBlade[l.line + 1] : GameManager::levelUpgradeCapacity[l.line];
 }
 
-int CapOf(const UpgradeTuning& t, const UpgradeLine& l) {
+int CapOf(const UpgradeTuning& t, const BoughtLine& l) {
     return l.tabIndex == 0 ? t.maxLevelUpBlade : t.maxLevelUpCapacity;
 }
 
-int PriceOf(const UpgradeTuning& t, const UpgradeLine& l) {
+int PriceOf(const UpgradeTuning& t, const BoughtLine& l) {
     return l.tabIndex == 0 ? SystemUpgrade::PriceBlade(t, l.line) : SystemUpgrade::PriceCapacity(t, l.line);
 }
 
@@ -470,7 +468,7 @@ int Bot::CheapestUpgrade() const {
     int best = -1, bestPrice = 0;
     const bool evolve = EvolveShown();
     for (int i = 0; i < static_cast<int>(std::size(kUpgradeLines)); ++i) {
-        const UpgradeLine& l = kUpgradeLines[i];
+        const BoughtLine& l = kUpgradeLines[i];
         if (l.tabIndex == 0 && evolve) continue;
         if (LevelOf(l) >= CapOf(*upgradeTuning_, l)) continue;
         int price = PriceOf(*upgradeTuning_, l);
@@ -494,9 +492,9 @@ bool Bot::FactoryWorthAVisit(engine::Engine& engine) const {
 bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
     // A panel sliding out takes no more presses.
     engine::Component* panel = nullptr;
-    if (auto* u = engine.FindFirst<SystemUpgrade>(); u && !u->IsClosing()) panel = u;
-    if (auto* d = engine.FindFirst<SystemDelivery>(); !panel && d && !d->IsClosing()) panel = d;
-    if (auto* f = engine.FindFirst<SystemFactory>(); !panel && f && !f->IsClosing()) panel = f;
+    if (auto* u = engine.FindFirst<SystemUpgrade>(); u && !u->closing()) panel = u;
+    if (auto* d = engine.FindFirst<SystemDelivery>(); !panel && d && !d->closing()) panel = d;
+    if (auto* f = engine.FindFirst<SystemFactory>(); !panel && f && !f->closing()) panel = f;
     if (!panel) {
         panel_.Reset();
         return false;
@@ -510,7 +508,7 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
     if (dynamic_cast<SystemFactory*>(panel)) goal_ = Goal::Factory;
     // A purchase lands in the game state on the tap's release.
     if (!buying_.empty()) {
-        for (const UpgradeLine& l : kUpgradeLines)
+        for (const BoughtLine& l : kUpgradeLines)
             if (buying_ == l.what && LevelOf(l) > buyingLevel_) {
                 engine::Log::Info("bot: bought " + buying_ + " level " + std::to_string(LevelOf(l)) + " for " +
                                   std::to_string(buyingPrice_) + " coins");
@@ -532,19 +530,21 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
 
 bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade& panel) {
     int best = CheapestUpgrade();
-    if (best < 0) return false;
-    const UpgradeLine& l = kUpgradeLines[best];
-    engine::GameObject* content =
-        l.tabIndex < static_cast<int>(panel.systemAll.size()) ? panel.systemAll[l.tabIndex].Get() : nullptr;
-    if (content && !content->activeInHierarchy()) {
-        engine::Button* tab = ButtonIn(panel.gameObject(), l.tab);
-        if (!tab) return false;
+    TabStrip* tabs = panel.tabs.Get();
+    if (best < 0 || !tabs) return false;
+    const BoughtLine& l = kUpgradeLines[best];
+    if (tabs->selected() != l.tabIndex) {
+        engine::Button* tab =
+            l.tabIndex < static_cast<int>(tabs->buttonAll.size()) ? tabs->buttonAll[l.tabIndex].Get() : nullptr;
+        if (!tab || !tab->IsPressable()) return false;
         Tap(input, *tab);
         return true;
     }
-    engine::Button* buy = ButtonIn(panel.gameObject(), l.buy);
+    const auto& lines = l.tabIndex == 0 ? panel.lineBlade : panel.lineCapacity;
+    UpgradeLine* line = l.line < static_cast<int>(lines.size()) ? lines[l.line].Get() : nullptr;
+    engine::Button* buy = line && line->buy ? line->buy->button.Get() : nullptr;
     // Drawn while the coins were short: the line offers only its advert until the tab is drawn again.
-    if (!buy) return false;
+    if (!buy || !buy->IsPressable()) return false;
     buying_ = l.what;
     buyingLevel_ = LevelOf(l);
     buyingPrice_ = PriceOf(*upgradeTuning_, l);

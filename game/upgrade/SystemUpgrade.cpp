@@ -7,15 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/UpgradeTuning.h"
 
 namespace game {
@@ -23,16 +22,9 @@ namespace game {
 namespace {
 using GM = GameManager;
 
-constexpr float kSlideIn = 0.5f;
-constexpr float kSlideOut = 0.25f;
-constexpr engine::Color kTabChosen{0.8f, 0.8f, 0.8f, 0.8f};
 constexpr float kBurstRise = 0.3f;
 constexpr float kBurstScale = 1.2f;
 constexpr float kBurstSeconds = 1.0f;
-
-void ButtonSound() {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
-}
 
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
@@ -45,15 +37,6 @@ void SetShown(engine::GameObject* o, bool shown) {
 
 int At(const std::vector<int>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
-engine::TweenRef Slide(engine::RectTransform& rect, float y, float seconds) {
-    engine::Handle<engine::RectTransform> h(&rect);
-    return engine::Tweens::ToVec2([h] { return h.Get() ? h->anchoredPosition : engine::Vec2{}; },
-                                  [h](engine::Vec2 v) {
-                                      if (auto* r = h.Get()) r->anchoredPosition = v;
-                                  },
-                                  {rect.anchoredPosition.x, y}, seconds, engine::Handle<engine::Tracked>(&rect))
-        .SetEase(engine::Ease::OutSine);
-}
 }  // namespace
 
 int SystemUpgrade::LinePrice(int base, int up, int n) {
@@ -85,27 +68,17 @@ void SystemUpgrade::ApplyTuning(const UpgradeTuning& t) {
     maxLevelUpDelivery = t.maxLevelUpDelivery;
 }
 
-void SystemUpgrade::SetParam(IGameplayScreen* screen) { uiGameplay = screen; }
-
 void SystemUpgrade::Start() {
-    if (auto* r = rectTrans.Get()) Slide(*r, kShownY, kSlideIn);
-    if (auto* ui = uiGameplay.Get()) ui->TriggerUIShow();
+    SlideIn(kTallY, Dim::WithBlades);
     OnclickBtnAll(0);
     CheckEvolve();
     SetImageBeforeAfter();
 }
 
 void SystemUpgrade::OnclickBtnAll(int id) {
-    if (closing_) return;
-    ButtonSound();
-    for (size_t i = 0; i < systemAll.size(); ++i) SetShown(systemAll[i].Get(), static_cast<int>(i) == id);
-    for (size_t i = 0; i < buttonAll.size(); ++i) {
-        auto* b = buttonAll[i].Get();
-        if (!b) continue;
-        bool chosen = static_cast<int>(i) == id;
-        b->SetInteractable(!chosen);
-        if (auto* img = b->GetComponent<engine::Image>()) img->color = chosen ? kTabChosen : engine::Color::White();
-    }
+    if (closing()) return;
+    AudioBtnAll();
+    if (auto* t = tabs.Get()) t->Select(id);
     if (id == 0)
         SetText();
     else if (id == 1)
@@ -114,22 +87,16 @@ void SystemUpgrade::OnclickBtnAll(int id) {
         SetTextDelivery();
 }
 
-void SystemUpgrade::DrawLine(const Line& l) {
-    if (l.level >= l.cap) {
-        SetShown(l.maxMark, true);
-        SetShown(l.buy, false);
-        SetShown(l.video, false);
-        if (l.bar) l.bar->fillAmount = 1;
-        return;
-    }
-    SetShown(l.maxMark, false);
-    if (l.bar) l.bar->fillAmount = static_cast<float>(l.level) / static_cast<float>(l.cap);
-    *l.stored = l.price;
-    // Short of coins the advert stands in; the price text keeps what it last showed.
-    bool affordable = GM::totalCoin >= l.price;
-    SetShown(l.buy, affordable);
-    SetShown(l.video, !affordable);
-    if (affordable && l.priceText) l.priceText->text = std::to_string(l.price);
+void SystemUpgrade::DrawLine(UpgradeLine* line, int level, int cap, int price, int& stored) {
+    if (!line) return;
+    line->SetLevel(level, cap);
+    if (line->atCap()) return;
+    stored = price;
+    // Short of coins the advert stands in; the coin button keeps the price it last showed.
+    bool affordable = GM::totalCoin >= price;
+    if (affordable)
+        if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Coin, price);
+    line->Offer(affordable, !affordable);
 }
 
 void SystemUpgrade::SetText() {
@@ -137,9 +104,8 @@ void SystemUpgrade::SetText() {
     for (int i = 0; i < 3; ++i) {
         int level = GM::levelUpgradeBlade[i + 1];
         int n = level + maxLevelUpBlade * GM::levelUpgradeBlade[0];
-        DrawLine({level, maxLevelUpBlade, LinePrice(At(priceBase, i), priceUp, n), &priceUpgradeBlade[i],
-                  At(textPriceUpgradeBlade, i), At(ImageSlideUpgradeBlade, i), At(maxBladeObject, i),
-                  At(buttonUpgradeBladeNormal, i), At(buttonUpgradeBladeVideo, i)});
+        DrawLine(At(lineBlade, i), level, maxLevelUpBlade, LinePrice(At(priceBase, i), priceUp, n),
+                 priceUpgradeBlade[i]);
     }
 }
 
@@ -147,9 +113,8 @@ void SystemUpgrade::SetTextCapacity() {
     priceUpgradeCapacity.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
         int level = GM::levelUpgradeCapacity[i];
-        DrawLine({level, maxLevelUpCapacity, LinePrice(At(priceBase, i) + At(priceBaseCapacity, i), priceUp, level),
-                  &priceUpgradeCapacity[i], At(textPriceUpCapacity, i), At(ImageSlideUpCapacity, i),
-                  At(maxCapacityObject, i), At(buttonUpgradeCapacityNormal, i), At(buttonUpgradeCapacityVideo, i)});
+        DrawLine(At(lineCapacity, i), level, maxLevelUpCapacity,
+                 LinePrice(At(priceBase, i) + At(priceBaseCapacity, i), priceUp, level), priceUpgradeCapacity[i]);
     }
 }
 
@@ -157,9 +122,8 @@ void SystemUpgrade::SetTextDelivery() {
     priceUpgradeDelivery.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
         int level = GM::levelUpgradeDelivery[i];
-        DrawLine({level, maxLevelUpDelivery, LinePrice(At(priceBase, i) + At(priceBaseDelivery, i), priceUp, level),
-                  &priceUpgradeDelivery[i], At(textPriceUpDelivery, i), At(ImageSlideUpDelivery, i),
-                  At(maxDeliveryObject, i), At(buttonUpgradeDeliveryNormal, i), At(buttonUpgradeDeliveryVideo, i)});
+        DrawLine(At(lineDelivery, i), level, maxLevelUpDelivery,
+                 LinePrice(At(priceBase, i) + At(priceBaseDelivery, i), priceUp, level), priceUpgradeDelivery[i]);
     }
 }
 
@@ -170,71 +134,71 @@ bool SystemUpgrade::Pay(int level, int cap, int price) {
 }
 
 void SystemUpgrade::OnclickUpSpdSpin() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeBlade[1], maxLevelUpBlade, priceUpgradeBlade[0])) UpgradeSpdSpinSuccess();
 }
 
 void SystemUpgrade::OnclickUpNumber() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeBlade[2], maxLevelUpBlade, priceUpgradeBlade[1])) UpgradeNumberSuccess();
 }
 
 void SystemUpgrade::OnclickUpSize() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeBlade[3], maxLevelUpBlade, priceUpgradeBlade[2])) UpgradeSizeSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdPlayer() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeCapacity[0], maxLevelUpCapacity, priceUpgradeCapacity[0])) UpgradeSpdPlayerSuccess();
 }
 
 void SystemUpgrade::OnclickUpCapacity() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeCapacity[1], maxLevelUpCapacity, priceUpgradeCapacity[1])) UpgradeCapacitySuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerSell() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeDelivery[0], maxLevelUpDelivery, priceUpgradeDelivery[0])) UpgradeSpdFarmerSellSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerQuest() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     if (Pay(GM::levelUpgradeDelivery[1], maxLevelUpDelivery, priceUpgradeDelivery[1])) UpgradeSpdFarmerQuestSuccess();
 }
 
 void SystemUpgrade::OnclickWatchUpBlade(int id) {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     idUpgradeBlade = id;
     AdsVideoController::ShowAdsRewardUpgradeBlade(*this);
 }
 
 void SystemUpgrade::OnclickWatchUpCapacity(int id) {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     idUpgradeCapacity = id;
     AdsVideoController::ShowAdsRewardUpgradeCapacity(*this);
 }
 
 void SystemUpgrade::OnclickWatchUpDelivery(int id) {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     idUpgradeDelivery = id;
     AdsVideoController::ShowAdsRewardUpgradeDelivery(*this);
 }
 
 void SystemUpgrade::OnclickEvolve() {
-    if (closing_) return;
-    ButtonSound();
+    if (closing()) return;
+    AudioBtnAll();
     AdsVideoController::ShowAdsRewardEvolve(*this);
 }
 
@@ -377,19 +341,8 @@ void SystemUpgrade::InstaceEff() {
 }
 
 void SystemUpgrade::OnclickClose() {
-    ButtonSound();
-    if (closing_) return;
-    closing_ = true;
-    if (auto* ui = uiGameplay.Get()) ui->TriggerBackCameraFollow();
-    engine::Handle<engine::GameObject> self(&gameObject());
-    auto done = [self, screen = uiGameplay] {
-        if (auto* ui = screen.Get()) ui->TriggerHide();
-        if (auto* o = self.Get()) o->engine().Destroy(o);
-    };
-    if (auto* r = rectTrans.Get())
-        Slide(*r, kHiddenY, kSlideOut).OnComplete(done);
-    else
-        done();
+    AudioBtnAll();
+    SlideOut();
 }
 
 }  // namespace game

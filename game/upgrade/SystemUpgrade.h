@@ -9,49 +9,32 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/services/AdsRewardReceiver.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
-class RectTransform;
-class Text;
 }  // namespace engine
 
 namespace game {
 
+class TabStrip;
+class UpgradeLine;
 struct UpgradeTuning;
 
-class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
+class SystemUpgrade : public SlidePanel, public AdsRewardReceiver {
   public:
     // Evolutions offered at most; the pictures run one further.
     static constexpr int kMaxEvolve = 13;
     // A blade line must be above this level, on all three lines, for an evolution.
     static constexpr int kEvolveFromLevel = 4;
-    static constexpr float kShownY = 500;
-    static constexpr float kHiddenY = -600;
-
-    std::vector<engine::Handle<engine::Button>> buttonAll;
-    std::vector<engine::Handle<engine::GameObject>> systemAll;
-    engine::Handle<engine::RectTransform> rectTrans;
+    // The tab buttons and the tab contents (blades, capacity, delivery).
+    engine::Handle<TabStrip> tabs;
     engine::Handle<engine::GameObject> upgradeNormal, upgradeEvolve;
-
-    std::vector<engine::Handle<engine::Text>> textPriceUpgradeBlade;
-    std::vector<engine::Handle<engine::Image>> ImageSlideUpgradeBlade;
-    std::vector<engine::Handle<engine::GameObject>> maxBladeObject, buttonUpgradeBladeNormal, buttonUpgradeBladeVideo;
-
-    std::vector<engine::Handle<engine::Image>> ImageSlideUpCapacity;
-    std::vector<engine::Handle<engine::Text>> textPriceUpCapacity;
-    std::vector<engine::Handle<engine::GameObject>> maxCapacityObject, buttonUpgradeCapacityNormal,
-        buttonUpgradeCapacityVideo;
-
-    std::vector<engine::Handle<engine::Image>> ImageSlideUpDelivery;
-    std::vector<engine::Handle<engine::Text>> textPriceUpDelivery;
-    std::vector<engine::Handle<engine::GameObject>> maxDeliveryObject, buttonUpgradeDeliveryNormal,
-        buttonUpgradeDeliveryVideo;
+    // Each line's price text, level bar, cap mark, buy and advert buttons: blades (spin speed,
+    // count, size), capacity (walking speed, storage), delivery (selling farmer, quest farmer).
+    std::vector<engine::Handle<UpgradeLine>> lineBlade, lineCapacity, lineDelivery;
 
     int maxLevelUpBlade = 5;
     int maxLevelUpCapacity = 10;
@@ -71,7 +54,6 @@ class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
     std::string effBuff;
 
     int idUpgradeBlade = 0, idUpgradeCapacity = 0, idUpgradeDelivery = 0;
-    InterfaceHandle<IGameplayScreen> uiGameplay;
 
     // Copies the designers' prices and caps into the panel.
     void ApplyTuning(const UpgradeTuning& tuning);
@@ -83,7 +65,6 @@ class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
     static int PriceCapacity(const UpgradeTuning& t, int line);
     static int PriceDelivery(const UpgradeTuning& t, int line);
 
-    void SetParam(IGameplayScreen* screen) override;
     void Start() override;
 
     void OnclickBtnAll(int id);
@@ -103,8 +84,6 @@ class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
     void OnclickUpSpdFarmerQuest();
     void OnclickWatchUpDelivery(int id);
     void OnclickClose();
-    // Sliding out after a close; its buttons take no more presses.
-    bool IsClosing() const { return closing_; }
 
     void VideoSuccess(int typeAdsReward) override;
     void VideoSuccessBlade();
@@ -125,26 +104,14 @@ class SystemUpgrade : public GameplayPanel, public AdsRewardReceiver {
     void InstaceEff();
 
   private:
-    // One line of a tab: its level, cap, price at that level, where the price is kept, and widgets.
-    struct Line {
-        int level;
-        int cap;
-        int price;
-        int* stored;
-        engine::Text* priceText;
-        engine::Image* bar;
-        engine::GameObject* maxMark;
-        engine::GameObject* buy;
-        engine::GameObject* video;
-    };
-    static void DrawLine(const Line& line);
+    // Draws one line at its level: below the cap its price is stored, and the coin button offered
+    // when the coins cover it, the advert otherwise.
+    static void DrawLine(UpgradeLine* line, int level, int cap, int price, int& stored);
     // Pays the stored price of a line below its cap; false when it cannot.
     bool Pay(int level, int cap, int price);
     void BladeSuccess(int line);
     void CapacitySuccess(int line);
     void DeliverySuccess(int line);
-
-    bool closing_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/economy/FarmerShop.h"
 #include "game/player/PlayerController.h"
 #include "game/templates/GameplayTemplate.h"
+#include "game/ui/kit/PriceButton.h"
 #include "game/upgrade/SystemUpgrade.h"
 #include "game/wiring/GameplayContext.h"
 #include "tests/game/upgrade/PanelFixture.h"
@@ -48,7 +49,7 @@ TEST_F(DeliveryPanel, TheFirstHireOfTheSellingFarmerIsFreeAndWaitsForTheNextVisi
     EXPECT_TRUE(Shown(p->buttonAll[1].Get()));
     EXPECT_EQ(p->imageDelivery->sprite, game::DeliveryPanelTemplate::kPictureSell);
     EXPECT_EQ(p->textDelivery->GetComponent<engine::LocalizedText>()->term, "Upgrade/Delivery_0");
-    EXPECT_EQ(p->textPriceGem->text, "4");
+    EXPECT_EQ(p->textPriceGem->textPrice->text, "4");
     w.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, 250);
     ASSERT_TRUE(Tap(p->gameObject(), "FreeHire"));
@@ -84,12 +85,18 @@ TEST_F(DeliveryPanel, OnceTheFreeHireIsUsedGemsOrAnAdvertHireAndHandOver) {
     EXPECT_EQ(screen->Count("PlayerConOpenSellFarmer"), 1);
     EXPECT_TRUE(Closed());
 
-    // One gem is too few: nothing happens and the panel stays.
+    // One gem is too few: the gem button is dimmed, and its handler does nothing.
     p = Open(1);
-    ASSERT_TRUE(Tap(p->gameObject(), "GemHire"));
+    EXPECT_FALSE(Tap(p->gameObject(), "GemHire"));
+    p->OnclickUseGem();
     EXPECT_EQ(GM::totalGem, 1);
     EXPECT_EQ(GM::deliveryQuest, 0);
+    // No advert ready: the advert button waits for one.
+    ads->SetReady(engine::AdFormat::Rewarded, false);
+    w.RunFrames(1);
+    EXPECT_FALSE(Tap(p->gameObject(), "VideoHire"));
     AdvertReady();
+    w.RunFrames(1);
     ASSERT_TRUE(Tap(p->gameObject(), "VideoHire"));
     EXPECT_EQ(GM::deliveryQuest, 1);
     EXPECT_EQ(screen->Count("PlayerConOpenQuestFarmer"), 1);
@@ -156,8 +163,8 @@ TEST(DeliveryInScene, FreeHireThenTheNextVisitSellsThroughTheFarmerAndBoughtSpee
     w.RunFrames(1);
     auto* upgrade = w.engine.FindFirst<game::SystemUpgrade>();
     ASSERT_NE(upgrade, nullptr);
-    ASSERT_TRUE(panel_test::Tap(upgrade->gameObject(), "TabDelivery"));
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(panel_test::Tap(upgrade->gameObject(), "BuyFarmerSell"));
+    ASSERT_TRUE(panel_test::Tap(upgrade->gameObject(), "Tab2"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(panel_test::Tap(upgrade->gameObject(), "FarmerSell/Buy"));
     EXPECT_EQ(farmer->speed, baseSpeed);
     w.engine.LoadSceneNow("GamePlay");
     w.RunFrames(2);

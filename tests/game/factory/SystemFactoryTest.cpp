@@ -11,6 +11,9 @@
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
 #include "game/factory/SystemFactory.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 #include "tests/game/upgrade/PanelFixture.h"
 #include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
@@ -153,7 +156,7 @@ TEST_F(FactoryPanel, GemsBuyTheNextProductInOrderUntilTheLast) {
     EXPECT_TRUE(Shown(p->checkBuyProduct[0].Get()));
     EXPECT_TRUE(buyShown(1));
     EXPECT_FALSE(buyShown(2));
-    EXPECT_EQ(p->textPriceAllProduct[1]->text, "20");
+    EXPECT_EQ(p->textPriceAllProduct[1]->textPrice->text, "20");
     EXPECT_EQ(p->textBuyProduct[1]->GetComponent<engine::LocalizedText>()->value, "40");
     EXPECT_TRUE(p->textBuyProduct[2]->text.empty());
     EXPECT_EQ(p->selected->parent()->parent(), p->allProduct[0].Get());
@@ -163,10 +166,12 @@ TEST_F(FactoryPanel, GemsBuyTheNextProductInOrderUntilTheLast) {
     EXPECT_EQ(p->textSell->text, "400<color=#14FF0B>(+40)</color>");
     EXPECT_EQ(p->imgProduct->sprite, game::FactoryPanelTemplate::ProductPicture("juice"));
     EXPECT_EQ(p->selected->parent()->parent(), p->allProduct[1].Get());
-    // 40 gems are short of bread's 50.
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyProduct"));
+    // 40 gems are short of bread's 50: the button is dimmed and the handler does nothing.
+    EXPECT_FALSE(Tap(p->gameObject(), "BuyProduct"));
+    p->OnclickBuyProduct();
     EXPECT_EQ(GM::levelUpgradeFactory[0], 1);
     GM::totalGem = 50;
+    w.RunFrames(1);
     ASSERT_TRUE(Tap(p->gameObject(), "BuyProduct"));
     EXPECT_EQ(GM::levelUpgradeFactory[0], 2);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(buyShown(i)) << i;
@@ -180,22 +185,22 @@ TEST_F(FactoryPanel, UpgradesCostGemsLinearlyAndStopAtTheirCap) {
     SystemFactory* p = Open();
     EXPECT_FLOAT_EQ(p->timeMakeMax, 8);
     EXPECT_FLOAT_EQ(p->percentSell, 40);
-    ASSERT_TRUE(Tap(p->gameObject(), "TabUpgrade"));
-    EXPECT_FALSE(p->buttonAll[1]->interactable());
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab1"));
+    EXPECT_FALSE(p->tabs->buttonAll[1]->interactable());
     EXPECT_EQ(p->priceUpgradeFactory[0], 5 + 2 * 1);
-    EXPECT_EQ(p->textPriceUpgradeFactory[2]->text, "7");
-    EXPECT_TRUE(Shown(p->maxFactoryObject[1].Get()));
-    EXPECT_FALSE(Shown(p->buttonUpgradeFactory[1].Get()));
-    EXPECT_FLOAT_EQ(p->ImageSlideUpgradeFactory[1]->fillAmount, 1);
+    EXPECT_EQ(p->lineUpgradeFactory[2]->buy->textPrice->text, "7");
+    EXPECT_TRUE(Shown(p->lineUpgradeFactory[1]->capMark.Get()));
+    EXPECT_FALSE(Shown(&p->lineUpgradeFactory[1]->buy->gameObject()));
+    EXPECT_FLOAT_EQ(p->lineUpgradeFactory[1]->levelFill->fillAmount, 1);
     p->OnclickUpQuality();
     EXPECT_EQ(GM::totalGem, 100);
 
     float countdown = p->timeMake;
-    ASSERT_TRUE(Tap(p->gameObject(), "UpFactorySpeed"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Speed/Buy"));
     EXPECT_EQ(GM::totalGem, 93);
     EXPECT_FLOAT_EQ(p->timeMakeMax, 6);
     EXPECT_FLOAT_EQ(p->timeMake, countdown);
-    ASSERT_TRUE(Tap(p->gameObject(), "UpFactoryCapacity"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Capacity/Buy"));
     EXPECT_EQ(GM::totalGem, 86);
     EXPECT_EQ(p->maxProduct, 120);
     EXPECT_EQ(p->priceUpgradeFactory[2], 9);

@@ -23,17 +23,26 @@
 
 namespace panel_test {
 
-// The button of this name under the object that takes presses now, or null.
-inline engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name)
-        if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
-    for (int i = 0; i < root.transform().childCount(); ++i)
-        if (auto* b = ButtonNamed(root.transform().GetChild(i)->gameObject(), name)) return b;
+// The first pressable button at the end of a path of names under the object ("Spin/Buy": a Buy
+// somewhere under a Spin somewhere under root), or null.
+inline engine::Button* ButtonNamed(engine::GameObject& root, const std::string& path) {
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    if (root.name() == head) {
+        if (slash == std::string::npos) {
+            if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
+        } else {
+            for (engine::Transform* child : root.transform().children())
+                if (auto* b = ButtonNamed(child->gameObject(), path.substr(slash + 1))) return b;
+        }
+    }
+    for (engine::Transform* child : root.transform().children())
+        if (auto* b = ButtonNamed(child->gameObject(), path)) return b;
     return nullptr;
 }
-// Clicks it as a tap would; false when no such button is shown.
-inline bool Tap(engine::GameObject& root, const std::string& name) {
-    engine::Button* b = ButtonNamed(root, name);
+// Clicks it as a tap would; false when no such button takes presses.
+inline bool Tap(engine::GameObject& root, const std::string& path) {
+    engine::Button* b = ButtonNamed(root, path);
     if (!b) return false;
     b->Click();
     return true;

@@ -7,6 +7,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/SystemUpgrade.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
 #include "game/upgrade/UpgradeTuning.h"
@@ -42,7 +45,7 @@ class UpgradePanel : public panel_test::PanelFixture {
         });
     }
     SystemUpgrade* Open() { return PanelFixture::Open<SystemUpgrade>(game::UIGameplay::kPanelUpgrade); }
-    static std::string PriceText(SystemUpgrade& p, int line) { return p.textPriceUpgradeBlade[line]->text; }
+    static std::string PriceText(SystemUpgrade& p, int line) { return p.lineBlade[line]->buy->textPrice->text; }
 };
 
 TEST(UpgradePrices, GrowWithTheTriangleOfTheLevelAndCountOnThroughEvolutions) {
@@ -72,19 +75,19 @@ TEST_F(UpgradePanel, OpensOnTheBladeTabWithPricesAndSlidesUp) {
     SystemUpgrade* p = Open();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(screen->Count("TriggerUIShow"), 1);
-    EXPECT_TRUE(Shown(p->systemAll[0].Get()));
-    EXPECT_FALSE(Shown(p->systemAll[1].Get()));
-    EXPECT_FALSE(p->buttonAll[0]->interactable());
-    EXPECT_FLOAT_EQ(p->buttonAll[0]->GetComponent<engine::Image>()->color.r, 0.8f);
-    EXPECT_TRUE(p->buttonAll[1]->interactable());
+    EXPECT_TRUE(Shown(p->tabs->systemAll[0].Get()));
+    EXPECT_FALSE(Shown(p->tabs->systemAll[1].Get()));
+    EXPECT_FALSE(p->tabs->buttonAll[0]->interactable());
+    EXPECT_FLOAT_EQ(p->tabs->buttonAll[0]->GetComponent<engine::Image>()->color.r, 0.8f);
+    EXPECT_TRUE(p->tabs->buttonAll[1]->interactable());
     // Spin speed at level 2 costs 250: affordable. Count and size cost 200 and 300.
     EXPECT_EQ(p->priceUpgradeBlade, std::vector<int>({250, 200, 300}));
-    EXPECT_TRUE(Shown(p->buttonUpgradeBladeNormal[0].Get()));
-    EXPECT_FALSE(Shown(p->buttonUpgradeBladeVideo[0].Get()));
+    EXPECT_TRUE(Shown(&p->lineBlade[0]->buy->gameObject()));
+    EXPECT_FALSE(Shown(&p->lineBlade[0]->video->gameObject()));
     EXPECT_EQ(PriceText(*p, 0), "250");
-    EXPECT_FLOAT_EQ(p->ImageSlideUpgradeBlade[0]->fillAmount, 2.0f / 5.0f);
-    EXPECT_FALSE(Shown(p->buttonUpgradeBladeNormal[2].Get()));
-    EXPECT_TRUE(Shown(p->buttonUpgradeBladeVideo[2].Get()));
+    EXPECT_FLOAT_EQ(p->lineBlade[0]->levelFill->fillAmount, 2.0f / 5.0f);
+    EXPECT_FALSE(Shown(&p->lineBlade[2]->buy->gameObject()));
+    EXPECT_TRUE(Shown(&p->lineBlade[2]->video->gameObject()));
     w.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, 500);
 }
@@ -92,19 +95,19 @@ TEST_F(UpgradePanel, OpensOnTheBladeTabWithPricesAndSlidesUp) {
 TEST_F(UpgradePanel, BuyingPaysRaisesTheLevelTellsTheBladesAndRedraws) {
     GM::totalCoin = 1000;
     SystemUpgrade* p = Open();
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyNumber"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));
     EXPECT_EQ(GM::totalCoin, 800);
     EXPECT_EQ(GM::levelUpgradeBlade[2], 1);
     EXPECT_EQ(screen->Count("BladeConUpgradeNumber"), 1);
     EXPECT_EQ(p->priceUpgradeBlade[1], 250);
     // 800 coins leave size (300) affordable; three more number levels later, only adverts remain.
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyNumber"));  // 250
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyNumber"));  // 350
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 250
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 350
     EXPECT_EQ(GM::totalCoin, 200);
-    EXPECT_FALSE(Shown(p->buttonUpgradeBladeNormal[1].Get()));
-    EXPECT_TRUE(Shown(p->buttonUpgradeBladeVideo[1].Get()));
+    EXPECT_FALSE(Shown(&p->lineBlade[1]->buy->gameObject()));
+    EXPECT_TRUE(Shown(&p->lineBlade[1]->video->gameObject()));
     // A price text not redrawn while coins are short keeps its last value.
-    EXPECT_EQ(p->textPriceUpgradeBlade[1]->text, "350");
+    EXPECT_EQ(p->lineBlade[1]->buy->textPrice->text, "350");
     // Short of coins a handler does nothing.
     p->OnclickUpNumber();
     EXPECT_EQ(GM::levelUpgradeBlade[2], 3);
@@ -115,19 +118,19 @@ TEST_F(UpgradePanel, ALineAtItsCapShowsItsMarkAndNoButtonsAndRefusesCoins) {
     GM::totalCoin = 100000;
     GM::levelUpgradeCapacity = {4, 1};
     SystemUpgrade* p = Open();
-    ASSERT_TRUE(Tap(p->gameObject(), "TabCapacity"));
-    EXPECT_TRUE(Shown(p->systemAll[1].Get()));
-    EXPECT_FALSE(Shown(p->systemAll[0].Get()));
-    EXPECT_TRUE(Shown(p->maxCapacityObject[0].Get()));
-    EXPECT_FALSE(Shown(p->buttonUpgradeCapacityNormal[0].Get()));
-    EXPECT_FALSE(Shown(p->buttonUpgradeCapacityVideo[0].Get()));
-    EXPECT_FLOAT_EQ(p->ImageSlideUpCapacity[0]->fillAmount, 1);
-    EXPECT_FALSE(Shown(p->maxCapacityObject[1].Get()));
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab1"));
+    EXPECT_TRUE(Shown(p->tabs->systemAll[1].Get()));
+    EXPECT_FALSE(Shown(p->tabs->systemAll[0].Get()));
+    EXPECT_TRUE(Shown(p->lineCapacity[0]->capMark.Get()));
+    EXPECT_FALSE(Shown(&p->lineCapacity[0]->buy->gameObject()));
+    EXPECT_FALSE(Shown(&p->lineCapacity[0]->video->gameObject()));
+    EXPECT_FLOAT_EQ(p->lineCapacity[0]->levelFill->fillAmount, 1);
+    EXPECT_FALSE(Shown(p->lineCapacity[1]->capMark.Get()));
     p->OnclickUpSpdPlayer();
     EXPECT_EQ(GM::levelUpgradeCapacity[0], 4);
     EXPECT_EQ(GM::totalCoin, 100000);
     // The capacity line below its cap still sells, and the player hears of it.
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyCapacity"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Storage/Buy"));
     EXPECT_EQ(GM::levelUpgradeCapacity[1], 2);
     EXPECT_EQ(GM::totalCoin, 100000 - (200 + 20 + 50));
     EXPECT_EQ(screen->Count("PlayerConSetMaxCapacity"), 1);
@@ -136,8 +139,8 @@ TEST_F(UpgradePanel, ALineAtItsCapShowsItsMarkAndNoButtonsAndRefusesCoins) {
 TEST_F(UpgradePanel, DeliveryLinesOnlyRaiseTheirLevel) {
     GM::totalCoin = 5000;
     SystemUpgrade* p = Open();
-    ASSERT_TRUE(Tap(p->gameObject(), "TabDelivery"));
-    ASSERT_TRUE(Tap(p->gameObject(), "BuyFarmerQuest"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab2"));
+    ASSERT_TRUE(Tap(p->gameObject(), "FarmerQuest/Buy"));
     EXPECT_EQ(GM::levelUpgradeDelivery, std::vector<int>({0, 1}));
     EXPECT_EQ(GM::totalCoin, 5000 - 2200);
     EXPECT_EQ(p->priceUpgradeDelivery[1], 2250);
@@ -147,12 +150,12 @@ TEST_F(UpgradePanel, AnAdvertRaisesTheRememberedLineWithoutCoins) {
     AdvertReady();
     GM::totalCoin = 0;
     SystemUpgrade* p = Open();
-    ASSERT_TRUE(Tap(p->gameObject(), "VideoSize"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Size/Video"));
     EXPECT_EQ(p->idUpgradeBlade, 2);
     EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({0, 0, 0, 1}));
     EXPECT_EQ(screen->Count("BladeConUpgradeSize"), 1);
-    ASSERT_TRUE(Tap(p->gameObject(), "TabCapacity"));
-    ASSERT_TRUE(Tap(p->gameObject(), "VideoSpeed"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab1"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Speed/Video"));
     EXPECT_EQ(GM::levelUpgradeCapacity, std::vector<int>({1, 0}));
     EXPECT_EQ(screen->Count("JoytickUpgradeSpeed"), 1);
     EXPECT_EQ(GM::totalCoin, 0);
@@ -166,7 +169,7 @@ TEST_F(UpgradePanel, AnAdvertThatEndsAfterThePanelClosedGrantsNothing) {
     AdvertReady();
     ads->closeAtOnce = false;
     SystemUpgrade* p = Open();
-    ASSERT_TRUE(Tap(p->gameObject(), "VideoSpin"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Spin/Video"));
     ASSERT_TRUE(Tap(p->gameObject(), "Close"));
     EXPECT_EQ(screen->Count("TriggerBackCameraFollow"), 1);
     w.RunSeconds(0.3);
@@ -185,11 +188,11 @@ TEST_F(UpgradePanel, EvolutionReplacesTheLinesOnceAllThreePassLevelFour) {
     SystemUpgrade* p = Open();
     EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
     EXPECT_FALSE(Shown(p->upgradeEvolve.Get()));
-    ASSERT_TRUE(Tap(p->gameObject(), "BuySize"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Size/Buy"));
     EXPECT_FALSE(Shown(p->upgradeNormal.Get()));
     EXPECT_TRUE(Shown(p->upgradeEvolve.Get()));
     EXPECT_EQ(p->imgBoxBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BoxPicture(4));
-    ASSERT_TRUE(Tap(p->gameObject(), "Evolve"));
+    ASSERT_TRUE(Tap(p->gameObject(), "EvolveButton"));
     EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({4, 0, 0, 0}));
     EXPECT_EQ(screen->Count("BladeConSetEvolve"), 1);
     EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
@@ -206,7 +209,7 @@ TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
     EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
     EXPECT_FALSE(Shown(p->upgradeEvolve.Get()));
     // Every line is at its cap, so nothing more is sold.
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(p->maxBladeObject[i].Get())) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(p->lineBlade[i]->capMark.Get())) << i;
     EXPECT_EQ(p->imgBladeBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BladePicture(14));
 }
 
