@@ -27,7 +27,7 @@ void DeliveryPanelTemplate::Build(GameObject& root, const DeliveryTuning& tuning
     PanelKit::Title(board, "Delivery/Title");
     KitPanel::Bind(PanelKit::CloseButton(board), p, &SystemDelivery::OnclickClose);
 
-    GameObject* frame = ui::MakeRect(board, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {-340, -10}, {290, 290});
+    GameObject* frame = ui::MakeRect(board, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {-340, 30}, {250, 250});
     ui::AddImage(frame, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
     GameObject* figure = ui::MakeRect(frame, "Farmer", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {230, 230});
     auto* picture = ui::AddImage(figure, kPictureSell);

@@ -65,11 +65,11 @@ void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t)
         GameObject* back = ui::MakeRect(slot, "Back", {0, 0}, {1, 1}, {0, 0}, {-14, -14});
         ui::AddImage(back, "art/ui/kit/line_back.svg")->raycastTarget = false;
         std::string picture = FactoryPanelTemplate::ProductPicture(t.products[k].name);
-        Picture(slot, "Picture", {0.5f, 0.5f}, {0, 40}, {96, 96}, picture);
-        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -22}, {270, 40}, "Product/Income", 32);
+        Picture(slot, "Picture", {0.5f, 0.5f}, {0, 46}, {80, 80}, picture);
+        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -6}, {270, 36}, "Product/Income", 32);
         p->textBuyProduct.push_back(income);
         PriceButton* buy =
-            PanelKit::Price(slot, "BuyProduct", {0.5f, 0.5f}, {0, -60}, {210, 66}, PriceButton::Currency::Gem);
+            PanelKit::Price(slot, "BuyProduct", {0.5f, 0.5f}, {0, -56}, {200, 58}, PriceButton::Currency::Gem);
         buy->Set(PriceButton::Currency::Gem, t.products[k].priceGem);
         KitPanel::Bind(buy->button.Get(), p, &SystemFactory::OnclickBuyProduct);
         p->buttonBuyProduct.push_back(&buy->gameObject());

@@ -1,10 +1,10 @@
 #pragma once
 
-// The idle factory's panel. The factory makes a unit of its product every few seconds of real
-// time up to its storage limit: while the panel is open a one-second tick runs the countdown, and
-// the time it was closed (or the game was not running) is credited in one step when it opens,
-// from the saved time of the last unit. Selling flies the coins to the player; gems buy the next
-// product and the speed, quality and capacity upgrades.
+// The idle factory's panel. Units are made on the wall clock, up to the store's limit: an open
+// panel counts down second by second, and whatever time passed while it was shut (the game
+// closed included) is paid out at once on opening, measured from when the last unit was made.
+// Selling flies the coins to the player; gems buy the next product and the speed, quality and
+// capacity upgrades.
 
 #include <cstdint>
 #include <optional>

@@ -56,8 +56,8 @@ void BuildEvolve(GameObject* page, SystemUpgrade* p) {
         float x = k == 0 ? -270.0f : 270.0f;
         GameObject* frame = ui::MakeRect(view, names[k], {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -10}, {330, 330});
         ui::AddImage(frame, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
-        p->imgBoxBeforeAfter.push_back(Picture(frame, "Box", {0, 0}, {280, 280}, ""));
-        p->imgBladeBeforeAfter.push_back(Picture(frame, "Blade", {0, 30}, {150, 150}, ""));
+        p->imgBoxBeforeAfter.push_back(Picture(frame, "Box", {0, -30}, {230, 230}, ""));
+        p->imgBladeBeforeAfter.push_back(Picture(frame, "Blade", {0, 50}, {200, 200}, ""));
     }
     Picture(view, "Arrow", {0, -10}, {130, 130}, "art/ui/icon_arrow.svg");
     PriceButton* evolve =
