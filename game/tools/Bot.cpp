@@ -464,7 +464,7 @@ bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2
 }
 
 int Bot::CheapestUpgrade() const {
-    if (!upgradeTuning_) return -1;
+    if (!upgradeTuning_ || !buysUpgrades) return -1;
     int best = -1, bestPrice = 0;
     const bool evolve = EvolveShown();
     for (int i = 0; i < static_cast<int>(std::size(kUpgradeLines)); ++i) {

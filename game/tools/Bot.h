@@ -62,6 +62,8 @@ class Bot : public engine::EngineSystem {
     static inline std::vector<Win> lastRunWins;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
+    // Whether the bot spends its coins in the upgrade hut (off: it walks past, to compare).
+    static inline bool buysUpgrades = true;
 
     static const char* GoalName(Goal goal);
 
