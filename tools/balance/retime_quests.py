@@ -10,7 +10,11 @@ Stages after N keep their produce and their mix, and are levelled off: each one 
 as `--tail-start` (85 %) of stage N-1 did (an animal unit counting as ANIMAL_WORK crop units), plus `--tail-growth` (0.5 %) a
 stage, at most 15 % more.
 
-    tools/balance/retime_quests.py --game build/orchardine --stages 12 --rounds 3 [--write]
+    tools/balance/retime_quests.py --game build/orchardine --stages 18 --rounds 3 --seeds 1,2,3,4,5 \
+        --stage0 125 --first 145 --growth 1.15 --cap 600 --tail-start 0.95 [--write]
+
+(the values the shipped quests were last timed with; the tutorial stays under 150 s so that it
+shows one advert notice).
 
 Without --write it only prints the table (stage, target, measured, factor).
 """
