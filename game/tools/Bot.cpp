@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Clock.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
@@ -14,9 +16,20 @@
 #include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
 #include "game/economy/UnlockBridge.h"
+#include "game/factory/FactoryTuning.h"
+#include "game/factory/SystemFactory.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
+#include "game/upgrade/SystemUpgrade.h"
+#include "game/upgrade/UpgradeTuning.h"
 #include "game/zombie/ZombieController.h"
 
 namespace game {
@@ -46,6 +59,60 @@ constexpr float kBossReach = 14.0f;
 constexpr float kZombieReach = 3.0f;
 // The boss's body stands above its feet: the ring is aimed at its middle.
 constexpr float kBossBody = 1.2f;
+// A crop the quests need no more of counts as this much more walk.
+constexpr float kSurplusPenalty = 3.0f;
+
+// The levels the bot buys in the upgrade hut: the line's tab and its place there.
+struct BoughtLine {
+    const char* what;
+    int tabIndex;
+    int line;
+};
+constexpr BoughtLine kUpgradeLines[] = {
+    {"blade spin speed", 0, 0}, {"blade count", 0, 1},      {"blade size", 0, 2},
+    {"walking speed", 1, 0},    {"storage capacity", 1, 1},
+};
+// A panel is given this long to slide in before the bot presses on it.
+constexpr double kPanelSettle = 0.6;
+// Standing at a place this long without its panel opening gives the visit up for a while.
+constexpr double kVisitWait = 2.0;
+constexpr double kVisitRetry = 20.0;
+// The factory is worth the walk once its store holds this share of its limit.
+constexpr float kFactoryShare = 0.3f;
+
+int& LevelOf(const BoughtLine& l) {
+    return l.tabIndex == 0 ? GameManager::levelUpgradeBlade[l.line + 1] : GameManager::levelUpgradeCapacity[l.line];
+}
+
+int CapOf(const UpgradeTuning& t, const BoughtLine& l) {
+    return l.tabIndex == 0 ? t.maxLevelUpBlade : t.maxLevelUpCapacity;
+}
+
+int PriceOf(const UpgradeTuning& t, const BoughtLine& l) {
+    return l.tabIndex == 0 ? SystemUpgrade::PriceBlade(t, l.line) : SystemUpgrade::PriceCapacity(t, l.line);
+}
+
+// The blade tab shows the evolution instead of its lines; the bot does not evolve (it takes an
+// advert watched to the end).
+bool EvolveShown() {
+    for (int i = 1; i <= 3; ++i)
+        if (GameManager::levelUpgradeBlade[i] <= SystemUpgrade::kEvolveFromLevel) return false;
+    return GameManager::levelUpgradeBlade[0] < SystemUpgrade::kMaxEvolve;
+}
+
+// The pressable button of this name at or under the object.
+engine::Button* ButtonIn(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name)
+        if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
+    for (engine::Transform* child : root.transform().children())
+        if (auto* b = ButtonIn(child->gameObject(), name)) return b;
+    return nullptr;
+}
+
+bool InWorkedPanel(const engine::GameObject& o) {
+    return o.GetComponentInParent<SystemUpgrade>() || o.GetComponentInParent<SystemDelivery>() ||
+           o.GetComponentInParent<SystemFactory>();
+}
 
 std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     std::string out;
@@ -92,7 +159,11 @@ engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& t
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
     lastRunWins.clear();
-    return engine.AddSystem<Bot>();
+    Bot* bot = engine.AddSystem<Bot>();
+    // The designers' prices, read as the panels read them.
+    bot->upgradeTuning_ = std::make_shared<UpgradeTuning>(UpgradeTuning::Load());
+    bot->factoryTuning_ = std::make_shared<FactoryTuning>(FactoryTuning::Load());
+    return bot;
 }
 
 const char* Bot::GoalName(Goal goal) {
@@ -113,6 +184,10 @@ const char* Bot::GoalName(Goal goal) {
             return "boss";
         case Goal::Zombie:
             return "zombie";
+        case Goal::Upgrade:
+            return "upgrade";
+        case Goal::Factory:
+            return "factory";
         default:
             return "none";
     }
@@ -132,13 +207,18 @@ void Bot::Input(engine::Engine& engine) {
         wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_});
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
-                          SpentText(goalSeconds_) + ")");
+                          SpentText(goalSeconds_) + "; earned " +
+                          std::to_string(GameManager::totalCoin - stageCoins_ + stageSpent_) + " coins, spent " +
+                          std::to_string(stageSpent_) + ")");
+        stageCoins_ = GameManager::totalCoin;
+        stageSpent_ = 0;
         goalSeconds_ = {};
         bossSeconds_ = 0;
         goldZombies_ = gemZombies_ = 0;
         lastStage_ = GameManager::stage;
     }
     if (TapAway(engine, *input)) return;
+    if (UsePanel(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
         Release(*input);
@@ -154,7 +234,10 @@ void Bot::Input(engine::Engine& engine) {
             return;
         }
         player_ = player;
-        if (lastStage_ < 0) lastStage_ = GameManager::stage;
+        if (lastStage_ < 0) {
+            lastStage_ = GameManager::stage;
+            stageCoins_ = GameManager::totalCoin;
+        }
         target_.Reset();
         stranded_ = false;
         strandedSince_ = -1;
@@ -240,12 +323,29 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         (player.isFull || !needMore)) {
         goal_ = Goal::Deliver;
         point_ = board->transform().position().xy();
+        // The quest farmer takes the load as the board does, once hired (or while his first hire is
+        // free): the nearer of the two.
+        FarmerQuest* farmer = engine.FindFirst<FarmerQuest>();
+        bool hireable = GameManager::deliveryQuest != 0 || GameManager::firstTimeDelivery[1] == 0;
+        if (farmer && hireable && !farmer->IsWalking() && GameManager::tutorial >= TutorialStep::kDone && carryUseful) {
+            engine::Vec2 f = farmer->transform().position().xy();
+            if ((f - at).Length() < (point_ - at).Length()) point_ = f;
+        }
         return;
     }
-    if (carryAny && shop && (player.isFull || !needMore)) {
+    // What the board has no more use for would fill the storage again at once: sold first.
+    const bool surplus =
+        carryAny && !carryUseful && static_cast<float>(GameManager::totalPointFruit) * 2 >= player.maxPointFruit;
+    if (carryAny && shop && (player.isFull || !needMore || surplus)) {
         goal_ = Goal::Sell;
         point_ = shop->transform().position().xy();
         return;
+    }
+    // Between loads: the upgrade hut when a level can be paid, the factory when its store is worth it.
+    const bool guided = GameManager::tutorial == kTutorialFill || GameManager::tutorial == kTutorialSell;
+    if (!guided && !player.isFull) {
+        if (CheapestUpgrade() >= 0 && Visit(engine, Goal::Upgrade, "Upgrade", at)) return;
+        if (FactoryWorthAVisit(engine) && Visit(engine, Goal::Factory, "Factory", at)) return;
     }
     if (needMore) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
@@ -273,8 +373,17 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
         for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
             if (player->idFruit[i] != f.typeFruit) continue;
             if (GameManager::tutorial == kTutorialFill) return true;
+            if (rows[i].amountRequired - GameManager::numberQuest[i] > 0) return true;
+        }
+        return false;
+    };
+    // A crop of a row the load already covers is only worth cutting when it stands near: what the
+    // board does not take is sold.
+    auto covered = [&](const FruitController& f) {
+        for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
+            if (player->idFruit[i] != f.typeFruit) continue;
             int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
-            if (rows[i].amountRequired - GameManager::numberQuest[i] - carried > 0) return true;
+            return rows[i].amountRequired - GameManager::numberQuest[i] - carried <= 0;
         }
         return false;
     };
@@ -301,6 +410,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
             if (DistanceToSegment(c, from, to) < kCropReach) d += kCropPenalty;
         // One given up is the last choice.
         if (f == previous) d += 100;
+        if (!wood && GameManager::tutorial != kTutorialFill && covered(*f)) d += kSurplusPenalty;
         if (d < bestDistance) {
             bestDistance = d;
             best = f;
@@ -406,19 +516,161 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
-        auto* rect = b->gameObject().GetComponent<engine::RectTransform>();
-        engine::Canvas* canvas = nullptr;
-        for (engine::Transform* t = &b->transform(); t && !canvas; t = t->parent())
-            canvas = t->gameObject().GetComponent<engine::Canvas>();
-        if (!rect || !canvas) continue;
-        engine::Rect r = rect->CanvasRect();
-        tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
-        Release(input);
-        input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
-        tapFrames_ = kTapFrames;
-        return true;
+        // The panels the bot works it closes itself when it is done with them.
+        if (InWorkedPanel(b->gameObject())) continue;
+        Tap(input, *b);
+        if (tapFrames_ > 0) return true;
     }
     return false;
+}
+
+void Bot::Tap(engine::InputSystem& input, engine::Button& button) {
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = &button.transform(); t && !canvas; t = t->parent())
+        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    if (!rect || !canvas) return;
+    engine::Rect r = rect->CanvasRect();
+    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+    Release(input);
+    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+    tapFrames_ = kTapFrames;
+}
+
+bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at) {
+    if (now_ < visitAgainAt_) return false;
+    engine::GameObject* place = FindTagged(engine, tag, visitPlaces_[tag]);
+    if (!place) return false;
+    point_ = place->transform().position().xy();
+    if ((point_ - at).Length() < kArrived * 2) {
+        // Standing in it already, so its panel will not open: come back another time.
+        if (arrivedAt_ < 0) arrivedAt_ = now_;
+        if (now_ - arrivedAt_ > kVisitWait) {
+            visitAgainAt_ = now_ + kVisitRetry;
+            arrivedAt_ = -1;
+            return false;
+        }
+    } else {
+        arrivedAt_ = -1;
+    }
+    goal_ = goal;
+    return true;
+}
+
+int Bot::CheapestUpgrade() const {
+    if (!upgradeTuning_ || !buysUpgrades) return -1;
+    int best = -1, bestPrice = 0;
+    const bool evolve = EvolveShown();
+    for (int i = 0; i < static_cast<int>(std::size(kUpgradeLines)); ++i) {
+        const BoughtLine& l = kUpgradeLines[i];
+        if (l.tabIndex == 0 && evolve) continue;
+        if (LevelOf(l) >= CapOf(*upgradeTuning_, l)) continue;
+        int price = PriceOf(*upgradeTuning_, l);
+        if (price > GameManager::totalCoin || (best >= 0 && price >= bestPrice)) continue;
+        best = i;
+        bestPrice = price;
+    }
+    return best;
+}
+
+bool Bot::FactoryWorthAVisit(engine::Engine& engine) const {
+    if (!factoryTuning_ || GameManager::key_stage < DataGame::_levelUnlockFactory) return false;
+    auto* clock = engine.GetService<engine::Clock>();
+    if (!clock) return false;
+    engine::LocalDateTime now = clock->Now();
+    int stored = SystemFactory::StoredNow(*factoryTuning_, now.unixSeconds * 1000 + now.millisecond);
+    int limit = GameManager::maxProduct + GameManager::levelUpgradeFactory[3] * factoryTuning_->upCapacityFactory;
+    return stored > 0 && static_cast<float>(stored) >= kFactoryShare * static_cast<float>(limit);
+}
+
+bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
+    // A panel sliding out takes no more presses.
+    engine::Component* panel = nullptr;
+    if (auto* u = engine.FindFirst<SystemUpgrade>(); u && !u->closing()) panel = u;
+    if (auto* d = engine.FindFirst<SystemDelivery>(); !panel && d && !d->closing()) panel = d;
+    if (auto* f = engine.FindFirst<SystemFactory>(); !panel && f && !f->closing()) panel = f;
+    if (!panel) {
+        panel_.Reset();
+        return false;
+    }
+    if (panel_.Get() != panel) {
+        panel_ = panel;
+        panelSince_ = now_;
+    }
+    Release(input);
+    if (dynamic_cast<SystemUpgrade*>(panel)) goal_ = Goal::Upgrade;
+    if (dynamic_cast<SystemFactory*>(panel)) goal_ = Goal::Factory;
+    // A purchase lands in the game state on the tap's release.
+    if (!buying_.empty()) {
+        for (const BoughtLine& l : kUpgradeLines)
+            if (buying_ == l.what && LevelOf(l) > buyingLevel_) {
+                engine::Log::Info("bot: bought " + buying_ + " level " + std::to_string(LevelOf(l)) + " for " +
+                                  std::to_string(buyingPrice_) + " coins");
+                stageSpent_ += buyingPrice_;
+            }
+        buying_.clear();
+    }
+    if (now_ - panelSince_ < kPanelSettle) return true;
+    if (auto* up = dynamic_cast<SystemUpgrade*>(panel)) {
+        if (!UseUpgrade(engine, input, *up))
+            if (auto* close = ButtonIn(up->gameObject(), kCloseButton)) Tap(input, *close);
+    } else if (auto* d = dynamic_cast<SystemDelivery*>(panel)) {
+        UseDelivery(input, *d);
+    } else if (auto* f = dynamic_cast<SystemFactory*>(panel)) {
+        UseFactory(input, *f);
+    }
+    return true;
+}
+
+bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade& panel) {
+    int best = CheapestUpgrade();
+    TabStrip* tabs = panel.tabs.Get();
+    if (best < 0 || !tabs) return false;
+    const BoughtLine& l = kUpgradeLines[best];
+    if (tabs->selected() != l.tabIndex) {
+        engine::Button* tab =
+            l.tabIndex < static_cast<int>(tabs->buttonAll.size()) ? tabs->buttonAll[l.tabIndex].Get() : nullptr;
+        if (!tab || !tab->IsPressable()) return false;
+        Tap(input, *tab);
+        return true;
+    }
+    const auto& lines = l.tabIndex == 0 ? panel.lineBlade : panel.lineCapacity;
+    UpgradeLine* line = l.line < static_cast<int>(lines.size()) ? lines[l.line].Get() : nullptr;
+    engine::Button* buy = line && line->buy ? line->buy->button.Get() : nullptr;
+    // Drawn while the coins were short: the line offers only its advert until the tab is drawn again.
+    if (!buy || !buy->IsPressable()) return false;
+    buying_ = l.what;
+    buyingLevel_ = LevelOf(l);
+    buyingPrice_ = PriceOf(*upgradeTuning_, l);
+    Tap(input, *buy);
+    return true;
+}
+
+void Bot::UseDelivery(engine::InputSystem& input, SystemDelivery& panel) {
+    // The tutorial wants the walk to the board and the shop.
+    // A hired selling farmer sells every load that touches him, what the quests need as well, and he
+    // stands on the way: the bot hires only the quest farmer.
+    engine::Button* free = GameManager::tutorial >= TutorialStep::kDone && panel.idDelivery == 1
+                               ? ButtonIn(panel.gameObject(), "FreeHire")
+                               : nullptr;
+    if (free) {
+        engine::Log::Info(std::string("bot: hired the ") + (panel.idDelivery == 0 ? "selling" : "quest") +
+                          " farmer (free)");
+        Tap(input, *free);
+        return;
+    }
+    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
+}
+
+void Bot::UseFactory(engine::InputSystem& input, SystemFactory& panel) {
+    if (GameManager::amountProduct > 0)
+        if (engine::Button* sell = ButtonIn(panel.gameObject(), "Sell")) {
+            engine::Log::Info("bot: sold " + std::to_string(GameManager::amountProduct) + " factory products for " +
+                              std::to_string(panel.priceSell + panel.priceSellPercent) + " coins");
+            Tap(input, *sell);
+            return;
+        }
+    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
 }
 
 void Bot::Release(engine::InputSystem& input) {

@@ -8,31 +8,44 @@
 // sidesteps for a moment. A boss about a screen away and a zombie close by are fought first, until
 // the exit shows; each boss's coming and going and each zombie cut down are logged. Like a player, it taps away what
 // covers the game once it can: a shown advert's close button, the rating prompt's "Later".
+// With coins for an upgrade it walks into the upgrade hut and buys the cheapest blade, walking-speed
+// or capacity level it can pay, one after another; it hires a delivery farmer whose hire is free and
+// hands its load to hired farmers when they stand nearer than the board or the shop; and it sells the
+// factory's store once it is worth the walk. Each purchase and sale is logged ("bot: bought ...").
 
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace game {
 
 class BossController;
 class FruitController;
+class SystemDelivery;
+class SystemFactory;
+class SystemUpgrade;
 class PlayerController;
 class ZombieController;
+struct FactoryTuning;
+struct UpgradeTuning;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie };
-    static constexpr int kGoals = 9;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory };
+    static constexpr int kGoals = 11;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -58,6 +71,8 @@ class Bot : public engine::EngineSystem {
     static inline std::vector<Win> lastRunWins;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
+    // Whether the bot spends its coins in the upgrade hut (off: it walks past, to compare).
+    static inline bool buysUpgrades = true;
 
     static const char* GoalName(Goal goal);
 
@@ -81,6 +96,20 @@ class Bot : public engine::EngineSystem {
         bool searched = false;
     };
     engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
+    // The places the bot visits for their panels, by tag.
+    std::map<std::string, TaggedLookup> visitPlaces_;
+    // Presses a button as a finger would.
+    void Tap(engine::InputSystem& input, engine::Button& button);
+    // Works an open upgrade, delivery or factory panel; true while one is open.
+    bool UsePanel(engine::Engine& engine, engine::InputSystem& input);
+    bool UseUpgrade(engine::Engine& engine, engine::InputSystem& input, SystemUpgrade& panel);
+    void UseDelivery(engine::InputSystem& input, SystemDelivery& panel);
+    void UseFactory(engine::InputSystem& input, SystemFactory& panel);
+    // The cheapest level the bot buys and can pay now, or -1 (an index of its line list).
+    int CheapestUpgrade() const;
+    bool FactoryWorthAVisit(engine::Engine& engine) const;
+    // A place to walk to unless a visit there came to nothing a moment ago.
+    bool Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -117,6 +146,21 @@ class Bot : public engine::EngineSystem {
     // Zombies that were standing last frame.
     std::vector<engine::Handle<ZombieController>> zombiesUp_;
     TaggedLookup board_, shop_;
+    // The panel being worked, and since when it has been open.
+    engine::Handle<engine::Component> panel_;
+    double panelSince_ = 0;
+    // A purchase tapped and not yet seen in the game state: what, and the level before.
+    std::string buying_;
+    int buyingLevel_ = 0;
+    int buyingPrice_ = 0;
+    // The coins at the stage's start and what the bot spent since.
+    int stageCoins_ = 0;
+    int stageSpent_ = 0;
+    // A visit that opened nothing (the player already stood in the area): not again before then.
+    double visitAgainAt_ = -1;
+    double arrivedAt_ = -1;
+    std::shared_ptr<const UpgradeTuning> upgradeTuning_;
+    std::shared_ptr<const FactoryTuning> factoryTuning_;
 };
 
 }  // namespace game

@@ -21,7 +21,10 @@ using testing_world::StoredText;
 
 class BotRun : public ::testing::Test {
   protected:
-    void TearDown() override { game::Bot::quitAtStage = -1; }
+    void TearDown() override {
+        game::Bot::quitAtStage = -1;
+        game::Bot::buysUpgrades = true;
+    }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.
     static int StartingGems() {
@@ -124,6 +127,37 @@ TEST_F(BotRun, CutsWoodAndPaysTheBridgeToReachTheExit) {
         EXPECT_EQ(game::Bot::lastRunWins[0].stage, 3);
         EXPECT_EQ(game::GameManager::stage, 4);
         EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "4");
+    }
+}
+
+// The same stage from the same save, once with the coins spent in the upgrade hut and once without:
+// the bought levels must show in the game state and make the stage clearly shorter.
+TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        double took[2] = {0, 0};
+        for (bool buys : {false, true}) {
+            engine::test::TempDir dir;
+            game::Bot::buysUpgrades = buys;
+            game::Bot::quitAtStage = 6;
+            auto result = RunGame({"--headless", "--autoplay", "--seconds", "1500", "--seed", std::to_string(seed),
+                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=5,coins=3000"});
+            ASSERT_EQ(result.exitCode, 0);
+            ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
+            took[buys] = game::Bot::lastRunWins[0].seconds;
+            int levels = 0;
+            for (int l : game::GameManager::levelUpgradeBlade) levels += l;
+            for (int l : game::GameManager::levelUpgradeCapacity) levels += l;
+            if (buys) {
+                EXPECT_GE(levels, 10);
+                EXPECT_LT(game::GameManager::totalCoin, 3000);
+            } else {
+                EXPECT_EQ(levels, 0);
+            }
+        }
+        std::printf("[ bot ] seed %d: stage 5 took %.0f s without upgrades, %.0f s with them\n", seed, took[0],
+                    took[1]);
+        EXPECT_LT(took[1], took[0] * 0.8);
     }
 }
 
