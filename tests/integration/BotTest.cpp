@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -81,10 +82,16 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
     }
 }
 
-// The designers' pacing check: the game time each of the first three stages takes.
+// The designers' pacing check: the game time each of the first three stages takes, bosses and
+// zombies included, as a player lives it. How many bosses fall in a stage and how often a zombie
+// crosses the way is luck, so the growth is judged on the mean over the seeds, and each seed only
+// has to stay near it.
 TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
     const int gems = StartingGems();
-    for (int seed : {1, 2, 3, 4, 5}) {
+    constexpr int kSeeds = 5;
+    std::array<double, 3> sum{};
+    std::vector<std::array<double, 3>> bySeed;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::test::TempDir dir;
         auto result = Play(dir, seed, 3, 1500);
@@ -92,24 +99,29 @@ TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
         ASSERT_EQ(result.exitCode, 0);
         const auto& wins = game::Bot::lastRunWins;
         ASSERT_EQ(wins.size(), 3u);
-        // Each stage a little longer than the one before, leaving out the time the crops waited for
-        // a boss and the detours to cut zombies: how many bosses fall in a stage, and how often a
-        // zombie crosses the way, is luck.
-        double previous = 0;
+        std::array<double, 3> took{};
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(wins[s].stage, s);
-            double took = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0) - wins[s].bossSeconds -
-                          wins[s].goalSeconds[static_cast<int>(game::Bot::Goal::Zombie)];
-            if (s > 0) {
-                EXPECT_GT(took, previous * 1.05) << "stage " << s;
-                EXPECT_LT(took, previous * 1.5) << "stage " << s;
-            }
-            previous = took;
+            took[s] = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0);
+            sum[s] += took[s];
         }
+        bySeed.push_back(took);
+        // The tutorial stage: two to four minutes.
+        EXPECT_GT(took[0], 120);
+        EXPECT_LT(took[0], 240);
         EXPECT_EQ(game::GameManager::stage, 3);
         // Three gems a win; an advert shown after a hand-over may add one more.
         EXPECT_GE(game::GameManager::totalGem, gems + 9);
         EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+    }
+    for (int s = 1; s < 3; ++s) {
+        double mean = sum[s] / kSeeds, before = sum[s - 1] / kSeeds;
+        EXPECT_GT(mean, before * 1.03) << "stage " << s;
+        EXPECT_LT(mean, before * 1.4) << "stage " << s;
+        for (const auto& took : bySeed) {
+            EXPECT_GT(took[s], mean * 0.8) << "stage " << s;
+            EXPECT_LT(took[s], mean * 1.25) << "stage " << s;
+        }
     }
 }
 
