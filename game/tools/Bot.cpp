@@ -7,10 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/services/DesktopAdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boost/BoosterDrop.h"
+#include "game/boost/SystemBooster.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/economy/UnlockBridge.h"
@@ -38,6 +41,25 @@ constexpr int kTapFrames = 2;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
+// Booster boxes closer than this are worth the detour; one not reached in this long is left.
+constexpr float kBoxReach = 5.0f;
+constexpr double kBoxSeconds = 6.0;
+// A moment to read an offer (and for it to slide in) before answering, and before the next answer
+// when the last one did nothing (no advert ready).
+constexpr double kOfferSeconds = 1.0;
+
+// A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
+bool RewardPending(engine::Engine& engine) {
+    auto* ads = dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
+    return ads && ads->IsShowing() && ads->SecondsLeft() > 0;
+}
+
+engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
+    if (auto* b = root.GetComponent<engine::Button>(); b && root.name() == name && b->IsPressable()) return b;
+    for (engine::Transform* child : root.transform().children())
+        if (engine::Button* b = ButtonNamed(child->gameObject(), name)) return b;
+    return nullptr;
+}
 
 std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     std::string out;
@@ -73,6 +95,7 @@ engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
     lastRunWins.clear();
+    lastRunBoosts = 0;
     return engine.AddSystem<Bot>();
 }
 
@@ -90,6 +113,8 @@ const char* Bot::GoalName(Goal goal) {
             return "bridge";
         case Goal::Exit:
             return "exit";
+        case Goal::Box:
+            return "box";
         default:
             return "none";
     }
@@ -110,6 +135,7 @@ void Bot::Input(engine::Engine& engine) {
         goalSeconds_ = {};
         lastStage_ = GameManager::stage;
     }
+    if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
     if (TapAway(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
@@ -141,6 +167,12 @@ void Bot::Input(engine::Engine& engine) {
 void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     engine::Vec2 at = player.transform().position().xy();
     goal_ = Goal::None;
+
+    if (BoosterDrop* box = takeBoxes ? BoxInReach(engine, at) : nullptr) {
+        goal_ = Goal::Box;
+        point_ = box->transform().position().xy() + engine::Vec2{0, 0.45f};
+        return;
+    }
 
     engine::GameObject* exit = player.boxMap.Get();
     const bool exitShown = exit && exit->activeInHierarchy();
@@ -312,6 +344,9 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
+        // Booster offers are answered on their own; a rewarded advert is watched to its reward.
+        if (b->gameObject().GetComponentInParent<BoosterOffer>()) continue;
+        if (name == kCloseButton && RewardPending(engine)) continue;
         auto* rect = b->gameObject().GetComponent<engine::RectTransform>();
         engine::Canvas* canvas = nullptr;
         for (engine::Transform* t = &b->transform(); t && !canvas; t = t->parent())
@@ -325,6 +360,93 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
         return true;
     }
     return false;
+}
+
+BoosterDrop* Bot::BoxInReach(engine::Engine& engine, engine::Vec2 from) {
+    if (auto* b = box_.Get(); b && now_ - boxSince_ > kBoxSeconds) {
+        declined_.push_back(&b->gameObject());
+        box_.Reset();
+    }
+    std::erase_if(declined_, [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); });
+    BoosterDrop* best = nullptr;
+    float bestDistance = kBoxReach;
+    for (BoosterDrop* b : engine.FindAll<BoosterDrop>()) {
+        auto* box = b->box.Get();
+        if (!box || !box->HasFixtures()) continue;
+        bool given = std::any_of(declined_.begin(), declined_.end(), [b](const engine::Handle<engine::GameObject>& h) {
+            return h.Get() == &b->gameObject();
+        });
+        if (given) continue;
+        float d = (b->transform().position().xy() - from).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = b;
+        }
+    }
+    if (best != box_.Get()) {
+        box_ = best;
+        boxSince_ = now_;
+    }
+    return best;
+}
+
+bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
+    BoosterOffer* offer = engine.FindFirst<BoosterOffer>();
+    if (!offer) {
+        // The last offer has gone: taken if its box went with it.
+        if (offer_.Get() == nullptr && offerAnswers_ > 0) {
+            if (!offerBox_.Get()) {
+                ++lastRunBoosts;
+                engine::Log::Info("bot: took " + offerWhat_ + " (" + offerAnswer_ + ") at " + std::to_string(now_) +
+                                  " s");
+            }
+            offerAnswers_ = 0;
+        }
+        return false;
+    }
+    if (RewardPending(engine)) return false;
+    Release(input);
+    if (offer_.Get() != offer) {
+        offer_ = offer;
+        offerBox_ = offer->objectBooster;
+        offerAnswers_ = 0;
+        offerSince_ = now_;
+        offerWhat_ =
+            (dynamic_cast<SystemBooster*>(offer) ? "booster " : "skin box ") + std::to_string(offer->idBooster);
+    }
+    if (offer->closing() || now_ - offerSince_ < kOfferSeconds) return true;
+    const char* answer = nullptr;
+    auto* booster = dynamic_cast<SystemBooster*>(offer);
+    if (!takeBoxes)
+        answer = nullptr;
+    else if (booster && ButtonNamed(offer->gameObject(), "Use"))
+        answer = "Use";
+    else if (offerAnswers_ == 0)
+        answer = "WatchVideo";
+    else if (booster && offerAnswers_ == 1 && GameManager::totalGem >= booster->priceGem)
+        answer = "UseGem";
+    engine::Button* button = answer ? ButtonNamed(offer->gameObject(), answer) : nullptr;
+    if (!button) {
+        // Nothing it can pay with: the box stays where it lies, and the bot does not walk back to it.
+        declined_.push_back(offer->objectBooster);
+        button = ButtonNamed(offer->gameObject(), kCloseButton);
+    }
+    if (button) TapButton(engine, input, *button);
+    offerAnswer_ = button ? button->gameObject().name() : "";
+    ++offerAnswers_;
+    offerSince_ = now_;
+    return true;
+}
+
+void Bot::TapButton(engine::Engine&, engine::InputSystem& input, engine::Button& button) {
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) return;
+    engine::Rect r = rect->CanvasRect();
+    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+    Release(input);
+    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+    tapFrames_ = kTapFrames;
 }
 
 void Bot::Release(engine::InputSystem& input) {

@@ -17,19 +17,22 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace game {
 
+class BoosterDrop;
+class BoosterOffer;
 class FruitController;
 class PlayerController;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
-    static constexpr int kGoals = 7;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Box };
+    static constexpr int kGoals = 8;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -48,6 +51,11 @@ class Bot : public engine::EngineSystem {
     const std::vector<Win>& wins() const { return wins_; }
     // The wins of the last bot installed, kept after its engine is gone (for the app's callers).
     static inline std::vector<Win> lastRunWins;
+    // Boosts taken from the boxes in the run of the last bot installed.
+    static inline int lastRunBoosts = 0;
+    // Whether the bot walks to booster boxes and takes what they offer (it still answers an offer
+    // it stumbles into, with a no).
+    static inline bool takeBoxes = true;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
 
@@ -59,6 +67,12 @@ class Bot : public engine::EngineSystem {
     void Release(engine::InputSystem& input);
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
+    // A booster box it can pick up close by, not given up on.
+    BoosterDrop* BoxInReach(engine::Engine& engine, engine::Vec2 from);
+    // Answers an open booster offer: the free use, else a video, else gems it has, else no thanks.
+    // True while an offer is being answered.
+    bool TakeOffer(engine::Engine& engine, engine::InputSystem& input);
+    void TapButton(engine::Engine& engine, engine::InputSystem& input, engine::Button& button);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
 
@@ -84,6 +98,18 @@ class Bot : public engine::EngineSystem {
     std::array<double, kGoals> goalSeconds_{};
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The box walked to and since when; boxes given up on (an offer closed, or out of reach).
+    engine::Handle<BoosterDrop> box_;
+    double boxSince_ = 0;
+    std::vector<engine::Handle<engine::GameObject>> declined_;
+    // The offer being answered, how many answers it has had, and when the last was given.
+    engine::Handle<BoosterOffer> offer_;
+    engine::Handle<engine::GameObject> offerBox_;
+    int offerAnswers_ = 0;
+    double offerSince_ = 0;
+    // What it offered ("booster 1", "skin box 0") and the last answer given.
+    std::string offerWhat_;
+    std::string offerAnswer_;
 };
 
 }  // namespace game

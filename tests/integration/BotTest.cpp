@@ -20,7 +20,10 @@ using testing_world::StoredText;
 
 class BotRun : public ::testing::Test {
   protected:
-    void TearDown() override { game::Bot::quitAtStage = -1; }
+    void TearDown() override {
+        game::Bot::quitAtStage = -1;
+        game::Bot::takeBoxes = true;
+    }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.
     static int StartingGems() {
@@ -76,9 +79,11 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
     }
 }
 
-// The designers' pacing check: the game time each of the first three stages takes.
+// The designers' pacing check: the game time each of the first three stages takes. The stages
+// themselves are measured, so the bot leaves the booster boxes where they fall.
 TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
     const int gems = StartingGems();
+    game::Bot::takeBoxes = false;
     for (int seed : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::test::TempDir dir;
