@@ -44,6 +44,9 @@ constexpr float kCropPenalty = 4.0f;
 // Booster boxes closer than this are worth the detour; one not reached in this long is left.
 constexpr float kBoxReach = 5.0f;
 constexpr double kBoxSeconds = 6.0;
+// Between two asks for the coin boost when the first brought no advert.
+constexpr double kCoinAskSeconds = 30.0;
+constexpr const char* kCoinBoostButton = "BonusCoin";
 // A moment to read an offer (and for it to slide in) before answering, and before the next answer
 // when the last one did nothing (no advert ready).
 constexpr double kOfferSeconds = 1.0;
@@ -137,6 +140,11 @@ void Bot::Input(engine::Engine& engine) {
     }
     if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
     if (TapAway(engine, *input)) return;
+    // Watching a rewarded advert, it keeps its hands off the game.
+    if (RewardPending(engine)) {
+        Release(*input);
+        return;
+    }
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
         Release(*input);
@@ -161,6 +169,7 @@ void Bot::Input(engine::Engine& engine) {
         sidestepUntil_ = -1;
     }
     Plan(engine, *player);
+    if (AskCoinBoost(engine, *input)) return;
     Steer(engine, *input, player->transform().position().xy());
 }
 
@@ -168,7 +177,7 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     engine::Vec2 at = player.transform().position().xy();
     goal_ = Goal::None;
 
-    if (BoosterDrop* box = takeBoxes ? BoxInReach(engine, at) : nullptr) {
+    if (BoosterDrop* box = takeBoosts ? BoxInReach(engine, at) : nullptr) {
         goal_ = Goal::Box;
         point_ = box->transform().position().xy() + engine::Vec2{0, 0.45f};
         return;
@@ -417,7 +426,7 @@ bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
     if (offer->closing() || now_ - offerSince_ < kOfferSeconds) return true;
     const char* answer = nullptr;
     auto* booster = dynamic_cast<SystemBooster*>(offer);
-    if (!takeBoxes)
+    if (!takeBoosts)
         answer = nullptr;
     else if (booster && ButtonNamed(offer->gameObject(), "Use"))
         answer = "Use";
@@ -436,6 +445,24 @@ bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
     ++offerAnswers_;
     offerSince_ = now_;
     return true;
+}
+
+bool Bot::AskCoinBoost(engine::Engine& engine, engine::InputSystem& input) {
+    if (coinAsked_ && GameManager::isIncreaseCoin) {
+        coinAsked_ = false;
+        ++lastRunBoosts;
+        engine::Log::Info("bot: took the coin boost (BonusCoin) at " + std::to_string(now_) + " s");
+    }
+    if (!takeBoosts || goal_ != Goal::Sell || GameManager::isIncreaseCoin) return false;
+    if (coinAskedAt_ >= 0 && now_ - coinAskedAt_ < kCoinAskSeconds) return false;
+    for (engine::Button* b : engine.FindAll<engine::Button>())
+        if (b->gameObject().name() == kCoinBoostButton && b->IsPressable()) {
+            coinAskedAt_ = now_;
+            coinAsked_ = true;
+            TapButton(engine, input, *b);
+            return true;
+        }
+    return false;
 }
 
 void Bot::TapButton(engine::Engine&, engine::InputSystem& input, engine::Button& button) {

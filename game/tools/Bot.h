@@ -53,9 +53,9 @@ class Bot : public engine::EngineSystem {
     static inline std::vector<Win> lastRunWins;
     // Boosts taken from the boxes in the run of the last bot installed.
     static inline int lastRunBoosts = 0;
-    // Whether the bot walks to booster boxes and takes what they offer (it still answers an offer
-    // it stumbles into, with a no).
-    static inline bool takeBoxes = true;
+    // Whether the bot takes boosts: it walks to booster boxes and takes what they offer (else it
+    // still answers an offer it stumbles into, with a no), and asks for the coin boost before a sale.
+    static inline bool takeBoosts = true;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
 
@@ -73,6 +73,8 @@ class Bot : public engine::EngineSystem {
     // True while an offer is being answered.
     bool TakeOffer(engine::Engine& engine, engine::InputSystem& input);
     void TapButton(engine::Engine& engine, engine::InputSystem& input, engine::Button& button);
+    // On its way to sell without the coin boost, it asks for the boost's video; true when it tapped.
+    bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
 
@@ -110,6 +112,9 @@ class Bot : public engine::EngineSystem {
     // What it offered ("booster 1", "skin box 0") and the last answer given.
     std::string offerWhat_;
     std::string offerAnswer_;
+    // When it last asked for the coin boost, and whether that ask is still to be seen paying.
+    double coinAskedAt_ = -1;
+    bool coinAsked_ = false;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ class BotRun : public ::testing::Test {
   protected:
     void TearDown() override {
         game::Bot::quitAtStage = -1;
-        game::Bot::takeBoxes = true;
+        game::Bot::takeBoosts = true;
     }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.
@@ -83,7 +83,7 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
 // themselves are measured, so the bot leaves the booster boxes where they fall.
 TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
     const int gems = StartingGems();
-    game::Bot::takeBoxes = false;
+    game::Bot::takeBoosts = false;
     for (int seed : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::test::TempDir dir;
