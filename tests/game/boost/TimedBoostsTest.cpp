@@ -100,6 +100,15 @@ TEST_F(BoostScene, TakingABoostThatRunsLengthensItWithOneCountdown) {
     w.RunSeconds(61.5);
     EXPECT_FALSE(BadgeShown(b, 0));
     EXPECT_FALSE(PlayerController::Instance->isInfinite);
+
+    // An hour reads 00:00 on the badge, and runs all the same.
+    b.timeUpgradeBooster[0] = 3600;
+    UIGame::Instance()->PlayerConInfiniteCapacity();
+    EXPECT_EQ(Shown(b, 0), "00:00");
+    w.RunSeconds(1.5);
+    EXPECT_EQ(Shown(b, 0), "59:59");
+    EXPECT_TRUE(BadgeShown(b, 0));
+    EXPECT_TRUE(PlayerController::Instance->isInfinite);
 }
 
 TEST_F(BoostScene, TheWornSkinsBoostBonusLengthensTheBoxBoostsOnly) {
