@@ -5,9 +5,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import ground, crops, trees, animals, characters, blades, items, buildings, ui, boosts  # noqa: E402
+from artlib import ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, boosts  # noqa: E402
 
-MODULES = [ground, crops, trees, animals, characters, blades, items, buildings, ui, boosts]
+MODULES = [ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, boosts]
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
 

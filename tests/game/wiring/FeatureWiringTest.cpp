@@ -35,7 +35,7 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
 // (the test below fails until it does).
 const std::set<std::string> kPanelsNotBuiltYet = {
     UIGameplay::kPanelUpgrade,  UIGameplay::kPanelFactory,    UIGameplay::kPanelShop,        UIGameplay::kPanelDelivery,
-    UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward, UIGameplay::kPanelSetting,
+    UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.
