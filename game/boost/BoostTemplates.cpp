@@ -19,6 +19,8 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/kit/PanelKit.h"
+#include "game/ui/kit/PriceButton.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -27,9 +29,7 @@ namespace {
 using namespace engine;
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kInk{0.29f, 0.16f, 0.09f, 1};
 constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
-constexpr Vec2 kPanelSize{980, 620};
 // Boxes lie among the crops and under the farmer.
 constexpr const char* kBoxLayer = "Characters";
 constexpr int kBoxOrder = 1;
@@ -93,13 +93,6 @@ void BuildBox(GameObject& root, int id, bool skin) {
     drop->trans = &look->transform();
 }
 
-Button* ImageButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-                    const std::string& back) {
-    GameObject* b = ui::MakeRect(parent, name, anchor, anchor, pos, size);
-    ui::AddImage(b, back);
-    return ui::AddButton(b);
-}
-
 Image* Icon(GameObject* parent, const std::string& art, Vec2 pos, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
     GameObject* o = ui::MakeRect(parent, "Icon", anchor, anchor, pos, size);
     auto* img = ui::AddImage(o, art);
@@ -108,36 +101,26 @@ Image* Icon(GameObject* parent, const std::string& art, Vec2 pos, Vec2 size, Vec
     return img;
 }
 
-Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, Color color,
-            Vec2 offsetMin = {0, 0}, Vec2 offsetMax = {0, 0}) {
-    GameObject* o = ui::MakeRect(parent, name, {0, 0}, {1, 1}, (offsetMin + offsetMax) * 0.5f, offsetMax - offsetMin);
-    auto* t = ui::AddText(o, text, size, color);
-    t->raycastTarget = false;
-    return t;
-}
-
-// The panel's frame: the rectangle that slides, its back, the picture of what is offered, the
-// text under it and the close button.
+// The offer's board: what is offered on the left, what it does beside it, the answers in a row
+// under the text (clear of the banner's strip), and the close button.
+constexpr Vec2 kPicture{-360, 120};
+constexpr Vec2 kTextAt{110, 125};
+constexpr Vec2 kTextSize{600, 170};
+constexpr float kAnswerY = -40;
+constexpr Vec2 kAnswerSize{300, 110};
 struct Frame {
-    RectTransform* rect;
-    GameObject* body;
+    GameObject* board;
     Image* picture;
     Text* text;
-    Button* close;
 };
-Frame BuildFrame(GameObject& root) {
-    auto* rect = root.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->pivot = {0.5f, 0};
-    rect->sizeDelta = kPanelSize;
-    GameObject* body = ui::MakeFull(&root, "Body");
-    ui::AddImage(body, "art/boosts/offer_panel.svg");
-    Image* picture = Icon(body, "", {0, -180}, {260, 260}, {0.5f, 1});
-    Text* text = Label(body, "Text", "", 50, kInk, {60, 180}, {-60, -330});
-    text->alignment = TextAnchor::MiddleCenter;
-    Button* close = ImageButton(body, "Close", {1, 1}, {-40, -40}, {120, 120}, "art/ui/icon_bg_red.svg");
-    Icon(&close->gameObject(), "art/ui/icon_close.svg", {0, 0}, {70, 70});
-    return {rect, body, picture, text, close};
+template <class Panel>
+Frame BuildFrame(GameObject& root, Panel* panel) {
+    GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kShortY);
+    Image* picture = Icon(board, "", kPicture, {220, 220});
+    Text* text = PanelKit::FitText(board, "Text", {0.5f, 0.5f}, kTextAt, kTextSize, "", 56);
+    text->wrap = true;
+    KitPanel::Bind(PanelKit::CloseButton(board), static_cast<BoosterOffer*>(panel), &BoosterOffer::OnclickClose);
+    return {board, picture, text};
 }
 
 // A badge of the screen: its round icon and the countdown beside it.
@@ -150,8 +133,7 @@ Badge BuildBadge(GameObject* parent, int slot) {
     GameObject* root = ui::MakeRect(parent, "Boost" + std::to_string(slot), {0, 0.7f}, {0, 0.7f}, {}, {250, 100});
     ui::AddImage(root, "", kShade)->raycastTarget = false;
     Image* icon = Icon(root, BoostTemplates::BadgeArt(slot), {50, 0}, {112, 112}, {0, 0.5f});
-    Text* time = Label(root, "Time", "00:00", 50, kWhite, {100, 0}, {-6, 0});
-    time->alignment = TextAnchor::MiddleCenter;
+    Text* time = PanelKit::FitText(root, "Time", {0, 0.5f}, {176, 0}, {140, 80}, "00:00", 50, kWhite);
     root->SetActive(false);
     return {root, icon, time};
 }
@@ -173,63 +155,40 @@ void BoostTemplates::Register(Engine& engine) {
 }
 
 void BoostTemplates::BuildSystemBooster(GameObject& root) {
-    Frame f = BuildFrame(root);
     auto* panel = root.AddComponent<SystemBooster>();
-    panel->rectTrans = f.rect;
+    Frame f = BuildFrame(root, panel);
     panel->imageBooster = f.picture;
     panel->textBooster = f.text;
     for (int id = 0; id < kBoxes; ++id) panel->spriteBooster.push_back(BoxArt(id));
     panel->priceGem = BoostTuning::Load().priceGem;
-    Handle<SystemBooster> p(panel);
 
     // The paid use: a video, or gems.
-    GameObject* paid = ui::MakeRect(f.body, "Paid", {0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 130});
-    Button* video = ImageButton(paid, "WatchVideo", {0.5f, 0.5f}, {-190, 0}, {312, 130}, "art/ui/button_green.svg");
-    Icon(&video->gameObject(), "art/ui/icon_ad_video.svg", {0, 4}, {90, 90});
-    video->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickWatchVideo();
-    };
-    Button* gem = ImageButton(paid, "UseGem", {0.5f, 0.5f}, {190, 0}, {312, 130}, "art/ui/button_blue.svg");
-    Icon(&gem->gameObject(), "art/ui/icon_gem.svg", {-60, 4}, {80, 80});
-    panel->textPriceGem = Label(&gem->gameObject(), "Price", "0", 60, kWhite, {120, 0}, {-20, 0});
-    gem->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickUseGem();
-    };
+    GameObject* paid = ui::MakeRect(f.board, "Paid", {0.5f, 0.5f}, {0.5f, 0.5f}, {kTextAt.x, kAnswerY}, {700, 120});
+    PriceButton* video =
+        PanelKit::Price(paid, "WatchVideo", {0.5f, 0.5f}, {-170, 0}, kAnswerSize, PriceButton::Currency::Advert);
+    KitPanel::Bind(video->button.Get(), panel, &SystemBooster::OnclickWatchVideo);
+    PriceButton* gem = PanelKit::Price(paid, "UseGem", {0.5f, 0.5f}, {170, 0}, kAnswerSize, PriceButton::Currency::Gem);
+    KitPanel::Bind(gem->button.Get(), panel, &SystemBooster::OnclickUseGem);
+    panel->buttonGem = gem;
+    panel->textPriceGem = gem->textPrice;
 
     // The free first use.
-    GameObject* free = ui::MakeRect(f.body, "Free", {0.5f, 0}, {0.5f, 0}, {0, 110}, {900, 130});
-    Button* use = ImageButton(free, "Use", {0.5f, 0.5f}, {0, 0}, {380, 130}, "art/ui/button_green.svg");
-    Label(&use->gameObject(), "Label", "Free", 60, kWhite, {20, 8}, {-20, 0})
-        ->gameObject()
-        .AddComponent<LocalizedText>()
-        ->term = "General/Free";
-    use->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickUse();
-    };
+    GameObject* free = ui::MakeRect(f.board, "Free", {0.5f, 0.5f}, {0.5f, 0.5f}, {kTextAt.x, kAnswerY}, {700, 120});
+    Button* use = PanelKit::ArtButton(free, "Use", {0.5f, 0.5f}, {0, 0}, {360, 110}, "art/ui/kit/price_ad.svg",
+                                      "General/Free", PanelKit::kOnButton);
+    KitPanel::Bind(use, panel, &SystemBooster::OnclickUse);
     panel->buttonAll = {paid, free};
-
-    f.close->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickClose();
-    };
 }
 
 void BoostTemplates::BuildSystemSkinBooster(GameObject& root) {
-    Frame f = BuildFrame(root);
     auto* panel = root.AddComponent<SystemSkinBooster>();
-    panel->rectTrans = f.rect;
+    Frame f = BuildFrame(root, panel);
     panel->imageSkin = f.picture;
     panel->textSkin = f.text;
     for (int pos = 0; pos < kSkinBoxes; ++pos) panel->spriteSkin.push_back(SkinIcon(pos));
-    Handle<SystemSkinBooster> p(panel);
-
-    Button* video = ImageButton(f.body, "WatchVideo", {0.5f, 0}, {0, 110}, {380, 130}, "art/ui/button_green.svg");
-    Icon(&video->gameObject(), "art/ui/icon_ad_video.svg", {0, 4}, {90, 90});
-    video->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickWatchVideo();
-    };
-    f.close->onClick = [p] {
-        if (auto* s = p.Get()) s->OnclickClose();
-    };
+    PriceButton* video = PanelKit::Price(f.board, "WatchVideo", {0.5f, 0.5f}, {kTextAt.x, kAnswerY}, {360, 110},
+                                         PriceButton::Currency::Advert);
+    KitPanel::Bind(video->button.Get(), panel, &SystemSkinBooster::OnclickWatchVideo);
 }
 
 void BoostTemplates::Wire(GameplayContext& context) {

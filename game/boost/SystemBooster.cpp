@@ -43,12 +43,13 @@ void SystemBooster::SetBooster(int _idBooster, engine::GameObject* _objectBooste
 
 void SystemBooster::Start() {
     BoosterOffer::Start();
+    if (auto* g = buttonGem.Get()) g->Set(PriceButton::Currency::Gem, priceGem);
     if (auto* t = textPriceGem.Get()) t->text = std::to_string(priceGem);
 }
 
 void SystemBooster::OnclickUse() {
     if (closing()) return;
-    ButtonSound();
+    AudioBtnAll();
     // The free use is there once per booster; a panel shown with the paid buttons has none to give.
     if (!FirstUseOpen(idBooster)) return;
     VideoSuccessBooster();
@@ -57,7 +58,7 @@ void SystemBooster::OnclickUse() {
 
 void SystemBooster::OnclickWatchVideo() {
     if (closing()) return;
-    ButtonSound();
+    AudioBtnAll();
     AdsVideoController::ShowAdsRewardBooster(idBooster, *this);
 }
 
@@ -70,7 +71,7 @@ void SystemBooster::VideoSuccessBooster() {
 
 void SystemBooster::OnclickUseGem() {
     if (closing()) return;
-    ButtonSound();
+    AudioBtnAll();
     // Gems buy a boost only where there is one to give.
     if (!IsBooster(idBooster) || GM::totalGem < priceGem) return;
     GM::totalGem -= priceGem;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/boost/BoosterOffer.h"
+#include "game/ui/kit/PriceButton.h"
 
 namespace engine {
 class Image;
@@ -25,6 +26,8 @@ class SystemBooster : public BoosterOffer {
     engine::Handle<engine::Text> textBooster;
     engine::Handle<engine::Text> textPriceGem;
     int priceGem = 5;
+    // The gem button, which greys out while the gems are short.
+    engine::Handle<PriceButton> buttonGem;
     // 0: the video and gem buttons of a paid use; 1: the free first-use button.
     std::vector<engine::Handle<engine::GameObject>> buttonAll;
 

@@ -24,7 +24,7 @@ void SystemSkinBooster::SetBooster(int _idBooster, engine::GameObject* _objectBo
 
 void SystemSkinBooster::OnclickWatchVideo() {
     if (closing()) return;
-    ButtonSound();
+    AudioBtnAll();
     AdsVideoController::ShowAdsRewardSkinBooster(*this);
 }
 

@@ -74,7 +74,7 @@ TEST_F(BoostScene, BadgesAndOfferFitTheScreenAtPhoneSizes) {
 
         // The free first use, the paid use and the skin box's offer.
         for (int variant = 0; variant < 3; ++variant) {
-            GM::firstTimeBooster = {variant == 0 ? 0 : 1, 1, 1};
+            GM::firstTimeBooster = {1, variant == 0 ? 0 : 1, 1};
             if (variant == 2)
                 ui->ShowUISkinBooster(1, nullptr);
             else

@@ -51,7 +51,7 @@ TEST_F(BoosterOffers, TheFreeFirstUseIsSpentOnceThenTheOfferAsksForAVideoOrGems)
     Load();
     auto* p = Open<SystemBooster>(0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->rectTrans->anchoredPosition.y, BoosterOffer::kShownY);
+    EXPECT_EQ(p->rectTrans->anchoredPosition.y, SlidePanel::kShortY);
     EXPECT_FALSE(UIGame::Instance()->triggerUI->joytickObject->activeSelf());
     EXPECT_EQ(p->textBooster->text, "Unlimited storage for a while!");
     EXPECT_EQ(p->imageBooster->sprite, BoostTemplates::BoxArt(0));

@@ -154,18 +154,3 @@ ALL = {
     "boosts/aura_coin": aura_coin, "boosts/aura_skin": aura_skin,
 }
 
-
-def offer_panel():
-    """The booster offers' panel, drawn at the size the screen shows it (980 x 620 canvas units)."""
-    w, h = 980, 620
-    s = Svg(w, h)
-    s.rect(4, 14, w - 8, h - 18, rx=48, fill=line("wood"))
-    s.rect(4, 4, w - 8, h - 18, rx=48, fill=base("cream"), stroke=line("wood"), sw=8)
-    s.rect(24, 24, w - 48, h - 58, rx=34, fill=hi("cream"))
-    # a sunny stage for the box or the skin at the top
-    s.ellipse(w / 2, 176, 190, 150, fill=s.radial([(0, hi("gold"), 0.9), (0.7, base("gold"), 0.35),
-                                                    (1, base("gold"), 0)]))
-    return s
-
-
-ALL["boosts/offer_panel"] = offer_panel
