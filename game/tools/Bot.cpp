@@ -88,12 +88,23 @@ float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     return (p - (a + ab * t)).Length();
 }
 
-engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
-    for (auto& o : engine.activeScene().objects())
-        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
-    return nullptr;
-}
 }  // namespace
+
+engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache) {
+    if (engine::GameObject* o = cache.object.Get(); o && !o->IsDestroyQueued() && o->activeInHierarchy() &&
+                                                    o->CompareTag(tag) && &o->scene() == &engine.activeScene())
+        return o;
+    if (cache.searched && cache.version == engine.structureVersion()) return nullptr;
+    cache = {};
+    for (auto& o : engine.activeScene().objects())
+        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) {
+            cache.object = o.get();
+            break;
+        }
+    cache.version = engine.structureVersion();
+    cache.searched = true;
+    return cache.object.Get();
+}
 
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
@@ -236,8 +247,8 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     }
     // The tutorial asks for a full storage first, then a sale of what the board did not take.
     if (GameManager::tutorial == kTutorialFill && !player.isFull) needMore = true;
-    engine::GameObject* board = FindTagged(engine, "Quest");
-    engine::GameObject* shop = FindTagged(engine, "Sell");
+    engine::GameObject* board = FindTagged(engine, "Quest", board_);
+    engine::GameObject* shop = FindTagged(engine, "Sell", shop_);
     if (GameManager::tutorial == kTutorialSell && carryAny && shop) {
         goal_ = Goal::Sell;
         point_ = shop->transform().position().xy();

@@ -77,6 +77,14 @@ class Bot : public engine::EngineSystem {
     bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // The first active object of the scene with the tag, kept while it stays so; looked for again
+    // only after the scene's objects changed.
+    struct TaggedLookup {
+        engine::Handle<engine::GameObject> object;
+        unsigned long version = 0;
+        bool searched = false;
+    };
+    engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -115,6 +123,7 @@ class Bot : public engine::EngineSystem {
     // When it last asked for the coin boost, and whether that ask is still to be seen paying.
     double coinAskedAt_ = -1;
     bool coinAsked_ = false;
+    TaggedLookup board_, shop_;
 };
 
 }  // namespace game
