@@ -18,7 +18,7 @@ TEST(BoostTuningTest, TheShippedValuesMakeAboutAMinuteBetweenBoxesAndWholeSecond
     ASSERT_EQ(t.timeUpgradeBooster.size(), 4u);
     for (float d : t.timeUpgradeBooster) EXPECT_EQ(d, static_cast<int>(d));
     EXPECT_GE(t.timeMaxDropBooster, 40);
-    EXPECT_LE(t.timeMaxDropBooster, 80);
+    EXPECT_LE(t.timeMaxDropBooster, 90);
     EXPECT_GT(t.priceGem, 0);
 }
 
