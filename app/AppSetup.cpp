@@ -207,7 +207,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
-    InstallDesktopServices(engine, dataDir);
+    InstallDesktopServices(engine, dataDir, !options.dataDir.empty());
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;

@@ -17,7 +17,7 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed) {
+Engine::Engine(std::uint64_t seed) : seed_(seed), random_(seed) {
     activeScene_ = std::make_unique<Scene>(*this, "");
     persistentScene_ = std::make_unique<Scene>(*this, "KeepAcrossLoads");
     gCurrent = this;
@@ -486,6 +486,7 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPause(*this, paused);
 }
 
 void Engine::SendApplicationFocus(bool focused) {

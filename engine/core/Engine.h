@@ -32,6 +32,10 @@ struct Screen {
     int height = 960;
     // Seconds of no input before the display may sleep; negative: never.
     int sleepTimeout = -1;
+    // Pixels along the bottom edge kept by a strip of the platform's (an advert banner): the world
+    // view and the canvases lay out above it. Whoever shows the strip keeps it up to date.
+    int bottomInset = 0;
+    int SafeHeight() const { return bottomInset <= 0 ? height : bottomInset >= height ? 0 : height - bottomInset; }
 };
 
 // The live components of one queried type, kept up to date as components come and go, in scene
@@ -75,6 +79,8 @@ class Engine {
     const Time& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    // The seed the run started from, for parts that draw from a stream of their own.
+    std::uint64_t seed() const { return seed_; }
     Screen& screen() { return screen_; }
 
     // Scenes. A scene is built by its registered function inside a build scope.
@@ -242,6 +248,7 @@ class Engine {
     void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
+    std::uint64_t seed_;
     Random random_;
     Screen screen_;
     std::unique_ptr<Scene> activeScene_;

@@ -244,7 +244,8 @@ void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
 }
 
 void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
-    int w = engine.screen().width, h = engine.screen().height;
+    // The world is seen above the bottom inset; the canvases place themselves.
+    int w = engine.screen().width, h = engine.screen().SafeHeight();
     Camera* camera = Camera::Main(engine);
     if (sendVisibility) UpdateVisibility(engine, camera, w, h);
     Renderer& r = *renderer_;

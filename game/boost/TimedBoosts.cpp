@@ -71,6 +71,8 @@ float& TimedBoosts::TimeOf(int slot) { return slot == kIncreaseCoin ? GM::timeBo
 bool TimedBoosts::IsRunning(int slot) const { return host_.IsInvoking(TickName(slot)); }
 
 void TimedBoosts::Start() {
+    constexpr std::uint64_t kStream = 0x9E3779B97F4A7C15ull;
+    random_.Seed(host_.engine().seed() ^ (kStream * static_cast<std::uint64_t>(GM::stage + 1)));
     if (GM::timeBonusCoin > 0) {
         ShowBadge(kIncreaseCoin, true);
         GM::isIncreaseCoin = true;
@@ -190,7 +192,7 @@ bool TimedBoosts::CheckHaveSkin() const {
 }
 
 void TimedBoosts::CheckBoosterDrop(engine::Vec3 pos) {
-    auto& random = host_.engine().random();
+    auto& random = random_;
     bool skin = false;
     if (GM::key_stage != 0 && !CheckHaveSkin() && timeSkinBooster >= timeMaxDropSkinBooster + SkinBoostBonus())
         skin = random.Range(0, 2) == 1;

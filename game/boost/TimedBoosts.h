@@ -13,6 +13,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 class GameObject;
@@ -86,6 +87,9 @@ class TimedBoosts {
     bool CheckHaveSkin() const;
 
     bool IsRunning(int slot) const;
+    // What the drops draw from: a stream of their own, seeded from the run's seed and the stage, so
+    // the boxes leave every other draw of a seeded run (fields, zombies, bosses) as it was.
+    engine::Random& random() { return random_; }
     // "mm:ss" of a remaining time; the minutes wrap at 60.
     static std::string TimeText(float seconds);
     // The tick name of a slot ("RunInvokeCapacity"), as scheduled on the screen.
@@ -105,6 +109,7 @@ class TimedBoosts {
     float& TimeOf(int slot);
 
     UIGameplay& host_;
+    engine::Random random_;
 };
 
 }  // namespace game

@@ -14,11 +14,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/boost/BoosterDrop.h"
 #include "game/boost/SystemBooster.h"
+#include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
+#include "game/zombie/ZombieController.h"
 
 namespace game {
 
@@ -41,6 +43,12 @@ constexpr int kTapFrames = 2;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
+// A boss this close is fought (about a screen away; the arrow shows where); a zombie this close is
+// cut on the way.
+constexpr float kBossReach = 14.0f;
+constexpr float kZombieReach = 3.0f;
+// The boss's body stands above its feet: the ring is aimed at its middle.
+constexpr float kBossBody = 1.2f;
 // Booster boxes closer than this are worth the detour; one not reached in this long is left.
 constexpr float kBoxReach = 5.0f;
 constexpr double kBoxSeconds = 6.0;
@@ -51,9 +59,12 @@ constexpr const char* kCoinBoostButton = "BonusCoin";
 // when the last one did nothing (no advert ready).
 constexpr double kOfferSeconds = 1.0;
 
+engine::DesktopAdvertService* DesktopAds(engine::Engine& engine) {
+    return dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
+}
 // A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
 bool RewardPending(engine::Engine& engine) {
-    auto* ads = dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
+    auto* ads = DesktopAds(engine);
     return ads && ads->IsShowing() && ads->SecondsLeft() > 0;
 }
 
@@ -127,6 +138,10 @@ const char* Bot::GoalName(Goal goal) {
             return "bridge";
         case Goal::Exit:
             return "exit";
+        case Goal::Boss:
+            return "boss";
+        case Goal::Zombie:
+            return "zombie";
         case Goal::Box:
             return "box";
         default:
@@ -138,15 +153,20 @@ void Bot::Input(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::InputSystem>();
     if (!input) return;
     now_ = engine.time().unscaledTime;
-    if (lastFrame_ >= 0 && lastStage_ >= 0) goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+    if (lastFrame_ >= 0 && lastStage_ >= 0) {
+        goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+        if (tracking_) bossSeconds_ += now_ - lastFrame_;
+    }
     lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
-        wins_.push_back({lastStage_, now_, goalSeconds_});
+        wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_});
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
                           SpentText(goalSeconds_) + ")");
         goalSeconds_ = {};
+        bossSeconds_ = 0;
+        goldZombies_ = gemZombies_ = 0;
         lastStage_ = GameManager::stage;
     }
     if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
@@ -179,7 +199,9 @@ void Bot::Input(engine::Engine& engine) {
         lastCheck_ = now_;
         sidestepUntil_ = -1;
     }
+    WatchFights(engine);
     Plan(engine, *player);
+    if (goal_ == Goal::Boss) bossFought_ += engine.time().unscaledDeltaTime;
     if (AskCoinBoost(engine, *input)) return;
     Steer(engine, *input, player->transform().position().xy());
 }
@@ -196,6 +218,9 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
 
     engine::GameObject* exit = player.boxMap.Get();
     const bool exitShown = exit && exit->activeInHierarchy();
+    // The stage is done once the exit shows: no more fights then; nor with the blades put away for
+    // a full storage.
+    if (!exitShown && !player.isFull && Fight(engine, at)) return;
     if (exitShown) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
@@ -283,7 +308,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     auto wanted = [&](const FruitController& f) {
         if (f.isThuHoach) return false;
         if (wood) {
-            if (f.typeFruit < FruitController::kFirstWood) return false;
+            if (f.typeFruit < FruitController::kFirstWood || dynamic_cast<const ZombieController*>(&f)) return false;
             // Only the trees on the player's bank of the river.
             if (hasBridge && (f.transform().position().y - bridge.y) * (from.y - bridge.y) <= 0) return false;
             return true;
@@ -328,6 +353,67 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     target_ = best;
     targetSince_ = now_;
     return best;
+}
+
+bool Bot::Fight(engine::Engine& engine, engine::Vec2 at) {
+    if (auto* boss = boss_.Get(); boss && !boss->IsDead() && !boss->isDisAppear) {
+        engine::Vec2 b = boss->transform().position().xy() + engine::Vec2{0, kBossBody};
+        if ((b - at).Length() < kBossReach) {
+            goal_ = Goal::Boss;
+            point_ = b;
+            return true;
+        }
+    }
+    ZombieController* nearest = nullptr;
+    float best = kZombieReach;
+    for (ZombieController* z : engine.FindAll<ZombieController>()) {
+        if (z->isDeath) continue;
+        float d = (z->transform().position().xy() - at).Length();
+        if (d < best) {
+            best = d;
+            nearest = z;
+        }
+    }
+    if (!nearest) return false;
+    goal_ = Goal::Zombie;
+    point_ = nearest->transform().position().xy();
+    return true;
+}
+
+void Bot::WatchFights(engine::Engine& engine) {
+    char line[160];
+    BossController* boss = engine.FindFirst<BossController>();
+    if (boss_.Get() != boss || (tracking_ && !boss)) {
+        if (tracking_) {
+            const char* how = bossDead_ ? "killed" : bossLeaving_ ? "escaped" : "left with the stage";
+            std::snprintf(line, sizeof line, "bot: boss %s at %.1f s (on the field %.1f s, fought %.1f s)", how, now_,
+                          now_ - bossSince_, bossFought_);
+            engine::Log::Info(line);
+        }
+        boss_ = boss;
+        tracking_ = boss != nullptr;
+        bossSince_ = now_;
+        bossFought_ = 0;
+        bossDead_ = bossLeaving_ = false;
+        if (boss) {
+            std::snprintf(line, sizeof line, "bot: boss came at %.1f s", now_);
+            engine::Log::Info(line);
+        }
+    }
+    if (boss) {
+        bossDead_ = boss->IsDead();
+        bossLeaving_ = boss->isDisAppear;
+    }
+    std::vector<engine::Handle<ZombieController>> up;
+    for (ZombieController* z : engine.FindAll<ZombieController>())
+        if (!z->isDeath) up.emplace_back(z);
+    for (auto& h : zombiesUp_)
+        if (auto* z = h.Get(); z && z->isDeath) {
+            ++(z->isGem ? gemZombies_ : goldZombies_);
+            std::snprintf(line, sizeof line, "bot: %s zombie killed at %.1f s", z->isGem ? "gem" : "gold", now_);
+            engine::Log::Info(line);
+        }
+    zombiesUp_ = std::move(up);
 }
 
 void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) {
@@ -424,7 +510,8 @@ bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
         }
         return false;
     }
-    if (RewardPending(engine)) return false;
+    // An advert over the offer is seen to first; the game under it may stand still meanwhile.
+    if (auto* ads = DesktopAds(engine); ads && ads->IsShowing()) return false;
     Release(input);
     if (offer_.Get() != offer) {
         offer_ = offer;

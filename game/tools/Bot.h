@@ -5,8 +5,9 @@
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
 // or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest
 // board, sells the rest, pays the bridge in wood and walks into the exit once it shows. When it stops making headway it
-// sidesteps for a moment. Like a player, it taps away what covers the game once it can: a shown advert's close button,
-// the rating prompt's "Later".
+// sidesteps for a moment. A boss about a screen away and a zombie close by are fought first, until
+// the exit shows; each boss's coming and going and each zombie cut down are logged. Like a player, it taps away what
+// covers the game once it can: a shown advert's close button, the rating prompt's "Later".
 
 #include <array>
 #include <string>
@@ -25,14 +26,16 @@ namespace game {
 
 class BoosterDrop;
 class BoosterOffer;
+class BossController;
 class FruitController;
 class PlayerController;
+class ZombieController;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Box };
-    static constexpr int kGoals = 8;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Box };
+    static constexpr int kGoals = 10;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -40,6 +43,11 @@ class Bot : public engine::EngineSystem {
         int stage = 0;
         double seconds = 0;
         std::array<double, kGoals> goalSeconds{};
+        // Seconds of the stage with a boss on the field (the crops wait meanwhile).
+        double bossSeconds = 0;
+        // Zombies of each kind the stage saw cut down.
+        int goldZombies = 0;
+        int gemZombies = 0;
     };
 
     // Added before the input system, so the stick it pushes is read in the same frame.
@@ -77,6 +85,10 @@ class Bot : public engine::EngineSystem {
     bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // A boss or a zombie within reach to fight instead; true when it set the goal.
+    bool Fight(engine::Engine& engine, engine::Vec2 at);
+    // Logs each boss's coming and going and each zombie cut down.
+    void WatchFights(engine::Engine& engine);
     // The first active object of the scene with the tag, kept while it stays so; looked for again
     // only after the scene's objects changed.
     struct TaggedLookup {
@@ -106,8 +118,20 @@ class Bot : public engine::EngineSystem {
     double strandedSince_ = -1;
     int lastStage_ = -1;
     std::array<double, kGoals> goalSeconds_{};
+    double bossSeconds_ = 0;
+    int goldZombies_ = 0;
+    int gemZombies_ = 0;
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The boss on the field: when it came, whether it has died, and the seconds spent on it.
+    engine::Handle<BossController> boss_;
+    double bossSince_ = 0;
+    double bossFought_ = 0;
+    bool bossDead_ = false;
+    bool bossLeaving_ = false;
+    bool tracking_ = false;
+    // Zombies that were standing last frame.
+    std::vector<engine::Handle<ZombieController>> zombiesUp_;
     // The box walked to and since when; boxes given up on (an offer closed, or out of reach).
     engine::Handle<BoosterDrop> box_;
     double boxSince_ = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ using GM = game::GameManager;
 class Recorder : public engine::AnalyticsService {
   public:
     std::vector<std::string> events;
+    void CheckAvailabilityAsync(std::function<void(engine::AnalyticsStatus)> done) override {
+        done(engine::AnalyticsStatus::Available);
+    }
     void LogEvent(const std::string& name, const Parameters& parameters) override {
         std::string e = name;
         for (const auto& [k, v] : parameters) e += " " + k + "=" + std::to_string(v);

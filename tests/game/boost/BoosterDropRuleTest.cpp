@@ -18,7 +18,7 @@ TEST_F(BoostScene, TheFirstBoxOfASaveIsAlwaysBladePowerWhateverTheDraw) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GM::countTimeBooster = 0;
         Load();
-        w.engine.random().Seed(seed);
+        Boosts().random().Seed(seed);
         Boosts().timeDropBooster = Boosts().timeMaxDropBooster;
         UIGame::Instance()->CheckBoosterDrop(kAt);
         auto boxes = Boxes("Booster");
