@@ -17,7 +17,7 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed) {
+Engine::Engine(std::uint64_t seed) : seed_(seed), random_(seed) {
     activeScene_ = std::make_unique<Scene>(*this, "");
     persistentScene_ = std::make_unique<Scene>(*this, "KeepAcrossLoads");
     gCurrent = this;

@@ -79,6 +79,8 @@ class Engine {
     const Time& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    // The seed the run started from, for parts that draw from a stream of their own.
+    std::uint64_t seed() const { return seed_; }
     Screen& screen() { return screen_; }
 
     // Scenes. A scene is built by its registered function inside a build scope.
@@ -246,6 +248,7 @@ class Engine {
     void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
+    std::uint64_t seed_;
     Random random_;
     Screen screen_;
     std::unique_ptr<Scene> activeScene_;

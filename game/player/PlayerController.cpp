@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/timing/Tweens.h"
+#include "game/boost/BoosterDrop.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -210,12 +211,14 @@ void PlayerController::TriggerShop() {
         ui->ShowUIShop();
 }
 
-void PlayerController::TriggerBooster(engine::GameObject&) {
-    // Still to come with booster drops: ShowUIBooster with the drop's BoosterDrop id.
+void PlayerController::TriggerBooster(engine::GameObject& drop) {
+    auto* box = drop.GetComponent<BoosterDrop>();
+    if (auto* ui = uiGamePlay.Get(); ui && box) ui->ShowUIBooster(box->id, &drop);
 }
 
-void PlayerController::TriggerBoosterSkin(engine::GameObject&) {
-    // Still to come with booster drops: ShowUISkinBooster with the drop's BoosterDrop id.
+void PlayerController::TriggerBoosterSkin(engine::GameObject& drop) {
+    auto* box = drop.GetComponent<BoosterDrop>();
+    if (auto* ui = uiGamePlay.Get(); ui && box) ui->ShowUISkinBooster(box->id, &drop);
 }
 
 }  // namespace game

@@ -9,10 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/io/Clock.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/services/DesktopAdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boost/BoosterDrop.h"
+#include "game/boost/SystemBooster.h"
 #include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
@@ -113,6 +116,31 @@ bool InWorkedPanel(const engine::GameObject& o) {
     return o.GetComponentInParent<SystemUpgrade>() || o.GetComponentInParent<SystemDelivery>() ||
            o.GetComponentInParent<SystemFactory>();
 }
+// Booster boxes closer than this are worth the detour; one not reached in this long is left.
+constexpr float kBoxReach = 5.0f;
+constexpr double kBoxSeconds = 6.0;
+// Between two asks for the coin boost when the first brought no advert.
+constexpr double kCoinAskSeconds = 30.0;
+constexpr const char* kCoinBoostButton = "BonusCoin";
+// A moment to read an offer (and for it to slide in) before answering, and before the next answer
+// when the last one did nothing (no advert ready).
+constexpr double kOfferSeconds = 1.0;
+
+engine::DesktopAdvertService* DesktopAds(engine::Engine& engine) {
+    return dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
+}
+// A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
+bool RewardPending(engine::Engine& engine) {
+    auto* ads = DesktopAds(engine);
+    return ads && ads->IsShowing() && ads->SecondsLeft() > 0;
+}
+
+engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
+    if (auto* b = root.GetComponent<engine::Button>(); b && root.name() == name && b->IsPressable()) return b;
+    for (engine::Transform* child : root.transform().children())
+        if (engine::Button* b = ButtonNamed(child->gameObject(), name)) return b;
+    return nullptr;
+}
 
 std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     std::string out;
@@ -159,6 +187,7 @@ engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& t
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
     lastRunWins.clear();
+    lastRunBoosts = 0;
     Bot* bot = engine.AddSystem<Bot>();
     // The designers' prices, read as the panels read them.
     bot->upgradeTuning_ = std::make_shared<UpgradeTuning>(UpgradeTuning::Load());
@@ -188,6 +217,8 @@ const char* Bot::GoalName(Goal goal) {
             return "upgrade";
         case Goal::Factory:
             return "factory";
+        case Goal::Box:
+            return "box";
         default:
             return "none";
     }
@@ -217,7 +248,13 @@ void Bot::Input(engine::Engine& engine) {
         goldZombies_ = gemZombies_ = 0;
         lastStage_ = GameManager::stage;
     }
+    if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
     if (TapAway(engine, *input)) return;
+    // Watching a rewarded advert, it keeps its hands off the game.
+    if (RewardPending(engine)) {
+        Release(*input);
+        return;
+    }
     if (UsePanel(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
@@ -248,12 +285,19 @@ void Bot::Input(engine::Engine& engine) {
     WatchFights(engine);
     Plan(engine, *player);
     if (goal_ == Goal::Boss) bossFought_ += engine.time().unscaledDeltaTime;
+    if (AskCoinBoost(engine, *input)) return;
     Steer(engine, *input, player->transform().position().xy());
 }
 
 void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     engine::Vec2 at = player.transform().position().xy();
     goal_ = Goal::None;
+
+    if (BoosterDrop* box = takeBoosts ? BoxInReach(engine, at) : nullptr) {
+        goal_ = Goal::Box;
+        point_ = box->transform().position().xy() + engine::Vec2{0, 0.45f};
+        return;
+    }
 
     engine::GameObject* exit = player.boxMap.Get();
     const bool exitShown = exit && exit->activeInHierarchy();
@@ -516,19 +560,115 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
-        // The panels the bot works it closes itself when it is done with them.
+        // The panels the bot works it closes itself when it is done with them; booster offers are
+        // answered on their own; a rewarded advert is watched to its reward.
         if (InWorkedPanel(b->gameObject())) continue;
+        if (b->gameObject().GetComponentInParent<BoosterOffer>()) continue;
+        if (name == kCloseButton && RewardPending(engine)) continue;
         Tap(input, *b);
         if (tapFrames_ > 0) return true;
     }
     return false;
 }
 
+BoosterDrop* Bot::BoxInReach(engine::Engine& engine, engine::Vec2 from) {
+    if (auto* b = box_.Get(); b && now_ - boxSince_ > kBoxSeconds) {
+        declined_.push_back(&b->gameObject());
+        box_.Reset();
+    }
+    std::erase_if(declined_, [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); });
+    BoosterDrop* best = nullptr;
+    float bestDistance = kBoxReach;
+    for (BoosterDrop* b : engine.FindAll<BoosterDrop>()) {
+        auto* box = b->box.Get();
+        if (!box || !box->HasFixtures()) continue;
+        bool given = std::any_of(declined_.begin(), declined_.end(), [b](const engine::Handle<engine::GameObject>& h) {
+            return h.Get() == &b->gameObject();
+        });
+        if (given) continue;
+        float d = (b->transform().position().xy() - from).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = b;
+        }
+    }
+    if (best != box_.Get()) {
+        box_ = best;
+        boxSince_ = now_;
+    }
+    return best;
+}
+
+bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
+    BoosterOffer* offer = engine.FindFirst<BoosterOffer>();
+    if (!offer) {
+        // The last offer has gone: taken if its box went with it.
+        if (offer_.Get() == nullptr && offerAnswers_ > 0) {
+            if (!offerBox_.Get()) {
+                ++lastRunBoosts;
+                engine::Log::Info("bot: took " + offerWhat_ + " (" + offerAnswer_ + ") at " + std::to_string(now_) +
+                                  " s");
+            }
+            offerAnswers_ = 0;
+        }
+        return false;
+    }
+    // An advert over the offer is seen to first; the game under it may stand still meanwhile.
+    if (auto* ads = DesktopAds(engine); ads && ads->IsShowing()) return false;
+    Release(input);
+    if (offer_.Get() != offer) {
+        offer_ = offer;
+        offerBox_ = offer->objectBooster;
+        offerAnswers_ = 0;
+        offerSince_ = now_;
+        offerWhat_ =
+            (dynamic_cast<SystemBooster*>(offer) ? "booster " : "skin box ") + std::to_string(offer->idBooster);
+    }
+    if (offer->closing() || now_ - offerSince_ < kOfferSeconds) return true;
+    const char* answer = nullptr;
+    auto* booster = dynamic_cast<SystemBooster*>(offer);
+    if (!takeBoosts)
+        answer = nullptr;
+    else if (booster && ButtonNamed(offer->gameObject(), "Use"))
+        answer = "Use";
+    else if (offerAnswers_ == 0)
+        answer = "WatchVideo";
+    else if (booster && offerAnswers_ == 1 && GameManager::totalGem >= booster->priceGem)
+        answer = "UseGem";
+    engine::Button* button = answer ? ButtonNamed(offer->gameObject(), answer) : nullptr;
+    if (!button) {
+        // Nothing it can pay with: the box stays where it lies, and the bot does not walk back to it.
+        declined_.push_back(offer->objectBooster);
+        button = ButtonNamed(offer->gameObject(), kCloseButton);
+    }
+    if (button) Tap(input, *button);
+    offerAnswer_ = button ? button->gameObject().name() : "";
+    ++offerAnswers_;
+    offerSince_ = now_;
+    return true;
+}
+
+bool Bot::AskCoinBoost(engine::Engine& engine, engine::InputSystem& input) {
+    if (coinAsked_ && GameManager::isIncreaseCoin) {
+        coinAsked_ = false;
+        ++lastRunBoosts;
+        engine::Log::Info("bot: took the coin boost (BonusCoin) at " + std::to_string(now_) + " s");
+    }
+    if (!takeBoosts || goal_ != Goal::Sell || GameManager::isIncreaseCoin) return false;
+    if (coinAskedAt_ >= 0 && now_ - coinAskedAt_ < kCoinAskSeconds) return false;
+    for (engine::Button* b : engine.FindAll<engine::Button>())
+        if (b->gameObject().name() == kCoinBoostButton && b->IsPressable()) {
+            coinAskedAt_ = now_;
+            coinAsked_ = true;
+            Tap(input, *b);
+            return true;
+        }
+    return false;
+}
+
 void Bot::Tap(engine::InputSystem& input, engine::Button& button) {
     auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-    engine::Canvas* canvas = nullptr;
-    for (engine::Transform* t = &button.transform(); t && !canvas; t = t->parent())
-        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return;
     engine::Rect r = rect->CanvasRect();
     tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});

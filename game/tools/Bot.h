@@ -31,6 +31,8 @@ class InputSystem;
 
 namespace game {
 
+class BoosterDrop;
+class BoosterOffer;
 class BossController;
 class FruitController;
 class SystemDelivery;
@@ -44,8 +46,8 @@ struct UpgradeTuning;
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory };
-    static constexpr int kGoals = 11;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory, Box };
+    static constexpr int kGoals = 12;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -69,6 +71,11 @@ class Bot : public engine::EngineSystem {
     const std::vector<Win>& wins() const { return wins_; }
     // The wins of the last bot installed, kept after its engine is gone (for the app's callers).
     static inline std::vector<Win> lastRunWins;
+    // Boosts taken from the boxes in the run of the last bot installed.
+    static inline int lastRunBoosts = 0;
+    // Whether the bot takes boosts: it walks to booster boxes and takes what they offer (else it
+    // still answers an offer it stumbles into, with a no), and asks for the coin boost before a sale.
+    static inline bool takeBoosts = true;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
     // Whether the bot spends its coins in the upgrade hut (off: it walks past, to compare).
@@ -82,6 +89,13 @@ class Bot : public engine::EngineSystem {
     void Release(engine::InputSystem& input);
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
+    // A booster box it can pick up close by, not given up on.
+    BoosterDrop* BoxInReach(engine::Engine& engine, engine::Vec2 from);
+    // Answers an open booster offer: the free use, else a video, else gems it has, else no thanks.
+    // True while an offer is being answered.
+    bool TakeOffer(engine::Engine& engine, engine::InputSystem& input);
+    // On its way to sell without the coin boost, it asks for the boost's video; true when it tapped.
+    bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
     // A boss or a zombie within reach to fight instead; true when it set the goal.
@@ -145,6 +159,21 @@ class Bot : public engine::EngineSystem {
     bool tracking_ = false;
     // Zombies that were standing last frame.
     std::vector<engine::Handle<ZombieController>> zombiesUp_;
+    // The box walked to and since when; boxes given up on (an offer closed, or out of reach).
+    engine::Handle<BoosterDrop> box_;
+    double boxSince_ = 0;
+    std::vector<engine::Handle<engine::GameObject>> declined_;
+    // The offer being answered, how many answers it has had, and when the last was given.
+    engine::Handle<BoosterOffer> offer_;
+    engine::Handle<engine::GameObject> offerBox_;
+    int offerAnswers_ = 0;
+    double offerSince_ = 0;
+    // What it offered ("booster 1", "skin box 0") and the last answer given.
+    std::string offerWhat_;
+    std::string offerAnswer_;
+    // When it last asked for the coin boost, and whether that ask is still to be seen paying.
+    double coinAskedAt_ = -1;
+    bool coinAsked_ = false;
     TaggedLookup board_, shop_;
     // The panel being worked, and since when it has been open.
     engine::Handle<engine::Component> panel_;

@@ -64,7 +64,7 @@ void UIGameplay::Start() {
         if (auto* b = buttonBonusCoin.Get()) b->SetActive(false);
     if (GM::stage >= 3)
         if (auto* w = bgWood.Get()) w->SetActive(true);
-    listBoosterDrop = {0, 1, 2};
+    boosts.Start();
     AdsVideoController::ShowBanner();
 }
 
@@ -108,8 +108,7 @@ void UIGameplay::CheckShowUIDailyReward() {
 
 void UIGameplay::Update() {
     float dt = engine().time().deltaTime;
-    timeSkinBooster += dt;
-    timeDropBooster += dt;
+    boosts.Update(dt);
     SetTextNumber(textCoin.Get(), GM::totalCoin);
     SetTextNumber(textGem.Get(), GM::totalGem);
     if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) w->text = std::to_string(GM::totalWood);
@@ -129,9 +128,18 @@ void UIGameplay::Update() {
     }
 }
 
-void UIGameplay::CheckBoosterDrop(engine::Vec3) {
-    // No booster boxes are dropped yet; the drop rule comes with the boxes.
-}
+void UIGameplay::CheckBoosterDrop(engine::Vec3 pos) { boosts.CheckBoosterDrop(pos); }
+bool UIGameplay::CheckHaveSkin() const { return boosts.CheckHaveSkin(); }
+void UIGameplay::PlayerConInfiniteCapacity() { boosts.PlayerConInfiniteCapacity(); }
+void UIGameplay::BladeConMaxCapChem() { boosts.BladeConMaxCapChem(); }
+void UIGameplay::JoytickMaxSpeed() { boosts.JoytickMaxSpeed(); }
+void UIGameplay::VideoSuccessIncreaseCoin() { boosts.VideoSuccessIncreaseCoin(); }
+void UIGameplay::JoytickChangeSkinFollowID(int _idSkin, int _pos) { boosts.JoytickChangeSkinFollowID(_idSkin, _pos); }
+void UIGameplay::RunInvokeCapacity() { boosts.RunInvokeCapacity(); }
+void UIGameplay::RunInvokeMaxCapChem() { boosts.RunInvokeMaxCapChem(); }
+void UIGameplay::RunInvokeMaxSpeed() { boosts.RunInvokeMaxSpeed(); }
+void UIGameplay::RunInvokeIncreaseCoin() { boosts.RunInvokeIncreaseCoin(); }
+void UIGameplay::RunInvokeIncreaseSkin() { boosts.RunInvokeIncreaseSkin(); }
 
 void UIGameplay::CheckShowAdsFull() {
     if (GM::key_stage < 1) return;
@@ -223,8 +231,8 @@ void UIGameplay::InstanceGemFly() {
         });
 }
 
-void UIGameplay::VideoSuccess(int) {
-    // The coin-boost video's payout is the timed boost's own work.
+void UIGameplay::VideoSuccess(int typeAdsReward) {
+    if (typeAdsReward == TimedBoosts::kRewardIncreaseCoin) VideoSuccessIncreaseCoin();
 }
 
 engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/boost/TimedBoosts.h"
 #include "game/core/DataRecords.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
@@ -73,11 +74,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     engine::Handle<engine::Image> hpBoss;
     engine::Handle<engine::GameObject> directionBoss;
     engine::Handle<engine::Transform> arrowParent;
-    // Timed boosts and drops.
-    float timeDropBooster = 0;
-    float timeSkinBooster = 0;
-    std::vector<float> timeBooster = std::vector<float>(5, 0.0f);
-    std::vector<int> listBoosterDrop;
+    // Timed boosts and drops: their slots, badges, countdowns and the box drops.
+    TimedBoosts boosts{*this};
 
     void Start() override;
     void OnEnable() override;
@@ -138,6 +136,19 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void CheckShowAdsFull() override;
     // The drop rule of the booster boxes.
     void CheckBoosterDrop(engine::Vec3 pos) override;
+    bool CheckHaveSkin() const;
+
+    // Timed boosts (the slots live in `boosts`).
+    void PlayerConInfiniteCapacity() override;
+    void BladeConMaxCapChem() override;
+    void JoytickMaxSpeed() override;
+    void VideoSuccessIncreaseCoin();
+    void JoytickChangeSkinFollowID(int _idSkin, int _pos) override;
+    void RunInvokeCapacity();
+    void RunInvokeMaxCapChem();
+    void RunInvokeMaxSpeed();
+    void RunInvokeIncreaseCoin();
+    void RunInvokeIncreaseSkin();
     void ShowNotificationAds();
     void RunInvokeNotiAds();
     void ShowAdsFull();

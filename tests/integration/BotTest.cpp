@@ -25,6 +25,7 @@ class BotRun : public ::testing::Test {
     void TearDown() override {
         game::Bot::quitAtStage = -1;
         game::Bot::buysUpgrades = true;
+        game::Bot::takeBoosts = true;
     }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.

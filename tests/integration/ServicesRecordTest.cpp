@@ -59,23 +59,51 @@ TEST(ServicesRecord, TwoPlayedStagesFillTheAnalyticsAndAttributionFilesOfTheStat
     EXPECT_TRUE(fs::exists(homes.Data() / "prefs.sqlite"));
 
     // Each stage's map was loaded for the first time in this save: one play_stage each, in order.
+    // The booster boxes the bot met are reported too: each offer as it opened, and each boost taken
+    // free or for a video right after its offer; the first box of a save is blade power.
     std::vector<int> stages;
+    std::vector<std::string> offers;
+    std::string lastOffer;
     for (const auto& line : Lines(homes.State() / "analytics.jsonl")) {
-        EXPECT_EQ(line["event"], "play_stage");
-        stages.push_back(line["parameters"]["stage_id"].get<int>());
+        const std::string event = line["event"];
+        if (event == "play_stage") {
+            stages.push_back(line["parameters"]["stage_id"].get<int>());
+            continue;
+        }
+        ASSERT_EQ(line["parameters"].size(), 1u) << event;
+        const std::string id = std::to_string(line["parameters"].begin()->get<int>());
+        if (event == "show_offer_booster" || event == "show_offer_skin_booster") {
+            lastOffer = event.substr(std::string("show_offer_").size()) + " " + id;
+            offers.push_back(lastOffer);
+        } else {
+            ASSERT_TRUE(event == "click_video_booster" || event == "click_video_skin_booster") << event;
+            EXPECT_EQ(event.substr(std::string("click_video_").size()) + " " + id, lastOffer);
+        }
     }
     EXPECT_EQ(stages, (std::vector<int>{0, 1, 2}));
+    ASSERT_FALSE(offers.empty());
+    EXPECT_EQ(offers[0], "booster 1");
 
-    // Every interstitial the run showed went through its three milestones, in order, and the stage
-    // wins asked for at least one each.
-    std::vector<std::string> events;
-    for (const auto& line : Lines(homes.State() / "attribution.jsonl")) events.push_back(line["event"]);
-    ASSERT_GE(events.size(), 6u);
-    ASSERT_EQ(events.size() % 3, 0u);
-    for (size_t i = 0; i < events.size(); i += 3) {
-        EXPECT_EQ(events[i], "af_inters_ad_eligible");
-        EXPECT_EQ(events[i + 1], "af_inters_api_called");
-        EXPECT_EQ(events[i + 2], "af_inters_displayed");
+    // Every advert the run showed went through its milestones, in order: each interstitial its three,
+    // each rewarded video the bot watched for a boost its three; the stage wins asked for at least
+    // one interstitial each.
+    std::vector<std::string> inters, rewarded;
+    for (const auto& line : Lines(homes.State() / "attribution.jsonl")) {
+        const std::string event = line["event"];
+        (event.rfind("af_inters_", 0) == 0 ? inters : rewarded).push_back(event);
+    }
+    ASSERT_GE(inters.size(), 6u);
+    ASSERT_EQ(inters.size() % 3, 0u);
+    for (size_t i = 0; i < inters.size(); i += 3) {
+        EXPECT_EQ(inters[i], "af_inters_ad_eligible");
+        EXPECT_EQ(inters[i + 1], "af_inters_api_called");
+        EXPECT_EQ(inters[i + 2], "af_inters_displayed");
+    }
+    ASSERT_EQ(rewarded.size() % 3, 0u);
+    for (size_t i = 0; i < rewarded.size(); i += 3) {
+        EXPECT_EQ(rewarded[i], "af_rewarded_ad_eligible");
+        EXPECT_EQ(rewarded[i + 1], "af_rewarded_api_called");
+        EXPECT_EQ(rewarded[i + 2], "af_rewarded_ad_displayed");
     }
 
     // The quit scheduled the daily reminder, and the record says so.

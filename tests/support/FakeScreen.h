@@ -3,6 +3,7 @@
 // A gameplay screen for tests: it records what the player and the panels ask of it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     std::vector<int> bonusGems;
     // The gem balance when each bonus-gem offer opened.
     std::vector<int> gemsAtBonus;
+    // (skin, badge icon) of each borrowed-skin boost.
+    std::vector<std::pair<int, int>> skinBoosts;
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -83,6 +86,13 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void PlayerConOpenSellFarmer() override { calls.push_back("PlayerConOpenSellFarmer"); }
     void PlayerConOpenQuestFarmer() override { calls.push_back("PlayerConOpenQuestFarmer"); }
     void InstancePet(int) override { calls.push_back("InstancePet"); }
+    void PlayerConInfiniteCapacity() override { calls.push_back("PlayerConInfiniteCapacity"); }
+    void BladeConMaxCapChem() override { calls.push_back("BladeConMaxCapChem"); }
+    void JoytickMaxSpeed() override { calls.push_back("JoytickMaxSpeed"); }
+    void JoytickChangeSkinFollowID(int idSkin, int pos) override {
+        calls.push_back("JoytickChangeSkinFollowID");
+        skinBoosts.push_back({idSkin, pos});
+    }
     void SetActiveHpBoss(bool shown) override {
         calls.push_back("SetActiveHpBoss");
         hpBossShown = shown;

@@ -112,6 +112,7 @@ def main():
         "blades": "blade sprite per evolution level 0-14", "effects": "ring effects 0-9, hit spark, max-power glow, boss smoke, water splash, kill celebration",
         "items": "coin, gem, log, booster boxes, pet icons", "buildings": "area buildings, bridge, gate, cart",
         "ui": "interface pieces and icons",
+        "boosts": "timed boost badges, the borrowed skins' icons (7, 9), what the farmer wears while a boost runs",
     }
     for d in sorted(os.listdir(ART)):
         p = os.path.join(ART, d)
