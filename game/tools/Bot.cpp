@@ -13,9 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/daily/DailyReward.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
+#include "game/shop/SystemShop.h"
 
 namespace game {
 
@@ -35,6 +37,9 @@ constexpr double kSettleSeconds = 3.0;
 constexpr const char* kCloseButton = "Close";
 constexpr const char* kLaterButton = "Later";
 constexpr int kTapFrames = 2;
+// The shop's back button from a skin's detail, and where the shop rests once it has slid in.
+constexpr const char* kBackButton = "Back";
+constexpr float kShopOpenY = 499;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
@@ -61,6 +66,13 @@ float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     float len2 = ab.x * ab.x + ab.y * ab.y;
     float t = len2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / len2, 0.0f, 1.0f) : 0.0f;
     return (p - (a + ab * t)).Length();
+}
+
+engine::Canvas* CanvasOf(engine::Button& b) {
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = &b.transform(); t && !canvas; t = t->parent())
+        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    return canvas;
 }
 
 engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
@@ -110,6 +122,7 @@ void Bot::Input(engine::Engine& engine) {
         goalSeconds_ = {};
         lastStage_ = GameManager::stage;
     }
+    if (tapFrames_ <= 0 && UsePanels(engine, *input)) return;
     if (TapAway(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
@@ -309,20 +322,101 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
         if (--tapFrames_ == 0) input.InjectPointer(engine::PointerPhase::Up, tapAt_.x, tapAt_.y);
         return true;
     }
+    // What covers the rest comes first: an advert over a panel is closed before the panel.
+    engine::Button* top = nullptr;
+    int topOrder = std::numeric_limits<int>::min();
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
-        auto* rect = b->gameObject().GetComponent<engine::RectTransform>();
-        engine::Canvas* canvas = nullptr;
-        for (engine::Transform* t = &b->transform(); t && !canvas; t = t->parent())
-            canvas = t->gameObject().GetComponent<engine::Canvas>();
-        if (!rect || !canvas) continue;
-        engine::Rect r = rect->CanvasRect();
-        tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
-        Release(input);
-        input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
-        tapFrames_ = kTapFrames;
-        return true;
+        engine::Canvas* canvas = CanvasOf(*b);
+        if (canvas && canvas->sortingOrder > topOrder) {
+            top = b;
+            topOrder = canvas->sortingOrder;
+        }
+    }
+    return top && Tap(input, *top);
+}
+
+bool Bot::Tap(engine::InputSystem& input, engine::Button& b) {
+    auto* rect = b.gameObject().GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = CanvasOf(b);
+    if (!rect || !canvas || !b.IsPressable()) return false;
+    engine::Rect r = rect->CanvasRect();
+    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+    Release(input);
+    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+    tapFrames_ = kTapFrames;
+    return true;
+}
+
+bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
+    // An overlay above the panel (an advert, the rating prompt) takes the taps: it is closed first.
+    auto covered = [&engine](engine::Component& panel) {
+        engine::Canvas* own = nullptr;
+        for (engine::Transform* t = &panel.transform(); t && !own; t = t->parent())
+            own = t->gameObject().GetComponent<engine::Canvas>();
+        for (engine::Button* b : engine.FindAll<engine::Button>()) {
+            const std::string& name = b->gameObject().name();
+            if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
+            engine::Canvas* c = CanvasOf(*b);
+            if (c && own && c->sortingOrder > own->sortingOrder) return true;
+        }
+        return false;
+    };
+
+    if (DailyReward* daily = engine.FindFirst<DailyReward>()) {
+        if (covered(*daily)) return false;
+        for (size_t i = 0; i < GameManager::bonusDailyRewards.size() && i < daily->boxBonus.size(); ++i)
+            if (GameManager::bonusDailyRewards[i] == 1)
+                if (engine::Button* box = daily->boxBonus[i].Get()) return Tap(input, *box);
+        return false;
+    }
+
+    SystemShop* shop = engine.FindFirst<SystemShop>();
+    if (!shop || shop->closing() || covered(*shop)) return false;
+    // Wait for the slide in to end, so a tap lands where the button rests.
+    if (auto* r = shop->rectTrans.Get(); r && r->anchoredPosition.y < kShopOpenY) return false;
+    auto shown = [](const engine::Handle<engine::GameObject>& o) { return o.Get() && o->activeInHierarchy(); };
+    auto buttonOf = [](const engine::Handle<engine::GameObject>& o) {
+        return o.Get() ? o->GetComponent<engine::Button>() : nullptr;
+    };
+    auto tab = [&](int id) -> engine::Button* {
+        engine::Button* b = id < static_cast<int>(shop->buttonAll.size()) ? shop->buttonAll[id].Get() : nullptr;
+        // The chosen tab is the one that cannot be pressed.
+        return b && b->interactable() ? b : nullptr;
+    };
+
+    // The cheapest skin for sale that the gems pay for.
+    int skin = -1;
+    for (int id = 0; id < static_cast<int>(GameManager::levelSkin.size()); ++id) {
+        int price = id < static_cast<int>(shop->priceUnlock.size()) ? shop->priceUnlock[id] : -1;
+        if (GameManager::levelSkin[id] >= 1 || price < 0 || GameManager::totalGem < price) continue;
+        if (skin < 0 || price < shop->priceUnlock[skin]) skin = id;
+    }
+    if (skin >= 0) {
+        if (engine::Button* b = tab(0)) return Tap(input, *b);
+        bool detail = shop->systemPickAndUpgrade.size() > 1 && shown(shop->systemPickAndUpgrade[1]);
+        if (detail && shop->idSkin == skin && shown(shop->buttonUpgrade))
+            if (engine::Button* b = buttonOf(shop->buttonUpgrade)) return Tap(input, *b);
+        if (detail)
+            for (engine::Button* b : engine.FindAll<engine::Button>())
+                if (b->gameObject().name() == kBackButton && b->IsPressable()) return Tap(input, *b);
+        if (skin < static_cast<int>(shop->transBtnAll.size()))
+            if (auto* t = shop->transBtnAll[skin].Get())
+                if (auto* b = t->gameObject().GetComponent<engine::Button>()) return Tap(input, *b);
+        return false;
+    }
+
+    // Else an effect, with advert points first, then gems.
+    for (size_t i = 0; i < GameManager::levelEffect.size(); ++i) {
+        if (GameManager::levelEffect[i] >= 1) continue;
+        bool points = GameManager::totalWatchAds >= shop->maxUnlockEff;
+        if (!points && GameManager::totalGem < shop->priceEffect) return false;
+        if (engine::Button* b = tab(1)) return Tap(input, *b);
+        const auto& buttons = points ? shop->buttonUnlockEffect : shop->buttonBuyEffect;
+        if (i < buttons.size())
+            if (engine::Button* b = buttonOf(buttons[i])) return Tap(input, *b);
+        return false;
     }
     return false;
 }

@@ -17,8 +17,9 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -59,6 +60,11 @@ class Bot : public engine::EngineSystem {
     void Release(engine::InputSystem& input);
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
+    // Presses a button where it shows on screen, as a finger would.
+    bool Tap(engine::InputSystem& input, engine::Button& button);
+    // In an open daily reward, taps a box that is ready; in the open shop, buys the cheapest skin it
+    // can pay for, else an effect. True while it has something to tap there.
+    bool UsePanels(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
 
