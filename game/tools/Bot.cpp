@@ -17,6 +17,7 @@
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
+#include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
 
 namespace game {
@@ -102,6 +103,8 @@ const char* Bot::GoalName(Goal goal) {
             return "bridge";
         case Goal::Exit:
             return "exit";
+        case Goal::Shop:
+            return "shop";
         default:
             return "none";
     }
@@ -122,6 +125,7 @@ void Bot::Input(engine::Engine& engine) {
         goalSeconds_ = {};
         lastStage_ = GameManager::stage;
     }
+    if (engine.FindFirst<SystemShop>()) shopVisited_ = true;
     if (tapFrames_ <= 0 && UsePanels(engine, *input)) return;
     if (TapAway(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
@@ -146,6 +150,7 @@ void Bot::Input(engine::Engine& engine) {
         lastPos_ = player->transform().position().xy();
         lastCheck_ = now_;
         sidestepUntil_ = -1;
+        shopVisited_ = false;
     }
     Plan(engine, *player);
     Steer(engine, *input, player->transform().position().xy());
@@ -227,6 +232,14 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         point_ = shop->transform().position().xy();
         return;
     }
+    if (!shopVisited_ && CanBuyInShop())
+        if (engine::GameObject* area = FindTagged(engine, "Shop")) {
+            goal_ = Goal::Shop;
+            point_ = area->transform().position().xy();
+            // Standing in the area already, it does not open again: let it be.
+            if ((point_ - at).Length() < kArrived) shopVisited_ = true;
+            return;
+        }
     if (needMore) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         engine::Vec2 b = bridge ? bridge->transform().position().xy() : engine::Vec2{};
@@ -235,6 +248,19 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
             point_ = crop->transform().position().xy();
         }
     }
+}
+
+bool Bot::CanBuyInShop() const {
+    if (GameManager::key_stage < DataGame::_levelUnlockShop) return false;
+    static const ShopTuning prices = ShopTuning::Load();
+    for (size_t id = 0; id < GameManager::levelSkin.size() && id < prices.priceUnlock.size(); ++id)
+        if (GameManager::levelSkin[id] < 1 && prices.priceUnlock[id] >= 0 &&
+            GameManager::totalGem >= prices.priceUnlock[id])
+            return true;
+    bool pays = GameManager::totalGem >= prices.priceEffect || GameManager::totalWatchAds >= prices.maxUnlockEff;
+    for (int owned : GameManager::levelEffect)
+        if (owned < 1 && pays) return true;
+    return false;
 }
 
 FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
@@ -375,7 +401,10 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
     SystemShop* shop = engine.FindFirst<SystemShop>();
     if (!shop || shop->closing() || covered(*shop)) return false;
     // Wait for the slide in to end, so a tap lands where the button rests.
-    if (auto* r = shop->rectTrans.Get(); r && r->anchoredPosition.y < kShopOpenY) return false;
+    if (auto* r = shop->rectTrans.Get(); r && r->anchoredPosition.y < kShopOpenY) {
+        Release(input);
+        return true;
+    }
     auto shown = [](const engine::Handle<engine::GameObject>& o) { return o.Get() && o->activeInHierarchy(); };
     auto buttonOf = [](const engine::Handle<engine::GameObject>& o) {
         return o.Get() ? o->GetComponent<engine::Button>() : nullptr;

@@ -29,8 +29,8 @@ class PlayerController;
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
-    static constexpr int kGoals = 7;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Shop };
+    static constexpr int kGoals = 8;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -65,6 +65,8 @@ class Bot : public engine::EngineSystem {
     // In an open daily reward, taps a box that is ready; in the open shop, buys the cheapest skin it
     // can pay for, else an effect. True while it has something to tap there.
     bool UsePanels(engine::Engine& engine, engine::InputSystem& input);
+    // The shop is open to the player and the gems or advert points pay for a skin or an effect.
+    bool CanBuyInShop() const;
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
 
@@ -90,6 +92,8 @@ class Bot : public engine::EngineSystem {
     std::array<double, kGoals> goalSeconds_{};
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The shop has been open in this scene: one visit a stage, whatever it bought.
+    bool shopVisited_ = false;
 };
 
 }  // namespace game
