@@ -28,6 +28,8 @@
 #include "game/tools/Bot.h"
 #include "game/tools/DataChecker.h"
 #include "game/tools/ShowcaseScene.h"
+#include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
 
 namespace app {
 namespace {
@@ -70,6 +72,26 @@ class StartScreenTapper : public engine::EngineSystem {
   private:
     static constexpr int kPressFrame = 30;
     int frames_ = 0;
+    bool done_ = false;
+};
+
+// --panel: opens the panel the way its feature opens it, once the first gameplay screen has run
+// its start-up (the frame after the scene appeared).
+class PanelOpener : public engine::EngineSystem {
+  public:
+    explicit PanelOpener(const game::PanelTemplate* panel) : panel_(panel) {}
+    void Input(engine::Engine& engine) override {
+        if (done_) return;
+        auto* screen = engine.FindFirst<game::UIGameplay>();
+        if (!screen) return;
+        if (++framesSeen_ < 2) return;
+        done_ = true;
+        panel_->open(*screen);
+    }
+
+  private:
+    const game::PanelTemplate* panel_;
+    int framesSeen_ = 0;
     bool done_ = false;
 };
 
@@ -157,6 +179,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();
     if (options.headless || options.autoplay) engine.AddSystem<StartScreenTapper>();
+    if (!options.panel.empty()) engine.AddSystem<PanelOpener>(game::Features::Panel(PanelPath(options.panel)));
     if (options.autoplay) {
         game::Bot::Install(engine);
         if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;

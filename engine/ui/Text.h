@@ -2,7 +2,9 @@
 
 // A UI text: a string drawn inside its rectangle at a size in canvas units, aligned and wrapped to
 // the rectangle's width. It is rasterised at the screen's pixel size when the string, its style or
-// the canvas scale changes, through the render system's text rasteriser.
+// the canvas scale changes, through the render system's text rasteriser. With bestFit it shrinks
+// (never grows) until the whole text lies inside its rectangle, so a long translation or a big
+// number stays in its box instead of running over its neighbours.
 
 #include <cstdint>
 #include <string>
@@ -33,12 +35,25 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1;
+    bool bestFit = false;
+    float minFontSize = 10;  // canvas units; the floor of a best fit
+    // The language whose fonts and shaping draw the text ("th", "zh-CN"); empty: the current one.
+    std::string language;
 
     Text() = default;
     ~Text() override;
     void Draw(const UiDrawContext& ctx) override;
-    // The style the text is rasterised with at a canvas scale.
+    // The style the text is rasterised with at a canvas scale, before any best fit.
     TextStyle StyleFor(float scale) const;
+    // The size of the last rasterisation, in canvas units: fontSize unless a best fit shrank it.
+    float drawnFontSize() const { return drawnFontSize_ > 0 ? drawnFontSize_ : fontSize; }
+    // The extent of the last rasterisation, in canvas units; zero before the first.
+    Vec2 drawnSize() const { return drawnSize_; }
+
+    // The largest pixel size from style.pixelSize down to minPixelSize at which the text, laid out
+    // with style, fits boxWidth x boxHeight pixels; minPixelSize when even that does not fit.
+    static int FitPixelSize(TextRasterizer& rasterizer, const std::string& text, TextStyle style, int minPixelSize,
+                            int boxWidth, int boxHeight);
 
   private:
     void Release();
@@ -47,6 +62,9 @@ class Text : public Graphic {
     std::string drawnText_;
     TextStyle drawnStyle_;
     TextRasterizer* drawnBy_ = nullptr;
+    int drawnBoxWidth_ = 0, drawnBoxHeight_ = 0;
+    float drawnFontSize_ = 0;
+    Vec2 drawnSize_{};
 };
 
 }  // namespace engine

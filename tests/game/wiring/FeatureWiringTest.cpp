@@ -35,7 +35,7 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
 // (the test below fails until it does).
 const std::set<std::string> kPanelsNotBuiltYet = {
     UIGameplay::kPanelUpgrade, UIGameplay::kPanelFactory,     UIGameplay::kPanelDelivery,
-    UIGameplay::kPanelBooster, UIGameplay::kPanelSkinBooster, UIGameplay::kPanelSetting,
+    UIGameplay::kPanelBooster, UIGameplay::kPanelSkinBooster,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.
