@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/services/AudioController.h"
 #include "game/ui/IGameplayScreen.h"
 
 namespace game {
@@ -19,9 +18,8 @@ T* At(const std::vector<engine::Handle<T>>& v, size_t i) {
 }
 }  // namespace
 
-void DailyReward::SetParam(IGameplayScreen* screen) { uiGameplay = screen; }
-
 void DailyReward::Start() {
+    AnimStart();
     SetBoxBonus();
     SetTextDay();
 }
@@ -43,7 +41,7 @@ void DailyReward::SetTextDay() {
 }
 
 void DailyReward::OnclickCollect(int _idCollect) {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
+    AudioBtnAll();
     idCollect = _idCollect;
     if (idCollect < 0 || idCollect >= static_cast<int>(GM::bonusDailyRewards.size())) return;
     if (GM::bonusDailyRewards[idCollect] != 1) return;
@@ -65,8 +63,9 @@ void DailyReward::Grant(const DailyGift& gift) {
 }
 
 void DailyReward::OnclickClose() {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
-    engine().Destroy(&gameObject());
+    AudioBtnAll();
+    // At once, without the board's shrinking.
+    DestroyObject();
 }
 
 }  // namespace game

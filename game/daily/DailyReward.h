@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/daily/DailyTuning.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/CentredPanel.h"
 
 namespace engine {
 class Button;
@@ -17,18 +16,16 @@ class Text;
 
 namespace game {
 
-class DailyReward : public GameplayPanel {
+class DailyReward : public CentredPanel {
   public:
     std::vector<engine::Handle<engine::GameObject>> light;
     std::vector<engine::Handle<engine::GameObject>> Ticked;
     std::vector<engine::Handle<engine::Button>> boxBonus;
     std::vector<engine::Handle<engine::Text>> textDay;
     int idCollect = -1;
-    InterfaceHandle<IGameplayScreen> uiGameplay;
     // The gift of each box, by box index.
     std::vector<DailyGift> gifts = std::vector<DailyGift>(DailyTuning::kBoxes);
 
-    void SetParam(IGameplayScreen* screen) override;
     void Start() override;
 
     void OnclickCollect(int _idCollect);

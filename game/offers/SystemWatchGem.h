@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/timing/TweenRef.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/services/AdsRewardReceiver.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
 class RectTransform;
@@ -21,32 +19,27 @@ class Text;
 
 namespace game {
 
-class SystemWatchGem : public GameplayPanel, public AdsRewardReceiver {
+class SystemWatchGem : public SlidePanel, public AdsRewardReceiver {
   public:
-    engine::Handle<engine::RectTransform> rectTrans;
     std::vector<engine::Handle<engine::Text>> textBeforeAfter;  // [0] the gems received, [1] after the bonus
     engine::Handle<engine::Text> textGem;
     int amount = 3;
     int baseGem = 0;
     int gemX = 0;
-    InterfaceHandle<IGameplayScreen> uiGameplay;
 
-    void SetParam(IGameplayScreen* screen) override;
+    using KitPanel::SetParam;
     void SetParam(IGameplayScreen* screen, int _baseGem) override;
     void Start() override;
 
     void OnclickWatchVideo();
     void VideoSuccess(int typeAdsReward) override;
     void OnclickClose();
-    void DestroyObject();
 
     // Adds the bonus for a zombie's `baseGem` gems at `gemX` in all.
     static void GrantBonus(int baseGem, int gemX);
 
   private:
     bool paid_ = false;
-    bool closing_ = false;
-    engine::TweenRef slide_;
 };
 
 }  // namespace game

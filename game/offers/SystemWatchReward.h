@@ -7,11 +7,9 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/timing/TweenRef.h"
 #include "game/core/DataRecords.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/services/AdsRewardReceiver.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
 class Button;
@@ -22,9 +20,8 @@ class Text;
 
 namespace game {
 
-class SystemWatchReward : public GameplayPanel, public AdsRewardReceiver {
+class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
   public:
-    engine::Handle<engine::RectTransform> rectTrans;
     engine::Handle<engine::Text> textBefore, textAfter;
     int radius = 2;
     engine::Handle<engine::Text> textEvolve, txtLoseIt, title;
@@ -34,9 +31,8 @@ class SystemWatchReward : public GameplayPanel, public AdsRewardReceiver {
     int amount = 0;
     int rewardX = 0;
     TypeReward typeReward = TypeReward::Coin;
-    InterfaceHandle<IGameplayScreen> uiGameplay;
 
-    void SetParam(IGameplayScreen* screen) override;
+    using KitPanel::SetParam;
     void SetParam(IGameplayScreen* screen, RewardInfo rewardInfo) override;
     void Start() override;
 
@@ -46,11 +42,8 @@ class SystemWatchReward : public GameplayPanel, public AdsRewardReceiver {
     void Reward(int num);
     void SetRewardImage(const std::string& sprite);
     void Close();
-    void DestroyObject();
 
   private:
-    bool closing_ = false;
-    engine::TweenRef slide_;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/shop/ShopTemplate.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,19 +8,25 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
+#include "game/ui/kit/PanelKit.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 
 namespace game {
 
 namespace {
 using namespace engine;
 
-constexpr Color kInk{0.29f, 0.16f, 0.09f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
 constexpr int kEffects = 10;
 constexpr int kPets = 3;
+constexpr Vec2 kCell{170, 170};
+constexpr Vec2 kSmallButton{186, 84};
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite,
-               Vec2 anchor = {0.5f, 0.5f}) {
+Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+               const std::string& sprite) {
     GameObject* o = ui::MakeRect(parent, name, anchor, anchor, pos, size);
     auto* img = ui::AddImage(o, sprite);
     img->preserveAspect = true;
@@ -29,214 +34,140 @@ Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size,
     return img;
 }
 
-Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize, Color color = kInk,
-            Vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* o = ui::MakeRect(parent, name, anchor, anchor, pos, size);
-    auto* t = ui::AddText(o, "", fontSize, color);
-    t->raycastTarget = false;
-    return t;
-}
-
-Text* Fixed(Text* t, const char* term) {
-    t->gameObject().AddComponent<LocalizedText>()->term = term;
-    return t;
-}
-
-// A coloured button with an optional icon on its left and a caption.
-Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& back,
-             const std::string& icon, Text** caption = nullptr, float fontSize = 44) {
-    GameObject* b = ui::MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    ui::AddImage(b, back);
-    auto* button = ui::AddButton(b);
-    float left = 0;
-    if (!icon.empty()) {
-        float s = size.y * 0.62f;
-        Picture(b, "Icon", {size.y * 0.5f, 0}, {s, s}, icon, {0, 0.5f});
-        left = size.y * 0.75f;
-    }
-    GameObject* label = ui::MakeRect(b, "Caption", {0, 0}, {1, 1}, {left / 2, 2}, {-left - 20, -10});
-    auto* t = ui::AddText(label, "", fontSize, kWhite);
-    t->raycastTarget = false;
-    if (caption) *caption = t;
-    return button;
-}
-
-// A level or progress bar: its back and the fill the code sets.
-Image* Bar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, GameObject** root = nullptr) {
-    GameObject* back = ui::MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    ui::AddImage(back, "art/ui/progress_back.svg")->raycastTarget = false;
-    GameObject* fillObject = ui::MakeRect(back, "Fill", {0, 0}, {1, 1}, {0, 0}, {-12, -12});
-    auto* fill = ui::AddImage(fillObject, "art/ui/progress_fill.svg");
+// A bar on the kit's level art; returns its fill.
+Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, GameObject** root) {
+    GameObject* back = ui::MakeRect(parent, name, anchor, anchor, pos, size);
+    ui::AddImage(back, "art/ui/kit/level_back.svg")->raycastTarget = false;
+    GameObject* fillObject = ui::MakeRect(back, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* fill = ui::AddImage(fillObject, "art/ui/kit/level_fill.svg");
     fill->type = ImageType::Filled;
+    fill->fillAmount = 0;
     fill->raycastTarget = false;
     if (root) *root = back;
     return fill;
 }
 
-template <class F>
-void Bind(Button* b, Handle<SystemShop> shop, F f) {
-    b->onClick = [shop, f] {
-        if (auto* s = shop.Get()) f(*s);
-    };
+// A frame on the grid cell or the button that is chosen.
+Transform* Frame(GameObject* parent, const std::string& name) {
+    GameObject* frame = ui::MakeRect(parent, name, kCentre, kCentre, {0, 0}, {kCell.x + 20, kCell.y + 20});
+    ui::AddImage(frame, "art/shop/frame_selected.svg")->raycastTarget = false;
+    frame->SetActive(false);
+    return &frame->transform();
 }
 
-void BuildSkins(GameObject* tab, SystemShop& shop) {
-    Handle<SystemShop> h(&shop);
+void BuildSkins(GameObject* page, SystemShop& shop) {
     // The list: five by three skin buttons.
-    GameObject* list = ui::MakeFull(tab, "SkinList");
+    GameObject* list = ui::MakeFull(page, "SkinList");
     for (int id = 0; id < ShopTuning::kSkinCount; ++id) {
         int col = id % 5, row = id / 5;
-        GameObject* b = ui::MakeRect(list, "Skin" + std::to_string(id), {0.5f, 1}, {0.5f, 1},
-                                     {-400.0f + 200.0f * col, -110.0f - 200.0f * row}, {180, 180});
-        ui::AddImage(b, "art/ui/icon_bg_blue.svg");
-        Bind(ui::AddButton(b), h, [id](SystemShop& s) { s.OnclickSkinAll(id); });
-        Picture(b, "Portrait", {0, 4}, {150, 150}, ShopTemplate::SkinPortrait(id));
-        GameObject* lock = ui::MakeRect(b, "Lock", {1, 0}, {1, 0}, {-30, 30}, {64, 64});
+        GameObject* b = ui::MakeRect(list, "Skin" + std::to_string(id), kTop, kTop,
+                                     {-400.0f + 200.0f * col, -120.0f - 195.0f * row}, kCell);
+        ui::AddImage(b, "art/ui/kit/icon_frame.svg");
+        KitPanel::Bind(ui::AddButton(b), &shop, &SystemShop::OnclickSkinAll, id);
+        Picture(b, "Portrait", kCentre, {0, 4}, {146, 146}, ShopTemplate::SkinPortrait(id));
+        GameObject* lock = ui::MakeRect(b, "Lock", {1, 0}, {1, 0}, {-26, 26}, {60, 60});
         ui::AddImage(lock, "art/ui/icon_lock.svg")->raycastTarget = false;
         shop.transBtnAll.push_back(&b->transform());
         shop.lockSkin.push_back(lock);
-    }
-
-    // The detail of the chosen skin.
-    GameObject* detail = ui::MakeFull(tab, "SkinDetail");
-    GameObject* frame = ui::MakeRect(detail, "Selected", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {196, 196});
-    ui::AddImage(frame, "art/shop/frame_selected.svg")->raycastTarget = false;
-    shop.selected = &frame->transform();
-    frame->SetActive(false);
-    GameObject* portraitBack = ui::MakeRect(detail, "PortraitBack", {0.5f, 1}, {0.5f, 1}, {-270, -250}, {400, 400});
-    ui::AddImage(portraitBack, "art/shop/portrait_back.svg")->raycastTarget = false;
-    shop.imgSkin = Picture(portraitBack, "Portrait", {0, 0}, {340, 340}, "");
-    shop.textName = Label(detail, "Name", {200, -110}, {560, 90}, 62, kInk, {0.5f, 1});
-    shop.textDes = Label(detail, "Description", {200, -210}, {560, 90}, 44, kInk, {0.5f, 1});
-    GameObject* bar = nullptr;
-    shop.imgSlide = Bar(detail, "Level", {200, 0}, {480, 48}, &bar);
-    if (auto* r = bar->GetComponent<RectTransform>()) {
-        r->anchorMin = r->anchorMax = {0.5f, 1};
-        r->anchoredPosition = {200, -300};
-    }
-    shop.barSlide = bar;
-
-    Text* caption = nullptr;
-    Button* upgrade = Pill(detail, "Upgrade", {200, -420}, {480, 130}, "art/ui/button_green.svg", "", &caption);
-    if (auto* r = upgrade->GetComponent<RectTransform>()) r->anchorMin = r->anchorMax = {0.5f, 1};
-    Bind(upgrade, h, [](SystemShop& s) { s.OnclickUpgradeSkin(); });
-    if (auto* r = caption->GetComponent<RectTransform>()) {
-        r->anchorMin = {0, 0.5f};
-        r->anchorMax = {0.6f, 1};
-        r->sizeDelta = {-20, -4};
-        r->anchoredPosition = {0, -4};
-    }
-    shop.textUpgrade = caption;
-    GameObject* price = ui::MakeRect(&upgrade->gameObject(), "Price", {0, 0}, {1, 0.5f}, {30, 8}, {-60, 0});
-    auto* priceText = ui::AddText(price, "", 44, kWhite);
-    priceText->raycastTarget = false;
-    shop.textPriceUpgrade = priceText;
-    Picture(&upgrade->gameObject(), "Gem", {-60, 0}, {70, 70}, "art/ui/icon_gem.svg", {1, 0.5f});
-    shop.buttonUpgrade = &upgrade->gameObject();
-
-    GameObject* max = ui::MakeRect(detail, "Max", {0.5f, 1}, {0.5f, 1}, {200, -420}, {480, 130});
-    ui::AddImage(max, "art/ui/button_grey.svg")->raycastTarget = false;
-    Fixed(Label(max, "Caption", {0, 2}, {440, 110}, 56, kWhite), "General/Max");
-    shop.buttonMAX = max;
-
-    Text* dailyCaption = nullptr;
-    Button* daily = Pill(detail, "DailyReward", {200, -420}, {480, 130}, "art/ui/button_yellow.svg",
-                         "art/daily/gift_box_6.svg", &dailyCaption, 40);
-    if (auto* r = daily->GetComponent<RectTransform>()) r->anchorMin = r->anchorMax = {0.5f, 1};
-    Fixed(dailyCaption, "Shop/Daily_Reward");
-    Bind(daily, h, [](SystemShop& s) { s.OnclickDailyReward(); });
-    shop.buttonDailyReward = &daily->gameObject();
-
-    Text* backCaption = nullptr;
-    Button* back = Pill(detail, "Back", {-270, -530}, {300, 110}, "art/ui/button_blue.svg", "", &backCaption);
-    if (auto* r = back->GetComponent<RectTransform>()) r->anchorMin = r->anchorMax = {0.5f, 1};
-    Fixed(backCaption, "Shop/Back");
-    Bind(back, h, [](SystemShop& s) { s.OnclickBack(); });
-
-    shop.systemPickAndUpgrade = {list, detail};
-    detail->SetActive(false);
-    for (int id = 0; id < ShopTuning::kSkinCount; ++id) {
         shop.spriteSkin.push_back(ShopTemplate::SkinPortrait(id));
         shop.nameSkin.push_back("Skin/Name_" + std::to_string(id));
     }
+
+    // The chosen skin: its portrait on the left, what it does and what it costs on the right.
+    GameObject* detail = ui::MakeFull(page, "SkinDetail");
+    shop.selected = Frame(detail, "Selected");
+    GameObject* back = ui::MakeRect(detail, "PortraitBack", kTop, kTop, {-250, -250}, {400, 400});
+    ui::AddImage(back, "art/shop/portrait_back.svg")->raycastTarget = false;
+    shop.imgSkin = Picture(back, "Portrait", kCentre, {0, 0}, {330, 330}, "");
+    shop.textName = PanelKit::FitText(detail, "Name", kTop, {220, -100}, {480, 80}, "", 64);
+    shop.textDes = PanelKit::FitText(detail, "Description", kTop, {220, -190}, {480, 60}, "", 44);
+    GameObject* bar = nullptr;
+    shop.imgSlide = Bar(detail, "Level", kTop, {220, -270}, {440, 44}, &bar);
+    shop.barSlide = bar;
+
+    GameObject* offer = ui::MakeRect(detail, "Upgrade", kTop, kTop, {220, -400}, {460, 150});
+    shop.textUpgrade = PanelKit::FitText(offer, "Caption", kTop, {0, -20}, {440, 50}, "", 42);
+    PriceButton* price =
+        PanelKit::Price(offer, "Price", kCentre, {0, -22}, PanelKit::kPriceSize, PriceButton::Currency::Gem);
+    KitPanel::Bind(price->button.Get(), &shop, &SystemShop::OnclickUpgradeSkin);
+    shop.priceUpgradeButton = price;
+    shop.textPriceUpgrade = price->textPrice;
+    shop.buttonUpgrade = offer;
+
+    GameObject* max = ui::MakeRect(detail, "Max", kTop, kTop, {220, -410}, {260, 100});
+    ui::AddImage(max, "art/ui/kit/cap_mark.svg")->raycastTarget = false;
+    PanelKit::Label(max, "Text", kCentre, {0, 3}, {200, 60}, "General/Max", 52);
+    shop.buttonMAX = max;
+
+    Button* daily = PanelKit::ArtButton(detail, "DailyReward", kTop, {220, -410}, {440, 120},
+                                        "art/ui/kit/price_gem.svg", "", PanelKit::kOnButton);
+    Picture(&daily->gameObject(), "Gift", {0, 0.5f}, {60, 6}, {84, 84}, "art/daily/gift_box_6.svg");
+    PanelKit::Label(&daily->gameObject(), "Text", kCentre, {40, 6}, {300, 66}, "Shop/Daily_Reward", 44,
+                    PanelKit::kOnButton);
+    KitPanel::Bind(daily, &shop, &SystemShop::OnclickDailyReward);
+    shop.buttonDailyReward = &daily->gameObject();
+
+    Button* leave = PanelKit::ArtButton(detail, "Back", kTop, {-250, -530}, {300, 110}, "art/ui/kit/price_coin.svg",
+                                        "Shop/Back", PanelKit::kOnButton);
+    KitPanel::Bind(leave, &shop, &SystemShop::OnclickBack);
+
+    shop.systemPickAndUpgrade = {list, detail};
+    detail->SetActive(false);
 }
 
-void BuildEffects(GameObject* tab, SystemShop& shop) {
-    Handle<SystemShop> h(&shop);
-    Picture(tab, "Ads", {-300, -80}, {80, 80}, "art/ui/icon_ad_video.svg", {0.5f, 1});
+void BuildEffects(GameObject* page, SystemShop& shop) {
+    Picture(page, "Ads", kTop, {-330, -80}, {90, 90}, "art/ui/icon_ad_video.svg");
     GameObject* points = nullptr;
-    shop.imgSlideWatchAds = Bar(tab, "Points", {40, 0}, {520, 52}, &points);
-    if (auto* r = points->GetComponent<RectTransform>()) {
-        r->anchorMin = r->anchorMax = {0.5f, 1};
-        r->anchoredPosition = {40, -80};
-    }
-    shop.textCountWatchAds = Label(tab, "Count", {40, -80}, {500, 60}, 40, kWhite, {0.5f, 1});
-
-    GameObject* frame = ui::MakeRect(tab, "Selected", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {196, 196});
-    ui::AddImage(frame, "art/shop/frame_selected.svg")->raycastTarget = false;
-    shop.selectedEffect = &frame->transform();
-    frame->SetActive(false);
+    shop.imgSlideWatchAds = Bar(page, "Points", kTop, {40, -80}, {560, 56}, &points);
+    shop.textCountWatchAds =
+        PanelKit::FitText(points, "Count", kCentre, {0, 2}, {300, 44}, "", 40, PanelKit::kOnButton);
+    shop.selectedEffect = Frame(page, "Selected");
 
     for (int id = 0; id < kEffects; ++id) {
         int col = id % 5, row = id / 5;
-        Vec2 at{-400.0f + 200.0f * col, -250.0f - 290.0f * row};
-        GameObject* cell = ui::MakeRect(tab, "Effect" + std::to_string(id), {0.5f, 1}, {0.5f, 1}, at, {180, 180});
-        ui::AddImage(cell, "art/ui/icon_bg_purple.svg")->raycastTarget = false;
-        Picture(cell, "Ring", {0, 0}, {160, 160}, "art/effects/blade_fx_" + std::to_string(id) + ".svg");
+        Vec2 at{-400.0f + 200.0f * col, -240.0f - 280.0f * row};
+        GameObject* cell = ui::MakeRect(page, "Effect" + std::to_string(id), kTop, kTop, at, kCell);
+        ui::AddImage(cell, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
+        Picture(cell, "Ring", kCentre, {0, 2}, {150, 150}, "art/effects/blade_fx_" + std::to_string(id) + ".svg");
         shop.transEffectAll.push_back(&cell->transform());
 
-        Vec2 below{at.x, at.y - 150};
-        auto place = [&](Button* b) {
-            if (auto* r = b->GetComponent<RectTransform>()) r->anchorMin = r->anchorMax = {0.5f, 1};
-            return &b->gameObject();
-        };
-        Text* buyText = nullptr;
-        Button* buy = Pill(tab, "Buy" + std::to_string(id), below, {180, 80}, "art/ui/button_green.svg",
-                           "art/ui/icon_gem.svg", &buyText, 36);
-        buyText->text = std::to_string(shop.priceEffect);
-        Bind(buy, h, [id](SystemShop& s) { s.OnclickBuyEffect(id); });
-        shop.buttonBuyEffect.push_back(place(buy));
+        Vec2 below{at.x, at.y - 140};
+        PriceButton* buy =
+            PanelKit::Price(page, "Buy" + std::to_string(id), kTop, below, kSmallButton, PriceButton::Currency::Gem);
+        buy->Set(PriceButton::Currency::Gem, shop.priceEffect);
+        KitPanel::Bind(buy->button.Get(), &shop, &SystemShop::OnclickBuyEffect, id);
+        shop.buttonBuyEffect.push_back(&buy->gameObject());
 
-        Text* useText = nullptr;
-        Button* use =
-            Pill(tab, "Use" + std::to_string(id), below, {180, 80}, "art/ui/button_blue.svg", "", &useText, 36);
-        Fixed(useText, "Shop/Use");
-        Bind(use, h, [id](SystemShop& s) { s.OnclickPickEffect(id); });
-        shop.buttonUseEffect.push_back(place(use));
+        Button* use = PanelKit::ArtButton(page, "Use" + std::to_string(id), kTop, below, kSmallButton,
+                                          "art/ui/kit/price_coin.svg", "Shop/Use", PanelKit::kOnButton);
+        KitPanel::Bind(use, &shop, &SystemShop::OnclickPickEffect, id);
+        shop.buttonUseEffect.push_back(&use->gameObject());
 
-        Text* unlockText = nullptr;
-        Button* unlock = Pill(tab, "Unlock" + std::to_string(id), below, {180, 80}, "art/ui/button_yellow.svg",
-                              "art/ui/icon_ad_video.svg", &unlockText, 32);
-        Fixed(unlockText, "General/Unlock");
-        Bind(unlock, h, [id](SystemShop& s) { s.OnclickUnlockEffect(id); });
-        shop.buttonUnlockEffect.push_back(place(unlock));
+        // Paid with advert points, not an advert: the advert's look with the unlock caption.
+        Button* unlock = PanelKit::ArtButton(page, "Unlock" + std::to_string(id), kTop, below, kSmallButton,
+                                             "art/ui/kit/price_ad.svg", "General/Unlock", PanelKit::kOnButton);
+        KitPanel::Bind(unlock, &shop, &SystemShop::OnclickUnlockEffect, id);
+        shop.buttonUnlockEffect.push_back(&unlock->gameObject());
     }
 }
 
-void BuildPets(GameObject* tab, SystemShop& shop) {
-    Handle<SystemShop> h(&shop);
+void BuildPets(GameObject* page, SystemShop& shop) {
     for (int id = 0; id < kPets; ++id) {
-        GameObject* row =
-            ui::MakeRect(tab, "Pet" + std::to_string(id), {0.5f, 1}, {0.5f, 1}, {0, -150.0f - 220.0f * id}, {960, 200});
-        ui::AddImage(row, "art/ui/panel.svg")->raycastTarget = false;
-        Picture(row, "Icon", {110, 0}, {160, 160}, ShopTemplate::PetIcon(id), {0, 0.5f});
-        Fixed(Label(row, "Name", {-90, 45}, {360, 70}, 50), ("Pet/Name_" + std::to_string(id)).c_str());
-        GameObject* bar = nullptr;
-        shop.imgSlideWatchAdsPet.push_back(Bar(row, "Progress", {-90, -35}, {360, 52}, &bar));
-        shop.textCountWatchAdsPet.push_back(Label(bar, "Count", {0, 0}, {340, 52}, 36, kWhite));
+        UpgradeLine* line = PanelKit::Line(page, "Pet" + std::to_string(id), {0, 250.0f - 200.0f * id},
+                                           ShopTemplate::PetIcon(id), "Pet/Name_" + std::to_string(id));
+        line->Offer(false, true);
+        KitPanel::Bind(line->video->button.Get(), &shop, &SystemShop::OnclickWatchAds, id);
+        shop.linePet.push_back(line);
+        shop.buttonWatchPet.push_back(&line->video->gameObject());
+        shop.imgSlideWatchAdsPet.push_back(line->levelFill);
+        shop.textCountWatchAdsPet.push_back(line->textInfo);
 
-        Text* watchText = nullptr;
-        Button* watch = Pill(row, "Watch", {290, 0}, {280, 120}, "art/ui/button_yellow.svg", "art/ui/icon_ad_video.svg",
-                             &watchText, 40);
-        Fixed(watchText, "Shop/Watch");
-        Bind(watch, h, [id](SystemShop& s) { s.OnclickWatchAds(id); });
-        shop.buttonWatchPet.push_back(&watch->gameObject());
-
-        GameObject* sold = ui::MakeRect(row, "Owned", {0.5f, 0.5f}, {0.5f, 0.5f}, {290, 0}, {280, 120});
-        Picture(sold, "Tick", {-90, 0}, {90, 90}, "art/ui/icon_check.svg");
-        Fixed(Label(sold, "Caption", {40, 0}, {190, 100}, 44), "Shop/Owned");
-        shop.soldPet.push_back(sold);
+        GameObject* sold = ui::MakeRect(&line->gameObject(), "Owned", {1, 0.5f}, {1, 0.5f}, {-170, 3}, {260, 100});
+        ui::AddImage(sold, "art/ui/kit/cap_mark.svg")->raycastTarget = false;
+        Picture(sold, "Tick", {0, 0.5f}, {50, 2}, {64, 64}, "art/ui/icon_check.svg");
+        PanelKit::Label(sold, "Text", kCentre, {30, 3}, {170, 56}, "Shop/Owned", 44);
         sold->SetActive(false);
+        shop.soldPet.push_back(sold);
     }
 }
 }  // namespace
@@ -249,39 +180,25 @@ std::string ShopTemplate::PetIcon(int idPet) {
 }
 
 void ShopTemplate::Build(GameObject& root) {
-    auto* rect = root.AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 0};
-    rect->sizeDelta = {1080, 1000};
-    ui::AddImage(&root, "art/ui/panel.svg");
     auto* shop = root.AddComponent<SystemShop>();
     shop->Apply(ShopTuning::Load());
-    shop->rectTrans = rect;
-    Handle<SystemShop> h(shop);
+    GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
+    KitPanel::Bind(PanelKit::CloseButton(board), shop, &SystemShop::OnclickClose);
 
-    static const char* kTabs[] = {"Shop/Skins", "Shop/Effects", "Shop/Pets"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* tab = ui::MakeRect(&root, std::string("Tab") + (kTabs[i] + 5), {0.5f, 1}, {0.5f, 1},
-                                       {-250.0f + 250.0f * i, -70}, {240, 110});
-        ui::AddImage(tab, "art/ui/tab_active.svg");
-        auto* button = ui::AddButton(tab);
-        // The chosen tab is marked by its colour alone.
-        button->disabledColor = kWhite;
-        Bind(button, h, [i](SystemShop& s) { s.OnclickBtnAll(i); });
-        Fixed(Label(tab, "Caption", {0, 0}, {220, 90}, 42, kWhite), kTabs[i]);
-        shop->buttonAll.push_back(button);
-
-        GameObject* content =
-            ui::MakeRect(&root, std::string("Content") + (kTabs[i] + 5), {0, 0}, {1, 1}, {0, -70}, {-40, -180});
-        shop->systemAll.push_back(content);
+    std::vector<GameObject*> pages;
+    for (const char* name : {"Skins", "Effects", "Pets"}) {
+        GameObject* page = ui::MakeRect(board, name, {0, 0}, {1, 1}, {0, -80}, {-40, -200});
+        pages.push_back(page);
     }
-    BuildSkins(shop->systemAll[0].Get(), *shop);
-    BuildEffects(shop->systemAll[1].Get(), *shop);
-    BuildPets(shop->systemAll[2].Get(), *shop);
-
-    GameObject* close = ui::MakeRect(&root, "Close", {1, 1}, {1, 1}, {-70, -70}, {110, 110});
-    ui::AddImage(close, "art/ui/icon_bg_red.svg");
-    Bind(ui::AddButton(close), h, [](SystemShop& s) { s.OnclickClose(); });
-    Picture(close, "Icon", {0, 0}, {64, 64}, "art/ui/icon_close.svg");
+    TabStrip* tabs = PanelKit::Tabs(board, {-60, -80}, 800, {"Shop/Skins", "Shop/Effects", "Shop/Pets"}, pages);
+    Handle<SystemShop> h(shop);
+    tabs->onTab = [h](int id) {
+        if (auto* s = h.Get()) s->OnclickBtnAll(id);
+    };
+    shop->tabs = tabs;
+    BuildSkins(pages[0], *shop);
+    BuildEffects(pages[1], *shop);
+    BuildPets(pages[2], *shop);
 }
 
 }  // namespace game

@@ -12,20 +12,18 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/services/AdsVideoController.h"
-#include "game/services/AudioController.h"
 #include "game/shop/ShopTuning.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
 
 namespace game {
 
 namespace {
 using GM = GameManager;
 
-constexpr engine::Color kTabChosen{0.8f, 0.8f, 0.8f, 0.8f};
-
-void ButtonSound() {
-    if (auto* a = AudioController::Instance()) a->SoundBtnAll();
-}
+void ButtonSound() { KitPanel::AudioBtnAll(); }
 
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& v, int i) {
@@ -52,16 +50,6 @@ void FrameOn(engine::Transform* frame, engine::Transform* target) {
     frame->gameObject().SetActive(true);
 }
 
-engine::TweenRef SlideY(engine::RectTransform* rect, float y, float seconds) {
-    if (!rect) return {};
-    engine::Handle<engine::RectTransform> r(rect);
-    return engine::Tweens::ToFloat([r] { return r.Get() ? r->anchoredPosition.y : 0.0f; },
-                                   [r](float v) {
-                                       if (auto* rr = r.Get()) rr->anchoredPosition.y = v;
-                                   },
-                                   y, seconds, engine::Handle<engine::Tracked>(rect))
-        .SetEase(engine::Ease::OutSine);
-}
 }  // namespace
 
 void SystemShop::Apply(const ShopTuning& tuning) {
@@ -72,11 +60,8 @@ void SystemShop::Apply(const ShopTuning& tuning) {
     maxUnlockEff = tuning.maxUnlockEff;
 }
 
-void SystemShop::SetParam(IGameplayScreen* screen) { uiGameplay = screen; }
-
 void SystemShop::Start() {
-    slide_ = SlideY(rectTrans.Get(), 500, 0.5f);
-    if (auto* ui = uiGameplay.Get()) ui->TriggerUIShow();
+    SlideIn(kTallY, Dim::WithBlades);
     CheckBtnAll(0);
     SetListSkin();
     SetInfoEffect();
@@ -89,13 +74,7 @@ void SystemShop::OnclickBtnAll(int _id) {
 }
 
 void SystemShop::CheckBtnAll(int _id) {
-    for (int i = 0; i < static_cast<int>(systemAll.size()); ++i) Show(At(systemAll, i), i == _id);
-    for (int i = 0; i < static_cast<int>(buttonAll.size()); ++i)
-        if (auto* b = At(buttonAll, i)) {
-            b->SetInteractable(i != _id);
-            if (auto* g = b->gameObject().GetComponent<engine::Image>())
-                g->color = i == _id ? kTabChosen : engine::Color::White();
-        }
+    if (auto* t = tabs.Get()) t->Select(_id);
 }
 
 void SystemShop::OnclickSkinAll(int _id) {
@@ -124,6 +103,12 @@ void SystemShop::SetListSkin() {
 }
 
 void SystemShop::SetInfoSkin() {
+    auto SetPrice = [this](int price) {
+        if (auto* p = priceUpgradeButton.Get())
+            p->Set(PriceButton::Currency::Gem, price);
+        else if (auto* t = textPriceUpgrade.Get())
+            t->text = std::to_string(price);
+    };
     int level = Entry(GM::levelSkin, idSkin);
     auto* loc = engine().GetService<engine::Localization>();
     auto text = [loc](const std::string& term) { return loc ? loc->GetText(term) : term; };
@@ -145,7 +130,7 @@ void SystemShop::SetInfoSkin() {
         Show(buttonMAX.Get(), !below);
         if (below) {
             if (auto* t = textUpgrade.Get()) t->text = text("General/Upgrade");
-            if (auto* t = textPriceUpgrade.Get()) t->text = std::to_string(Entry(priceUpgrade, level));
+            SetPrice(Entry(priceUpgrade, level));
         }
         Show(buttonDailyReward.Get(), false);
         Show(barSlide.Get(), true);
@@ -157,7 +142,7 @@ void SystemShop::SetInfoSkin() {
     }
     int price = Entry(priceUnlock, idSkin);
     if (auto* t = textUpgrade.Get()) t->text = text("General/Unlock");
-    if (auto* t = textPriceUpgrade.Get()) t->text = std::to_string(price);
+    SetPrice(price);
     Show(buttonMAX.Get(), false);
     Show(barSlide.Get(), false);
     describe(0);
@@ -191,7 +176,7 @@ void SystemShop::OnclickUpgradeSkin() {
 }
 
 void SystemShop::OnclickDailyReward() {
-    if (closing_) return;
+    if (closing()) return;
     if (auto* ui = uiGameplay.Get()) ui->OnclickDailyReward();
     Close();
 }
@@ -251,8 +236,14 @@ void SystemShop::SetInfoPet() {
         bool owned = Entry(GM::levelPet, i) >= 1;
         Show(At(buttonWatchPet, i), !owned);
         Show(At(soldPet, i), owned);
-        if (owned) continue;
-        int watched = Entry(GM::watchAdsPet, i);
+        int watched = owned ? kAdsPerPet : Entry(GM::watchAdsPet, i);
+        // The line's segments, one per advert; its own cap mark is not used, the owned mark is.
+        if (auto* line = At(linePet, i); line && !owned) line->SetLevel(watched, kAdsPerPet);
+        if (owned) {
+            if (auto* img = At(imgSlideWatchAdsPet, i)) img->fillAmount = 1;
+            if (auto* t = At(textCountWatchAdsPet, i)) t->text.clear();
+            continue;
+        }
         if (auto* img = At(imgSlideWatchAdsPet, i))
             img->fillAmount = static_cast<float>(watched) / static_cast<float>(kAdsPerPet);
         if (auto* t = At(textCountWatchAdsPet, i)) t->text = std::to_string(watched) + "/" + std::to_string(kAdsPerPet);
@@ -285,29 +276,18 @@ void SystemShop::OnclickClose() {
 }
 
 void SystemShop::Close() {
-    if (closing_) return;
-    closing_ = true;
-    auto* ui = uiGameplay.Get();
-    if (ui) {
-        ui->TriggerBackCameraFollow();
-        // Ends any preview: the worn skin comes back.
-        ui->JoytickChangeSkin(GM::idSkin);
+    if (closing()) return;
+    SlideOut();
+    // Ends any preview: the worn skin comes back.
+    if (auto* ui = uiGameplay.Get()) ui->JoytickChangeSkin(GM::idSkin);
+}
+
+void SystemShop::DestroyObject() {
+    if (auto* ui = uiGameplay.Get()) {
+        ui->TriggerHide();
+        ui->CheckShowAdsFull();
     }
-    slide_.Kill();
-    engine::Handle<SystemShop> self(this);
-    auto finish = [self] {
-        auto* p = self.Get();
-        if (!p) return;
-        if (auto* s = p->uiGameplay.Get()) {
-            s->TriggerHide();
-            s->CheckShowAdsFull();
-        }
-        p->engine().Destroy(&p->gameObject());
-    };
-    if (rectTrans.Get())
-        slide_ = SlideY(rectTrans.Get(), -600, 0.25f).OnComplete(finish);
-    else
-        finish();
+    engine().Destroy(&gameObject());
 }
 
 }  // namespace game

@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/timing/TweenRef.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/services/AdsRewardReceiver.h"
-#include "game/ui/GameplayPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
 class Button;
@@ -25,15 +23,17 @@ class Transform;
 
 namespace game {
 
+class PriceButton;
+class TabStrip;
+class UpgradeLine;
 struct ShopTuning;
 
-class SystemShop : public GameplayPanel, public AdsRewardReceiver {
+class SystemShop : public SlidePanel, public AdsRewardReceiver {
   public:
     static constexpr int kAdsPerPet = 10;
 
-    std::vector<engine::Handle<engine::Button>> buttonAll;
-    std::vector<engine::Handle<engine::GameObject>> systemAll;
-    engine::Handle<engine::RectTransform> rectTrans;
+    // The tab buttons and the pages they show (buttonAll, systemAll).
+    engine::Handle<TabStrip> tabs;
 
     // Skins.
     std::vector<engine::Handle<engine::GameObject>> systemPickAndUpgrade;  // [0] the list, [1] the detail
@@ -49,6 +49,8 @@ class SystemShop : public GameplayPanel, public AdsRewardReceiver {
     engine::Handle<engine::Text> textDes;
     engine::Handle<engine::Text> textUpgrade;
     engine::Handle<engine::Text> textPriceUpgrade;
+    // The unlock-or-upgrade button's gem price, which dims the button while the gems fall short.
+    engine::Handle<PriceButton> priceUpgradeButton;
     engine::Handle<engine::GameObject> buttonUpgrade, buttonMAX;
     engine::Handle<engine::GameObject> buttonDailyReward;
     engine::Handle<engine::GameObject> barSlide;
@@ -67,17 +69,15 @@ class SystemShop : public GameplayPanel, public AdsRewardReceiver {
     engine::Handle<engine::Image> imgSlideWatchAds;
 
     // Pets.
+    std::vector<engine::Handle<UpgradeLine>> linePet;
     std::vector<engine::Handle<engine::GameObject>> buttonWatchPet, soldPet;
     std::vector<engine::Handle<engine::Image>> imgSlideWatchAdsPet;
     std::vector<engine::Handle<engine::Text>> textCountWatchAdsPet;
     int idPet = 0;
 
-    InterfaceHandle<IGameplayScreen> uiGameplay;
-
     // Prices, caps and points from the designer's file.
     void Apply(const ShopTuning& tuning);
 
-    void SetParam(IGameplayScreen* screen) override;
     void Start() override;
 
     void OnclickBtnAll(int _id);
@@ -102,14 +102,11 @@ class SystemShop : public GameplayPanel, public AdsRewardReceiver {
     void VideoSuccess(int typeAdsReward) override;
 
     void OnclickClose();
-
-    bool closing() const { return closing_; }
+    // Once down: the field back, the interstitial check, and the panel gone.
+    void DestroyObject() override;
 
   private:
     void Close();
-
-    bool closing_ = false;
-    engine::TweenRef slide_;
 };
 
 }  // namespace game

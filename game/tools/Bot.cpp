@@ -19,6 +19,8 @@
 #include "game/player/PlayerController.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
 
 namespace game {
 
@@ -410,7 +412,9 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
         return o.Get() ? o->GetComponent<engine::Button>() : nullptr;
     };
     auto tab = [&](int id) -> engine::Button* {
-        engine::Button* b = id < static_cast<int>(shop->buttonAll.size()) ? shop->buttonAll[id].Get() : nullptr;
+        TabStrip* strip = shop->tabs.Get();
+        engine::Button* b =
+            strip && id < static_cast<int>(strip->buttonAll.size()) ? strip->buttonAll[id].Get() : nullptr;
         // The chosen tab is the one that cannot be pressed.
         return b && b->interactable() ? b : nullptr;
     };
@@ -426,7 +430,8 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
         if (engine::Button* b = tab(0)) return Tap(input, *b);
         bool detail = shop->systemPickAndUpgrade.size() > 1 && shown(shop->systemPickAndUpgrade[1]);
         if (detail && shop->idSkin == skin && shown(shop->buttonUpgrade))
-            if (engine::Button* b = buttonOf(shop->buttonUpgrade)) return Tap(input, *b);
+            if (PriceButton* price = shop->priceUpgradeButton.Get())
+                if (engine::Button* b = price->button.Get()) return Tap(input, *b);
         if (detail)
             for (engine::Button* b : engine.FindAll<engine::Button>())
                 if (b->gameObject().name() == kBackButton && b->IsPressable()) return Tap(input, *b);

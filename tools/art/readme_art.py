@@ -84,7 +84,7 @@ SIZES = """
 | shop frame / portrait back | 200 x 200 / 400 x 400 | centre |
 | gift boxes / their light | 160 x 160 / 260 x 260 | bottom centre / centre |
 | daily cards | 280 x 300, 880 x 300 | centre |
-| offer ribbon / shine / arrow / chest | 720 x 160 / 300 x 300 / 110 x 90 / 128 x 128 | centre; the arrow points right |
+| offer shine / arrow / chest | 300 x 300 / 110 x 90 / 128 x 128 | centre; the arrow points right |
 | sell shop, skin shop | 300 x 280 | bottom centre |
 | quest board | 200 x 220 | bottom centre |
 | upgrade hut | 280 x 280 | bottom centre |
@@ -119,7 +119,7 @@ def main():
         "ui": "interface pieces and icons",
         "shop": "skin portraits 0-14 for the shop, its selection frame and portrait back",
         "daily": "daily reward gift boxes 0-6, their light and cards",
-        "offers": "reward offer ribbon, shine, arrow and chest",
+        "offers": "reward offer shine, arrow and chest",
     }
     for d in sorted(os.listdir(ART)):
         p = os.path.join(ART, d)

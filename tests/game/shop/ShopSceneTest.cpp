@@ -46,8 +46,8 @@ TEST_F(ShopScene, TheTenthAdvertsPetFollowsTheFarmerAtOnce) {
     UIGameplay* ui = Load();
     SystemShop* shop = OpenShop(*ui);
     ASSERT_EQ(w.engine.FindAll<PetController>().size(), 0u);
-    ASSERT_TRUE(testing_world::Press(*shop, "TabPets"));
-    ASSERT_TRUE(testing_world::Press(*shop, "Pet0/Watch"));
+    ASSERT_TRUE(testing_world::Press(*shop, "Tab2"));
+    ASSERT_TRUE(testing_world::Press(*shop, "Pet0/Video"));
     auto pets = w.engine.FindAll<PetController>();
     ASSERT_EQ(pets.size(), 1u);
     EXPECT_EQ(pets[0]->posPlayer.Get(), &PlayerController::Instance->transform());
@@ -59,9 +59,9 @@ TEST_F(ShopScene, PurchasesAreInTheNextSave) {
     UIGameplay* ui = Load();
     SystemShop* shop = OpenShop(*ui);
     ASSERT_TRUE(testing_world::Press(*shop, "Skin2"));
-    ASSERT_TRUE(testing_world::Press(*shop, "Upgrade"));
-    ASSERT_TRUE(testing_world::Press(*shop, "Upgrade"));
-    ASSERT_TRUE(testing_world::Press(*shop, "TabEffects"));
+    ASSERT_TRUE(testing_world::Press(*shop, "Upgrade/Price"));
+    ASSERT_TRUE(testing_world::Press(*shop, "Upgrade/Price"));
+    ASSERT_TRUE(testing_world::Press(*shop, "Tab1"));
     ASSERT_TRUE(testing_world::Press(*shop, "Buy7"));
     int gems = GM::totalGem;
     ASSERT_EQ(gems, 1000 - shop->priceUnlock[2] - shop->priceUpgrade[1] - shop->priceEffect);

@@ -7,6 +7,7 @@
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/kit/TabStrip.h"
 #include "tests/game/shop/PanelFixture.h"
 
 using namespace game;
@@ -33,11 +34,11 @@ TEST_F(Shop, ANewGameOwnsTheFirstSkinAndNoEffect) {
     EXPECT_FALSE(shop->selectedEffect->gameObject().activeSelf());
     EXPECT_EQ(screen->Count("TriggerUIShow"), 1);
     // The skins tab is open, its button marked and not pressable.
-    EXPECT_TRUE(Shown(shop->systemAll[0]));
-    EXPECT_FALSE(Shown(shop->systemAll[1]));
-    EXPECT_FALSE(shop->buttonAll[0]->interactable());
-    EXPECT_TRUE(shop->buttonAll[1]->interactable());
-    EXPECT_FLOAT_EQ(shop->buttonAll[0]->GetComponent<engine::Image>()->color.a, 0.8f);
+    EXPECT_TRUE(Shown(shop->tabs->systemAll[0]));
+    EXPECT_FALSE(Shown(shop->tabs->systemAll[1]));
+    EXPECT_FALSE(shop->tabs->buttonAll[0]->interactable());
+    EXPECT_TRUE(shop->tabs->buttonAll[1]->interactable());
+    EXPECT_FLOAT_EQ(shop->tabs->buttonAll[0]->GetComponent<engine::Image>()->color.a, 0.8f);
     // Every skin but the first shows its padlock.
     EXPECT_FALSE(Shown(shop->lockSkin[0]));
     EXPECT_TRUE(Shown(shop->lockSkin[1]));
@@ -51,7 +52,7 @@ TEST_F(Shop, AdvertPointsUnlockAnEffectInsteadOfGems) {
     SystemShop* shop = OpenShop();
     shop->maxUnlockEff = 5;
     shop->SetInfoEffect();
-    ASSERT_TRUE(Press(*shop, "TabEffects"));
+    ASSERT_TRUE(Press(*shop, "Tab1"));
     EXPECT_EQ(shop->textCountWatchAds->text, "7/5");
     EXPECT_FLOAT_EQ(shop->imgSlideWatchAds->fillAmount, 1);
     for (int i = 0; i < 10; ++i) {
@@ -89,8 +90,10 @@ TEST_F(Shop, AnEffectCosts199GemsAndOneGemLessBuysNothing) {
         screen->calls.clear();
         SystemShop* shop = OpenShop();
         ASSERT_EQ(shop->priceEffect, 199);
-        ASSERT_TRUE(Press(*shop, "TabEffects"));
-        ASSERT_TRUE(Press(*shop, "Buy2"));
+        ASSERT_TRUE(Press(*shop, "Tab1"));
+        // Too few gems dim the button; the handler refuses as well.
+        EXPECT_EQ(Press(*shop, "Buy2"), c.bought) << c.gems;
+        if (!c.bought) shop->OnclickBuyEffect(2);
         EXPECT_EQ(GM::totalGem, c.bought ? 0 : c.gems) << c.gems;
         EXPECT_EQ(GM::levelEffect[2], c.bought ? 1 : 0) << c.gems;
         EXPECT_EQ(GM::idEffect, c.bought ? 2 : -1) << c.gems;
@@ -105,8 +108,8 @@ TEST_F(Shop, TheTenthPetAdvertBringsThePet) {
     GM::watchAdsPet = {0, 8, 0};
     SystemShop* shop = OpenShop();
     EXPECT_EQ(shop->textCountWatchAdsPet[1]->text, "8/10");
-    ASSERT_TRUE(Press(*shop, "TabPets"));
-    ASSERT_TRUE(Press(*shop, "Pet1/Watch"));
+    ASSERT_TRUE(Press(*shop, "Tab2"));
+    ASSERT_TRUE(Press(*shop, "Pet1/Video"));
     EXPECT_EQ(GM::watchAdsPet[1], 9);
     EXPECT_FLOAT_EQ(shop->imgSlideWatchAdsPet[1]->fillAmount, 0.9f);
     EXPECT_EQ(screen->Count("InstancePet"), 0);
@@ -116,7 +119,7 @@ TEST_F(Shop, TheTenthPetAdvertBringsThePet) {
             EXPECT_EQ(call.placement, "R_Booster_Pet");
         }
 
-    ASSERT_TRUE(Press(*shop, "Pet1/Watch"));
+    ASSERT_TRUE(Press(*shop, "Pet1/Video"));
     EXPECT_EQ(GM::levelPet, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(GM::watchAdsPet[1], 0);
     EXPECT_EQ(screen->Count("InstancePet"), 1);
@@ -130,8 +133,8 @@ TEST_F(Shop, TheTenthPetAdvertBringsThePet) {
 TEST_F(Shop, APetAdvertFinishingAfterTheShopClosedIsNotCounted) {
     ads->closeAtOnce = false;
     SystemShop* shop = OpenShop();
-    ASSERT_TRUE(Press(*shop, "TabPets"));
-    ASSERT_TRUE(Press(*shop, "Pet0/Watch"));
+    ASSERT_TRUE(Press(*shop, "Tab2"));
+    ASSERT_TRUE(Press(*shop, "Pet0/Video"));
     ASSERT_TRUE(Press(*shop, "Close"));
     w.RunSeconds(0.5);
     ASSERT_EQ(w.engine.FindFirst<SystemShop>(), nullptr);
@@ -154,12 +157,14 @@ TEST_F(Shop, SkinsUnlockAndLevelUpWithGemsUpToTheCap) {
     // Skin 3 adds boost seconds: its level-1 bonus before it is owned.
     EXPECT_EQ(shop->textDes->text, "Boost time +" + std::to_string(DataGame::listDataSkin[3]->data[0]) + "s");
     EXPECT_FALSE(Shown(shop->barSlide));
-    ASSERT_TRUE(Press(*shop, "Upgrade"));
+    EXPECT_FALSE(Press(*shop, "Upgrade/Price"));
+    shop->OnclickUpgradeSkin();
     EXPECT_EQ(GM::levelSkin[3], 0);
     EXPECT_EQ(GM::idSkin, 0);
 
     GM::totalGem = price + 1000;
-    ASSERT_TRUE(Press(*shop, "Upgrade"));
+    w.RunFrames(1);
+    ASSERT_TRUE(Press(*shop, "Upgrade/Price"));
     EXPECT_EQ(GM::levelSkin[3], 1);
     EXPECT_EQ(GM::idSkin, 3);
     EXPECT_EQ(GM::totalGem, 1000);
@@ -171,7 +176,7 @@ TEST_F(Shop, SkinsUnlockAndLevelUpWithGemsUpToTheCap) {
 
     int spent = 0;
     for (int level = 1; level < shop->maxLevelUpgrade; ++level) spent += shop->priceUpgrade[level];
-    for (int level = 1; level < shop->maxLevelUpgrade; ++level) ASSERT_TRUE(Press(*shop, "Upgrade"));
+    for (int level = 1; level < shop->maxLevelUpgrade; ++level) ASSERT_TRUE(Press(*shop, "Upgrade/Price"));
     EXPECT_EQ(GM::levelSkin[3], shop->maxLevelUpgrade);
     EXPECT_EQ(GM::totalGem, 1000 - spent);
     EXPECT_EQ(screen->Count("PlayerConChangeInfo"), shop->maxLevelUpgrade - 1);

@@ -1,6 +1,6 @@
 """The shop, the daily reward and the reward offers: a portrait of each of the 15 skins,
 the pet icons, the frames of the shop, the seven gift boxes and the light behind a box
-ready to collect, and the offer panels' ribbon, shine, arrow and chest."""
+ready to collect, and the offer panels' shine, arrow and chest."""
 import math
 
 from .palette import hi, base, shade, line
@@ -166,16 +166,6 @@ def box_back(w):
 
 
 # reward offers ---------------------------------------------------------------------------
-def ribbon():
-    s = Svg(720, 160)
-    s.poly([(10, 60), (110, 60), (110, 150), (60, 126), (10, 150)], fill=shade("red"), stroke=line("red"), sw=5)
-    s.poly([(710, 60), (610, 60), (610, 150), (660, 126), (710, 150)], fill=shade("red"), stroke=line("red"), sw=5)
-    s.rect(70, 20, 580, 110, rx=24, fill=line("red"))
-    s.rect(70, 14, 580, 108, rx=24, fill=base("red"), stroke=line("red"), sw=5)
-    s.rect(90, 24, 540, 30, rx=15, fill=hi("red"), opacity=0.7)
-    return s
-
-
 def shine():
     s = Svg(300, 300)
     s.circle(150, 150, 146, fill=s.radial([(0, hi("gold"), 0.9), (0.6, hi("gold"), 0.35), (1, hi("gold"), 0)]))
@@ -212,7 +202,7 @@ ALL = {
     "shop/portrait_back": portrait_back, "shop/frame_selected": frame_selected,
     "items/pet_chick": pet_chick, "items/pet_piglet": pet_piglet, "items/pet_lamb": pet_lamb,
     "daily/light": light, "daily/box_back": box_back(280), "daily/box_back_wide": box_back(880),
-    "offers/ribbon": ribbon, "offers/shine": shine, "offers/arrow": arrow, "offers/chest": chest,
+    "offers/shine": shine, "offers/arrow": arrow, "offers/chest": chest,
 }
 for _n, (_desc, _L) in enumerate(SKINS):
     ALL["shop/skin_%d" % _n] = portrait(_L)
