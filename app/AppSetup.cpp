@@ -17,6 +17,7 @@
 #include "engine/io/DataError.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
+#include "engine/render/ErrorBox.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -120,6 +121,7 @@ int RenderArtSheet(const std::string& path) {
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
+int Play(engine::Engine& engine, const Options& options);
 
 int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
 
@@ -167,6 +169,18 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         return kBadData;
     }
 
+    // Every designer file is checked before anything starts, so a broken one stops the game with its
+    // name and field at once rather than in the middle of play.
+    if (auto problems = game::DataChecker::CheckAll(); !problems.empty()) {
+        std::string all;
+        for (const auto& p : problems) {
+            std::fprintf(stderr, "orchardine: %s\n", p.c_str());
+            all += p + "\n";
+        }
+        if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", all);
+        return kBadData;
+    }
+
     // Outlives the engine, whose renderer points at it.
     engine::LocalizedTextRasterizer text(localization.get());
     engine::Engine engine(options.seed);
@@ -193,7 +207,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
-    InstallDesktopServices(engine, dataDir);
+    InstallDesktopServices(engine, dataDir, !options.dataDir.empty());
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;
@@ -212,6 +226,20 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         return kBadData;
     }
 
+    int rc = kOk;
+    // A data file that breaks while playing (a scene's tables, a map) ends the run with its name.
+    try {
+        rc = Play(engine, options);
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "orchardine: %s\n", e.what());
+        if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", e.what());
+        rc = kBadData;
+    }
+    lastScene = engine.activeScene().name();
+    return rc;
+}
+
+int Play(engine::Engine& engine, const Options& options) {
     int rc = kOk;
     if (options.headless) {
         long frames = *FrameLimit(options);
@@ -233,7 +261,6 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
         if (engine::RunWindow(engine, window) != 0) rc = kNoWindow;
     }
-    lastScene = engine.activeScene().name();
     return rc;
 }
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "game/tools/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -11,16 +12,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/daily/DailyReward.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/FruitController.h"
+#include "game/offers/SystemWatchReward.h"
 #include "game/player/PlayerController.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
+#include "game/ui/kit/CentredPanel.h"
+#include "game/ui/kit/KitPanel.h"
 #include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/SlidePanel.h"
 #include "game/ui/kit/TabStrip.h"
+#include "game/zombie/ZombieController.h"
 
 namespace game {
 
@@ -42,10 +49,18 @@ constexpr const char* kLaterButton = "Later";
 constexpr int kTapFrames = 2;
 // The shop's back button from a skin's detail, and where the shop rests once it has slid in.
 constexpr const char* kBackButton = "Back";
+// The boss reward offer's button that takes the reward without an advert.
+constexpr const char* kDeclineButton = "LoseIt";
 constexpr float kShopOpenY = 499;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
+// A boss this close is fought (about a screen away; the arrow shows where); a zombie this close is
+// cut on the way.
+constexpr float kBossReach = 14.0f;
+constexpr float kZombieReach = 3.0f;
+// The boss's body stands above its feet: the ring is aimed at its middle.
+constexpr float kBossBody = 1.2f;
 
 std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     std::string out;
@@ -78,12 +93,23 @@ engine::Canvas* CanvasOf(engine::Button& b) {
     return canvas;
 }
 
-engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
-    for (auto& o : engine.activeScene().objects())
-        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
-    return nullptr;
-}
 }  // namespace
+
+engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache) {
+    if (engine::GameObject* o = cache.object.Get(); o && !o->IsDestroyQueued() && o->activeInHierarchy() &&
+                                                    o->CompareTag(tag) && &o->scene() == &engine.activeScene())
+        return o;
+    if (cache.searched && cache.version == engine.structureVersion()) return nullptr;
+    cache = {};
+    for (auto& o : engine.activeScene().objects())
+        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) {
+            cache.object = o.get();
+            break;
+        }
+    cache.version = engine.structureVersion();
+    cache.searched = true;
+    return cache.object.Get();
+}
 
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
@@ -105,6 +131,10 @@ const char* Bot::GoalName(Goal goal) {
             return "bridge";
         case Goal::Exit:
             return "exit";
+        case Goal::Boss:
+            return "boss";
+        case Goal::Zombie:
+            return "zombie";
         case Goal::Shop:
             return "shop";
         default:
@@ -116,15 +146,22 @@ void Bot::Input(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::InputSystem>();
     if (!input) return;
     now_ = engine.time().unscaledTime;
-    if (lastFrame_ >= 0 && lastStage_ >= 0) goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+    if (lastFrame_ >= 0 && lastStage_ >= 0) {
+        goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+        if (tracking_) bossSeconds_ += now_ - lastFrame_;
+        if (engine.FindFirst<KitPanel>()) panelSeconds_ += now_ - lastFrame_;
+    }
     lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
-        wins_.push_back({lastStage_, now_, goalSeconds_});
+        wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_, panelSeconds_});
+        panelSeconds_ = 0;
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
                           SpentText(goalSeconds_) + ")");
         goalSeconds_ = {};
+        bossSeconds_ = 0;
+        goldZombies_ = gemZombies_ = 0;
         lastStage_ = GameManager::stage;
     }
     if (engine.FindFirst<SystemShop>()) shopVisited_ = true;
@@ -154,7 +191,9 @@ void Bot::Input(engine::Engine& engine) {
         sidestepUntil_ = -1;
         shopVisited_ = false;
     }
+    WatchFights(engine);
     Plan(engine, *player);
+    if (goal_ == Goal::Boss) bossFought_ += engine.time().unscaledDeltaTime;
     Steer(engine, *input, player->transform().position().xy());
 }
 
@@ -164,6 +203,9 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
 
     engine::GameObject* exit = player.boxMap.Get();
     const bool exitShown = exit && exit->activeInHierarchy();
+    // The stage is done once the exit shows: no more fights then; nor with the blades put away for
+    // a full storage.
+    if (!exitShown && !player.isFull && Fight(engine, at)) return;
     if (exitShown) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
@@ -215,8 +257,8 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     }
     // The tutorial asks for a full storage first, then a sale of what the board did not take.
     if (GameManager::tutorial == kTutorialFill && !player.isFull) needMore = true;
-    engine::GameObject* board = FindTagged(engine, "Quest");
-    engine::GameObject* shop = FindTagged(engine, "Sell");
+    engine::GameObject* board = FindTagged(engine, "Quest", board_);
+    engine::GameObject* shop = FindTagged(engine, "Sell", shop_);
     if (GameManager::tutorial == kTutorialSell && carryAny && shop) {
         goal_ = Goal::Sell;
         point_ = shop->transform().position().xy();
@@ -235,7 +277,7 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         return;
     }
     if (!shopVisited_ && CanBuyInShop())
-        if (engine::GameObject* area = FindTagged(engine, "Shop")) {
+        if (engine::GameObject* area = FindTagged(engine, "Shop", skinShop_)) {
             goal_ = Goal::Shop;
             point_ = area->transform().position().xy();
             // Standing in the area already, it does not open again: let it be.
@@ -272,7 +314,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     auto wanted = [&](const FruitController& f) {
         if (f.isThuHoach) return false;
         if (wood) {
-            if (f.typeFruit < FruitController::kFirstWood) return false;
+            if (f.typeFruit < FruitController::kFirstWood || dynamic_cast<const ZombieController*>(&f)) return false;
             // Only the trees on the player's bank of the river.
             if (hasBridge && (f.transform().position().y - bridge.y) * (from.y - bridge.y) <= 0) return false;
             return true;
@@ -317,6 +359,67 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     target_ = best;
     targetSince_ = now_;
     return best;
+}
+
+bool Bot::Fight(engine::Engine& engine, engine::Vec2 at) {
+    if (auto* boss = boss_.Get(); boss && !boss->IsDead() && !boss->isDisAppear) {
+        engine::Vec2 b = boss->transform().position().xy() + engine::Vec2{0, kBossBody};
+        if ((b - at).Length() < kBossReach) {
+            goal_ = Goal::Boss;
+            point_ = b;
+            return true;
+        }
+    }
+    ZombieController* nearest = nullptr;
+    float best = kZombieReach;
+    for (ZombieController* z : engine.FindAll<ZombieController>()) {
+        if (z->isDeath) continue;
+        float d = (z->transform().position().xy() - at).Length();
+        if (d < best) {
+            best = d;
+            nearest = z;
+        }
+    }
+    if (!nearest) return false;
+    goal_ = Goal::Zombie;
+    point_ = nearest->transform().position().xy();
+    return true;
+}
+
+void Bot::WatchFights(engine::Engine& engine) {
+    char line[160];
+    BossController* boss = engine.FindFirst<BossController>();
+    if (boss_.Get() != boss || (tracking_ && !boss)) {
+        if (tracking_) {
+            const char* how = bossDead_ ? "killed" : bossLeaving_ ? "escaped" : "left with the stage";
+            std::snprintf(line, sizeof line, "bot: boss %s at %.1f s (on the field %.1f s, fought %.1f s)", how, now_,
+                          now_ - bossSince_, bossFought_);
+            engine::Log::Info(line);
+        }
+        boss_ = boss;
+        tracking_ = boss != nullptr;
+        bossSince_ = now_;
+        bossFought_ = 0;
+        bossDead_ = bossLeaving_ = false;
+        if (boss) {
+            std::snprintf(line, sizeof line, "bot: boss came at %.1f s", now_);
+            engine::Log::Info(line);
+        }
+    }
+    if (boss) {
+        bossDead_ = boss->IsDead();
+        bossLeaving_ = boss->isDisAppear;
+    }
+    std::vector<engine::Handle<ZombieController>> up;
+    for (ZombieController* z : engine.FindAll<ZombieController>())
+        if (!z->isDeath) up.emplace_back(z);
+    for (auto& h : zombiesUp_)
+        if (auto* z = h.Get(); z && z->isDeath) {
+            ++(z->isGem ? gemZombies_ : goldZombies_);
+            std::snprintf(line, sizeof line, "bot: %s zombie killed at %.1f s", z->isGem ? "gem" : "gold", now_);
+            engine::Log::Info(line);
+        }
+    zombiesUp_ = std::move(up);
 }
 
 void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) {
@@ -392,6 +495,26 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
         return false;
     };
 
+    // A panel on its way in moves under the finger: wait until it rests.
+    for (SlidePanel* p : engine.FindAll<SlidePanel>()) {
+        auto* r = p->rectTrans.Get();
+        if (!r || p->closing()) continue;
+        if (covered(*p)) return false;
+        float y = r->anchoredPosition.y;
+        bool rests = false;
+        for (float at : {SlidePanel::kTallY, SlidePanel::kShortY, SlidePanel::kOfferY}) rests |= std::abs(y - at) < 1;
+        if (!rests) {
+            Release(input);
+            return true;
+        }
+    }
+    for (CentredPanel* p : engine.FindAll<CentredPanel>())
+        if (auto* b = p->board.Get(); b && !p->closing() && b->localScale().x < 0.999f) {
+            if (covered(*p)) return false;
+            Release(input);
+            return true;
+        }
+
     if (DailyReward* daily = engine.FindFirst<DailyReward>()) {
         if (covered(*daily)) return false;
         for (size_t i = 0; i < GameManager::bonusDailyRewards.size() && i < daily->boxBonus.size(); ++i)
@@ -400,13 +523,18 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
         return false;
     }
 
+    // The boss's reward: taken as it is, without the advert's wait.
+    if (SystemWatchReward* offer = engine.FindFirst<SystemWatchReward>()) {
+        if (offer->closing() || covered(*offer)) return false;
+        for (engine::Button* b : engine.FindAll<engine::Button>())
+            if (b->gameObject().name() == kDeclineButton && b->IsPressable() &&
+                b->gameObject().GetComponentInParent<SystemWatchReward>() == offer)
+                return Tap(input, *b);
+        return false;
+    }
+
     SystemShop* shop = engine.FindFirst<SystemShop>();
     if (!shop || shop->closing() || covered(*shop)) return false;
-    // Wait for the slide in to end, so a tap lands where the button rests.
-    if (auto* r = shop->rectTrans.Get(); r && r->anchoredPosition.y < kShopOpenY) {
-        Release(input);
-        return true;
-    }
     auto shown = [](const engine::Handle<engine::GameObject>& o) { return o.Get() && o->activeInHierarchy(); };
     auto buttonOf = [](const engine::Handle<engine::GameObject>& o) {
         return o.Get() ? o->GetComponent<engine::Button>() : nullptr;

@@ -5,8 +5,9 @@
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
 // or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest
 // board, sells the rest, pays the bridge in wood and walks into the exit once it shows. When it stops making headway it
-// sidesteps for a moment. Like a player, it taps away what covers the game once it can: a shown advert's close button,
-// the rating prompt's "Later".
+// sidesteps for a moment. A boss about a screen away and a zombie close by are fought first, until
+// the exit shows; each boss's coming and going and each zombie cut down are logged. Like a player, it taps away what
+// covers the game once it can: a shown advert's close button, the rating prompt's "Later".
 
 #include <array>
 #include <string>
@@ -23,14 +24,16 @@ class InputSystem;
 
 namespace game {
 
+class BossController;
 class FruitController;
 class PlayerController;
+class ZombieController;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Shop };
-    static constexpr int kGoals = 8;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Shop };
+    static constexpr int kGoals = 10;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -38,6 +41,14 @@ class Bot : public engine::EngineSystem {
         int stage = 0;
         double seconds = 0;
         std::array<double, kGoals> goalSeconds{};
+        // Seconds of the stage with a boss on the field (the crops wait meanwhile).
+        double bossSeconds = 0;
+        // Zombies of each kind the stage saw cut down.
+        int goldZombies = 0;
+        int gemZombies = 0;
+        // Seconds of the stage with a panel open over the field (the offers come with zombies and
+        // bosses; the day's gift with the first stage of a run).
+        double panelSeconds = 0;
     };
 
     // Added before the input system, so the stick it pushes is read in the same frame.
@@ -62,13 +73,26 @@ class Bot : public engine::EngineSystem {
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
     // Presses a button where it shows on screen, as a finger would.
     bool Tap(engine::InputSystem& input, engine::Button& button);
-    // In an open daily reward, taps a box that is ready; in the open shop, buys the cheapest skin it
-    // can pay for, else an effect. True while it has something to tap there.
+    // In an open daily reward, taps a box that is ready; takes a boss's reward without the advert; in
+    // the open shop, buys the cheapest skin it can pay for, else an effect. True while it has
+    // something to tap there.
     bool UsePanels(engine::Engine& engine, engine::InputSystem& input);
     // The shop is open to the player and the gems or advert points pay for a skin or an effect.
     bool CanBuyInShop() const;
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // A boss or a zombie within reach to fight instead; true when it set the goal.
+    bool Fight(engine::Engine& engine, engine::Vec2 at);
+    // Logs each boss's coming and going and each zombie cut down.
+    void WatchFights(engine::Engine& engine);
+    // The first active object of the scene with the tag, kept while it stays so; looked for again
+    // only after the scene's objects changed.
+    struct TaggedLookup {
+        engine::Handle<engine::GameObject> object;
+        unsigned long version = 0;
+        bool searched = false;
+    };
+    engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -90,10 +114,25 @@ class Bot : public engine::EngineSystem {
     double strandedSince_ = -1;
     int lastStage_ = -1;
     std::array<double, kGoals> goalSeconds_{};
+    double bossSeconds_ = 0;
+    int goldZombies_ = 0;
+    int gemZombies_ = 0;
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The boss on the field: when it came, whether it has died, and the seconds spent on it.
+    engine::Handle<BossController> boss_;
+    double bossSince_ = 0;
+    double bossFought_ = 0;
+    bool bossDead_ = false;
+    bool bossLeaving_ = false;
+    bool tracking_ = false;
+    // Zombies that were standing last frame.
+    std::vector<engine::Handle<ZombieController>> zombiesUp_;
+    TaggedLookup board_, shop_;
     // The shop has been open in this scene: one visit a stage, whatever it bought.
     bool shopVisited_ = false;
+    TaggedLookup skinShop_;
+    double panelSeconds_ = 0;
 };
 
 }  // namespace game

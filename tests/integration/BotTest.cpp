@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/tools/Bot.h"
+#include "game/zombie/ZombieTuning.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 
@@ -64,14 +65,15 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         EXPECT_GT(game::Bot::lastRunWins[0].seconds, 100);
         EXPECT_LT(game::Bot::lastRunWins[0].seconds, 240);
         EXPECT_EQ(game::GameManager::stage, 1);
-        // Three gems for the win and one bonus gem for each interstitial: the screen's first advert
-        // notice (after 90 s of this stage), which the bot closed, and the one offered at the win,
-        // whose gem is still in flight when the scene reloads.
-        EXPECT_EQ(game::GameManager::totalGem, gems + 5);
+        // Three gems for the win, one bonus gem for the interstitial offered at the win, whose gem
+        // is still in flight when the scene reloads, and what the gem zombies it cut paid. The
+        // tutorial stage shows no advert notice of its own: the first comes after five minutes of it.
+        const int zombieGems = game::Bot::lastRunWins[0].gemZombies * game::ZombieTuning::Load().gemDrop;
+        EXPECT_EQ(game::GameManager::totalGem, gems + 4 + zombieGems);
         EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
         fs::path store = dir / "prefs.sqlite";
         EXPECT_EQ(StoredText(store, "stage"), "1");
-        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 5));
+        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 4 + zombieGems));
         EXPECT_EQ(StoredText(store, "totalFruit"), game::IntArrayCodec::Encode({0, 0, 0}));
     }
 }
@@ -87,11 +89,14 @@ TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
         ASSERT_EQ(result.exitCode, 0);
         const auto& wins = game::Bot::lastRunWins;
         ASSERT_EQ(wins.size(), 3u);
-        // Each stage a little longer than the one before.
+        // Each stage a little longer than the one before, leaving out the time the crops waited for
+        // a boss, the detours to cut zombies and the panels their rewards open: how many bosses fall
+        // in a stage, and how often a zombie crosses the way, is luck.
         double previous = 0;
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(wins[s].stage, s);
-            double took = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0);
+            double took = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0) - wins[s].bossSeconds -
+                          wins[s].goalSeconds[static_cast<int>(game::Bot::Goal::Zombie)] - wins[s].panelSeconds;
             if (s > 0) {
                 EXPECT_GT(took, previous * 1.05) << "stage " << s;
                 EXPECT_LT(took, previous * 1.5) << "stage " << s;
