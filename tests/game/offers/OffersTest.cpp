@@ -7,6 +7,8 @@
 #include "game/offers/OffersTuning.h"
 #include "game/offers/SystemWatchGem.h"
 #include "game/offers/SystemWatchReward.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
 #include "tests/game/shop/PanelFixture.h"
 #include "tests/support/DataErrorOf.h"
@@ -163,4 +165,41 @@ TEST(OffersTuningTest, MultipliersComeFromTheDesignersFile) {
     std::string e = testing_world::DataErrorOf([&] { OffersTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("offers.json"), std::string::npos) << e;
     EXPECT_NE(e.find("gemMultiplier"), std::string::npos) << e;
+}
+
+namespace {
+class OffersScene : public testing_world::GameplaySceneFixture {};
+}  // namespace
+
+TEST_F(OffersScene, AGemZombiesQuestionOpensTheOfferOnTheScreenAndItsBonusOutlivesIt) {
+    Load();
+    auto* player = PlayerController::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    ads->closeAtOnce = false;
+    GM::totalGem = 5;
+    player->ShowQuestionAds(5);
+    w.RunSeconds(0.6);
+    SystemWatchGem* offer = w.engine.FindFirst<SystemWatchGem>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->textBeforeAfter[1]->text, "x" + std::to_string(5 * OffersTuning::Load().gemMultiplier));
+    ASSERT_TRUE(Press(*offer, "Watch"));
+    w.RunSeconds(0.5);
+    ASSERT_EQ(w.engine.FindFirst<SystemWatchGem>(), nullptr);
+    // The field is back while the advert still plays.
+    EXPECT_TRUE(UIGame::Instance()->triggerUI->joytickObject->activeSelf());
+    ads->FinishShowing();
+    EXPECT_EQ(GM::totalGem, 5 * OffersTuning::Load().gemMultiplier);
+}
+
+TEST_F(OffersScene, ABossRewardDeclinedOnTheScreenPaysItOnce) {
+    Load();
+    UIGame::Instance()->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 200, 0});
+    w.RunSeconds(0.6);
+    SystemWatchReward* offer = w.engine.FindFirst<SystemWatchReward>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FLOAT_EQ(offer->rectTrans->anchoredPosition.y, 260);
+    ASSERT_TRUE(Press(*offer, "LoseIt"));
+    w.RunSeconds(0.5);
+    EXPECT_EQ(w.engine.FindFirst<SystemWatchReward>(), nullptr);
+    EXPECT_EQ(GM::totalCoin, 200);
 }
