@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
-#include "engine/timing/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
