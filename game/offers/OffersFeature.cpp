@@ -1,10 +1,31 @@
 #include "game/offers/OffersFeature.h"
 
+#include <algorithm>
+
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/offers/OffersTemplates.h"
+#include "game/offers/OffersTuning.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
+
+namespace {
+// What a gem zombie gives, for opening the offer on its own.
+constexpr int kPreviewGems = 5;
+
+// The reward of the boss that comes next, as its death would hand it over.
+RewardInfo NextBossReward() {
+    const auto& bosses = DataGame::listDataBoss;
+    if (bosses.empty()) return {};
+    int i = std::clamp(GameManager::indexBoss, 0, static_cast<int>(bosses.size()) - 1);
+    return bosses[i]->rewardInfo;
+}
+}  // namespace
 
 void OffersFeature::Register() {
     Feature f;
@@ -13,6 +34,13 @@ void OffersFeature::Register() {
         {8, {PlacementKeys::R_Bonus_Gem}, &AdsVideoController::systemWatchGem},
         {12, {PlacementKeys::R_Bonus_KillBoss}, &AdsVideoController::systemWatchReward},
     };
+    f.panels = {
+        {UIGameplay::kPanelWatchGem, [](engine::GameObject& root) { OffersTemplates::BuildWatchGem(root); },
+         [](IGameplayScreen& screen) { screen.ShowUIWatchBonusGem(kPreviewGems); }},
+        {UIGameplay::kPanelRewardBoss, [](engine::GameObject& root) { OffersTemplates::BuildRewardBoss(root); },
+         [](IGameplayScreen& screen) { screen.ShowUIWatchBonusRewardKillBoss(NextBossReward()); }},
+    };
+    f.tuning = {{{"offers.json"}, [](const std::filesystem::path& dir) { OffersTuning::LoadFrom(dir); }}};
     Features::Add(std::move(f));
 }
 

@@ -198,9 +198,10 @@ void AdsVideoController::ShowBanner() {
 }
 
 void AdsVideoController::VideoSuccess() {
-    // A panel closed before the payout gets nothing; the advert still counts.
+    // A panel closed before the payout gets nothing (unless it left its payout behind); the advert
+    // still counts.
     if (const RewardKind* kind = Features::Reward(typeAdsReward); kind && kind->receiver)
-        if (AdsRewardReceiver* panel = kind->receiver->Get()) panel->VideoSuccess(typeAdsReward);
+        kind->receiver->Pay(typeAdsReward);
     TimeShowAdsSuccess();
 }
 

@@ -4,6 +4,10 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/shop/ShopTemplate.h"
+#include "game/shop/ShopTuning.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -15,6 +19,9 @@ void ShopFeature::Register() {
         {11, {PlacementKeys::R_Booster_Pet}, &AdsVideoController::systemShop},
     };
     f.areas = {{"Shop", [](PlayerController& p, engine::GameObject&) { p.TriggerShop(); }}};
+    f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },
+                 [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
+    f.tuning = {{{"shop.json"}, [](const std::filesystem::path& dir) { ShopTuning::LoadFrom(dir); }}};
     Features::Add(std::move(f));
 }
 

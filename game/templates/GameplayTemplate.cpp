@@ -115,7 +115,7 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
         ->onClick = [ui] {
         if (auto* s = ui.Get()) s->OnclickSetting();
     };
-    IconButton(canvas, "DailyReward", {0, 0.7f}, {90, 0}, "art/ui/icon_bg_purple.svg", "art/ui/icon_check.svg")
+    IconButton(canvas, "DailyReward", {0, 0.7f}, {90, 0}, "art/ui/icon_bg_purple.svg", "art/daily/gift_box_0.svg")
         ->onClick = [ui] {
         if (auto* s = ui.Get()) s->OnclickDailyReward();
     };

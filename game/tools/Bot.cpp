@@ -1,6 +1,7 @@
 #include "game/tools/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -19,6 +20,7 @@
 #include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/daily/DailyReward.h"
 #include "game/delivery/SystemDelivery.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -26,9 +28,15 @@
 #include "game/factory/FactoryTuning.h"
 #include "game/factory/SystemFactory.h"
 #include "game/harvest/FruitController.h"
+#include "game/offers/SystemWatchReward.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
+#include "game/shop/ShopTuning.h"
+#include "game/shop/SystemShop.h"
+#include "game/ui/kit/CentredPanel.h"
+#include "game/ui/kit/KitPanel.h"
 #include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/SlidePanel.h"
 #include "game/ui/kit/TabStrip.h"
 #include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/SystemUpgrade.h"
@@ -53,6 +61,11 @@ constexpr double kSettleSeconds = 3.0;
 constexpr const char* kCloseButton = "Close";
 constexpr const char* kLaterButton = "Later";
 constexpr int kTapFrames = 2;
+// The shop's back button from a skin's detail, and where the shop rests once it has slid in.
+constexpr const char* kBackButton = "Back";
+// The boss reward offer's button that takes the reward without an advert.
+constexpr const char* kDeclineButton = "LoseIt";
+constexpr float kShopOpenY = 499;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
@@ -166,6 +179,13 @@ float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     return (p - (a + ab * t)).Length();
 }
 
+engine::Canvas* CanvasOf(engine::Button& b) {
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = &b.transform(); t && !canvas; t = t->parent())
+        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    return canvas;
+}
+
 }  // namespace
 
 engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache) {
@@ -219,6 +239,8 @@ const char* Bot::GoalName(Goal goal) {
             return "factory";
         case Goal::Box:
             return "box";
+        case Goal::Shop:
+            return "shop";
         default:
             return "none";
     }
@@ -231,11 +253,13 @@ void Bot::Input(engine::Engine& engine) {
     if (lastFrame_ >= 0 && lastStage_ >= 0) {
         goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
         if (tracking_) bossSeconds_ += now_ - lastFrame_;
+        if (engine.FindFirst<KitPanel>()) panelSeconds_ += now_ - lastFrame_;
     }
     lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
-        wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_});
+        wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_, panelSeconds_});
+        panelSeconds_ = 0;
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
                           SpentText(goalSeconds_) + "; earned " +
@@ -249,6 +273,8 @@ void Bot::Input(engine::Engine& engine) {
         lastStage_ = GameManager::stage;
     }
     if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
+    if (engine.FindFirst<SystemShop>()) shopVisited_ = true;
+    if (tapFrames_ <= 0 && UsePanels(engine, *input)) return;
     if (TapAway(engine, *input)) return;
     // Watching a rewarded advert, it keeps its hands off the game.
     if (RewardPending(engine)) {
@@ -281,6 +307,7 @@ void Bot::Input(engine::Engine& engine) {
         lastPos_ = player->transform().position().xy();
         lastCheck_ = now_;
         sidestepUntil_ = -1;
+        shopVisited_ = false;
     }
     WatchFights(engine);
     Plan(engine, *player);
@@ -391,6 +418,14 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         if (CheapestUpgrade() >= 0 && Visit(engine, Goal::Upgrade, "Upgrade", at)) return;
         if (FactoryWorthAVisit(engine) && Visit(engine, Goal::Factory, "Factory", at)) return;
     }
+    if (!shopVisited_ && CanBuyInShop())
+        if (engine::GameObject* area = FindTagged(engine, "Shop", skinShop_)) {
+            goal_ = Goal::Shop;
+            point_ = area->transform().position().xy();
+            // Standing in the area already, it does not open again: let it be.
+            if ((point_ - at).Length() < kArrived) shopVisited_ = true;
+            return;
+        }
     if (needMore) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         engine::Vec2 b = bridge ? bridge->transform().position().xy() : engine::Vec2{};
@@ -399,6 +434,19 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
             point_ = crop->transform().position().xy();
         }
     }
+}
+
+bool Bot::CanBuyInShop() const {
+    if (GameManager::key_stage < DataGame::_levelUnlockShop) return false;
+    static const ShopTuning prices = ShopTuning::Load();
+    for (size_t id = 0; id < GameManager::levelSkin.size() && id < prices.priceUnlock.size(); ++id)
+        if (GameManager::levelSkin[id] < 1 && prices.priceUnlock[id] >= 0 &&
+            GameManager::totalGem >= prices.priceUnlock[id])
+            return true;
+    bool pays = GameManager::totalGem >= prices.priceEffect || GameManager::totalWatchAds >= prices.maxUnlockEff;
+    for (int owned : GameManager::levelEffect)
+        if (owned < 1 && pays) return true;
+    return false;
 }
 
 FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
@@ -557,6 +605,9 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
         if (--tapFrames_ == 0) input.InjectPointer(engine::PointerPhase::Up, tapAt_.x, tapAt_.y);
         return true;
     }
+    // What covers the rest comes first: an advert over a panel is closed before the panel.
+    engine::Button* top = nullptr;
+    int topOrder = std::numeric_limits<int>::min();
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
@@ -565,8 +616,126 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
         if (InWorkedPanel(b->gameObject())) continue;
         if (b->gameObject().GetComponentInParent<BoosterOffer>()) continue;
         if (name == kCloseButton && RewardPending(engine)) continue;
-        Tap(input, *b);
-        if (tapFrames_ > 0) return true;
+        engine::Canvas* canvas = CanvasOf(*b);
+        if (canvas && canvas->sortingOrder > topOrder) {
+            top = b;
+            topOrder = canvas->sortingOrder;
+        }
+    }
+    return top && Tap(input, *top);
+}
+
+bool Bot::Tap(engine::InputSystem& input, engine::Button& b) {
+    auto* rect = b.gameObject().GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = CanvasOf(b);
+    if (!rect || !canvas || !b.IsPressable()) return false;
+    engine::Rect r = rect->CanvasRect();
+    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+    Release(input);
+    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+    tapFrames_ = kTapFrames;
+    return true;
+}
+
+bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
+    // An overlay above the panel (an advert, the rating prompt) takes the taps: it is closed first.
+    auto covered = [&engine](engine::Component& panel) {
+        engine::Canvas* own = nullptr;
+        for (engine::Transform* t = &panel.transform(); t && !own; t = t->parent())
+            own = t->gameObject().GetComponent<engine::Canvas>();
+        for (engine::Button* b : engine.FindAll<engine::Button>()) {
+            const std::string& name = b->gameObject().name();
+            if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
+            engine::Canvas* c = CanvasOf(*b);
+            if (c && own && c->sortingOrder > own->sortingOrder) return true;
+        }
+        return false;
+    };
+
+    // A panel on its way in moves under the finger: wait until it rests.
+    for (SlidePanel* p : engine.FindAll<SlidePanel>()) {
+        auto* r = p->rectTrans.Get();
+        if (!r || p->closing()) continue;
+        if (covered(*p)) return false;
+        float y = r->anchoredPosition.y;
+        bool rests = false;
+        for (float at : {SlidePanel::kTallY, SlidePanel::kShortY, SlidePanel::kOfferY}) rests |= std::abs(y - at) < 1;
+        if (!rests) {
+            Release(input);
+            return true;
+        }
+    }
+    for (CentredPanel* p : engine.FindAll<CentredPanel>())
+        if (auto* b = p->board.Get(); b && !p->closing() && b->localScale().x < 0.999f) {
+            if (covered(*p)) return false;
+            Release(input);
+            return true;
+        }
+
+    if (DailyReward* daily = engine.FindFirst<DailyReward>()) {
+        if (covered(*daily)) return false;
+        for (size_t i = 0; i < GameManager::bonusDailyRewards.size() && i < daily->boxBonus.size(); ++i)
+            if (GameManager::bonusDailyRewards[i] == 1)
+                if (engine::Button* box = daily->boxBonus[i].Get()) return Tap(input, *box);
+        return false;
+    }
+
+    // The boss's reward: taken as it is, without the advert's wait.
+    if (SystemWatchReward* offer = engine.FindFirst<SystemWatchReward>()) {
+        if (offer->closing() || covered(*offer)) return false;
+        for (engine::Button* b : engine.FindAll<engine::Button>())
+            if (b->gameObject().name() == kDeclineButton && b->IsPressable() &&
+                b->gameObject().GetComponentInParent<SystemWatchReward>() == offer)
+                return Tap(input, *b);
+        return false;
+    }
+
+    SystemShop* shop = engine.FindFirst<SystemShop>();
+    if (!shop || shop->closing() || covered(*shop)) return false;
+    auto shown = [](const engine::Handle<engine::GameObject>& o) { return o.Get() && o->activeInHierarchy(); };
+    auto buttonOf = [](const engine::Handle<engine::GameObject>& o) {
+        return o.Get() ? o->GetComponent<engine::Button>() : nullptr;
+    };
+    auto tab = [&](int id) -> engine::Button* {
+        TabStrip* strip = shop->tabs.Get();
+        engine::Button* b =
+            strip && id < static_cast<int>(strip->buttonAll.size()) ? strip->buttonAll[id].Get() : nullptr;
+        // The chosen tab is the one that cannot be pressed.
+        return b && b->interactable() ? b : nullptr;
+    };
+
+    // The cheapest skin for sale that the gems pay for.
+    int skin = -1;
+    for (int id = 0; id < static_cast<int>(GameManager::levelSkin.size()); ++id) {
+        int price = id < static_cast<int>(shop->priceUnlock.size()) ? shop->priceUnlock[id] : -1;
+        if (GameManager::levelSkin[id] >= 1 || price < 0 || GameManager::totalGem < price) continue;
+        if (skin < 0 || price < shop->priceUnlock[skin]) skin = id;
+    }
+    if (skin >= 0) {
+        if (engine::Button* b = tab(0)) return Tap(input, *b);
+        bool detail = shop->systemPickAndUpgrade.size() > 1 && shown(shop->systemPickAndUpgrade[1]);
+        if (detail && shop->idSkin == skin && shown(shop->buttonUpgrade))
+            if (PriceButton* price = shop->priceUpgradeButton.Get())
+                if (engine::Button* b = price->button.Get()) return Tap(input, *b);
+        if (detail)
+            for (engine::Button* b : engine.FindAll<engine::Button>())
+                if (b->gameObject().name() == kBackButton && b->IsPressable()) return Tap(input, *b);
+        if (skin < static_cast<int>(shop->transBtnAll.size()))
+            if (auto* t = shop->transBtnAll[skin].Get())
+                if (auto* b = t->gameObject().GetComponent<engine::Button>()) return Tap(input, *b);
+        return false;
+    }
+
+    // Else an effect, with advert points first, then gems.
+    for (size_t i = 0; i < GameManager::levelEffect.size(); ++i) {
+        if (GameManager::levelEffect[i] >= 1) continue;
+        bool points = GameManager::totalWatchAds >= shop->maxUnlockEff;
+        if (!points && GameManager::totalGem < shop->priceEffect) return false;
+        if (engine::Button* b = tab(1)) return Tap(input, *b);
+        const auto& buttons = points ? shop->buttonUnlockEffect : shop->buttonBuyEffect;
+        if (i < buttons.size())
+            if (engine::Button* b = buttonOf(buttons[i])) return Tap(input, *b);
+        return false;
     }
     return false;
 }
@@ -664,17 +833,6 @@ bool Bot::AskCoinBoost(engine::Engine& engine, engine::InputSystem& input) {
             return true;
         }
     return false;
-}
-
-void Bot::Tap(engine::InputSystem& input, engine::Button& button) {
-    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-    auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
-    if (!rect || !canvas) return;
-    engine::Rect r = rect->CanvasRect();
-    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
-    Release(input);
-    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
-    tapFrames_ = kTapFrames;
 }
 
 bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at) {

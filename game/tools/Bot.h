@@ -46,8 +46,8 @@ struct UpgradeTuning;
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory, Box };
-    static constexpr int kGoals = 12;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory, Box, Shop };
+    static constexpr int kGoals = 13;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -60,6 +60,9 @@ class Bot : public engine::EngineSystem {
         // Zombies of each kind the stage saw cut down.
         int goldZombies = 0;
         int gemZombies = 0;
+        // Seconds of the stage with a panel open over the field (the offers come with zombies and
+        // bosses; the day's gift with the first stage of a run).
+        double panelSeconds = 0;
     };
 
     // Added before the input system, so the stick it pushes is read in the same frame.
@@ -96,6 +99,14 @@ class Bot : public engine::EngineSystem {
     bool TakeOffer(engine::Engine& engine, engine::InputSystem& input);
     // On its way to sell without the coin boost, it asks for the boost's video; true when it tapped.
     bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
+    // Presses a button where it shows on screen, as a finger would.
+    bool Tap(engine::InputSystem& input, engine::Button& button);
+    // In an open daily reward, taps a box that is ready; takes a boss's reward without the advert; in
+    // the open shop, buys the cheapest skin it can pay for, else an effect. True while it has
+    // something to tap there.
+    bool UsePanels(engine::Engine& engine, engine::InputSystem& input);
+    // The shop is open to the player and the gems or advert points pay for a skin or an effect.
+    bool CanBuyInShop() const;
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
     // A boss or a zombie within reach to fight instead; true when it set the goal.
@@ -112,8 +123,6 @@ class Bot : public engine::EngineSystem {
     engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
     // The places the bot visits for their panels, by tag.
     std::map<std::string, TaggedLookup> visitPlaces_;
-    // Presses a button as a finger would.
-    void Tap(engine::InputSystem& input, engine::Button& button);
     // Works an open upgrade, delivery or factory panel; true while one is open.
     bool UsePanel(engine::Engine& engine, engine::InputSystem& input);
     bool UseUpgrade(engine::Engine& engine, engine::InputSystem& input, SystemUpgrade& panel);
@@ -190,6 +199,10 @@ class Bot : public engine::EngineSystem {
     double arrivedAt_ = -1;
     std::shared_ptr<const UpgradeTuning> upgradeTuning_;
     std::shared_ptr<const FactoryTuning> factoryTuning_;
+    // The shop has been open in this scene: one visit a stage, whatever it bought.
+    bool shopVisited_ = false;
+    TaggedLookup skinShop_;
+    double panelSeconds_ = 0;
 };
 
 }  // namespace game

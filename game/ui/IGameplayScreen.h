@@ -29,6 +29,8 @@ class IGameplayScreen {
     virtual void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) = 0;
     virtual void ShowUIDailyReward() = 0;
     virtual void ShowUISetting() = 0;
+    // The daily-reward button's handler; the shop opens the calendar through it too.
+    virtual void OnclickDailyReward() = 0;
 
     // Pacing and drops.
     virtual void CheckShowAdsFull() = 0;

@@ -99,7 +99,7 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
 
     // Buttons.
     void OnclickSetting();
-    void OnclickDailyReward();
+    void OnclickDailyReward() override;
     void OnclickRate();
     void OnclickShowAdsIncreaseCoin();
     void OnclickAddCoin();

@@ -60,6 +60,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     }
     void ShowUIDailyReward() override { calls.push_back("ShowUIDailyReward"); }
     void ShowUISetting() override { calls.push_back("ShowUISetting"); }
+    void OnclickDailyReward() override { calls.push_back("OnclickDailyReward"); }
     void CheckShowAdsFull() override { calls.push_back("CheckShowAdsFull"); }
     void CheckBoosterDrop(engine::Vec3 pos) override {
         calls.push_back("CheckBoosterDrop");

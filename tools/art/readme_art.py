@@ -79,7 +79,12 @@ SIZES = """
 | coin, gem | 48 x 48 | centre |
 | wood log item | 64 x 48 | centre |
 | booster boxes | 80 x 80 | bottom centre; the round badge shows what the box gives |
-| pet icons | 64 x 64 | centre |
+| pet icons (chick, piglet, lamb) | 64 x 64 | centre |
+| skin portraits | 160 x 160 | centre; head and shoulders on a round badge |
+| shop frame / portrait back | 200 x 200 / 400 x 400 | centre |
+| gift boxes / their light | 160 x 160 / 260 x 260 | bottom centre / centre |
+| daily cards | 280 x 300, 880 x 300 | centre |
+| offer shine / arrow / chest | 300 x 300 / 110 x 90 / 128 x 128 | centre; the arrow points right |
 | sell shop, skin shop | 300 x 280 | bottom centre |
 | quest board | 200 x 220 | bottom centre |
 | upgrade hut | 280 x 280 | bottom centre |
@@ -113,6 +118,9 @@ def main():
         "items": "coin, gem, log, booster boxes, pet icons", "buildings": "area buildings, bridge, gate, cart",
         "ui": "interface pieces and icons",
         "boosts": "timed boost badges, the borrowed skins' icons (7, 9), what the farmer wears while a boost runs",
+        "shop": "skin portraits 0-14 for the shop, its selection frame and portrait back",
+        "daily": "daily reward gift boxes 0-6, their light and cards",
+        "offers": "reward offer shine, arrow and chest",
     }
     for d in sorted(os.listdir(ART)):
         p = os.path.join(ART, d)

@@ -33,12 +33,7 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
 
 // Panels whose feature has not landed yet. A feature that lands its panel takes it off this list
 // (the test below fails until it does).
-const std::set<std::string> kPanelsNotBuiltYet = {
-    UIGameplay::kPanelShop,
-    UIGameplay::kPanelWatchGem,
-    UIGameplay::kPanelRewardBoss,
-    UIGameplay::kPanelDailyReward,
-};
+const std::set<std::string> kPanelsNotBuiltYet = {};
 
 // The reward kinds the advert requests ask for, and every placement name there is.
 const std::vector<int> kRequestedRewardKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};

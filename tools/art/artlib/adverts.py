@@ -7,7 +7,7 @@ import re
 
 from .palette import hi, base, shade, line
 from .svg import Svg
-from . import crops, blades, buildings, items, trees
+from . import crops, blades, buildings, items, shop, trees
 
 _embeds = [0]
 
@@ -96,8 +96,8 @@ def factory_scene(s, top):
 
 def shop_scene(s, top):
     place(s, buildings.ALL["buildings/skin_shop"](), CARD_W / 2, top * 0.72, 520)
-    for i, name in enumerate(("pet_dog", "pet_cat", "pet_bunny")):
-        place(s, items.ALL["items/" + name](), 220 + i * 230, top - 40, 210)
+    for i, name in enumerate(("pet_chick", "pet_piglet", "pet_lamb")):
+        place(s, shop.ALL["items/" + name](), 220 + i * 230, top - 40, 210)
     place(s, items.ALL["items/booster_skin"](), 150, top * 0.3, 150, rot=-12)
     place(s, items.gem(), CARD_W - 150, top * 0.3, 110)
 
@@ -139,8 +139,8 @@ def banner_harvest_icons(s):
 
 
 def banner_pet_icons(s):
-    for i, name in enumerate(("pet_dog", "pet_cat", "pet_bunny")):
-        place(s, items.ALL["items/" + name](), 100 + i * 130, BANNER_H - 16, 110)
+    for i, name in enumerate(("pet_chick", "pet_piglet", "pet_lamb")):
+        place(s, shop.ALL["items/" + name](), 100 + i * 130, BANNER_H - 16, 110)
     place(s, items.gem(), 420, BANNER_H - 30, 60)
 
 

@@ -1,4 +1,5 @@
-"""Pick-ups and icons drawn as things in the world: coin, gem, wood, booster boxes, pets."""
+"""Pick-ups and icons drawn as things in the world: coin, gem, wood, booster boxes (the pet icons
+are drawn with the shop's art)."""
 from .palette import hi, base, shade, line
 from .svg import Svg, star_pts
 from .trees import log_piece
@@ -90,51 +91,8 @@ def booster_skin():
     return s
 
 
-def pet_dog():
-    s = Svg(64, 64)
-    s.circle(32, 32, 30, fill=hi("sand"), stroke=line("sand"), sw=3)
-    s.path("M14 20 Q8 36 16 44 Q22 34 22 24 Z M50 20 Q56 36 48 44 Q42 34 42 24 Z", fill=base("wood"), stroke=line("wood"), sw=3)
-    s.ellipse(32, 34, 17, 16, fill=base("orange"), stroke=line("orange"), sw=3)
-    s.ellipse(32, 42, 9, 7, fill=hi("cream"), stroke=line("cream"), sw=2)
-    s.ellipse(32, 38, 4, 3, fill=base("night"))
-    s.circle(26, 30, 2.8, fill=base("night"))
-    s.circle(38, 30, 2.8, fill=base("night"))
-    s.path("M32 48 Q32 54 36 52", stroke=base("red"), sw=3)
-    return s
-
-
-def pet_cat():
-    s = Svg(64, 64)
-    s.circle(32, 32, 30, fill=hi("blue"), stroke=line("blue"), sw=3)
-    s.poly([(16, 30), (18, 12), (28, 22)], fill=base("steel"), stroke=line("steel"), sw=3)
-    s.poly([(48, 30), (46, 12), (36, 22)], fill=base("steel"), stroke=line("steel"), sw=3)
-    s.ellipse(32, 36, 18, 15, fill=base("steel"), stroke=line("steel"), sw=3)
-    s.poly([(20, 16), (22, 22), (25, 22)], fill=base("pink"))
-    s.poly([(44, 16), (42, 22), (39, 22)], fill=base("pink"))
-    s.ellipse(26, 33, 2.5, 3.5, fill=base("grass"), stroke=line("night"), sw=1.5)
-    s.ellipse(38, 33, 2.5, 3.5, fill=base("grass"), stroke=line("night"), sw=1.5)
-    s.poly([(30, 39), (34, 39), (32, 42)], fill=base("pink"))
-    s.path("M14 40 H24 M14 44 L24 42 M50 40 H40 M50 44 L40 42", stroke=line("steel"), sw=1.5)
-    return s
-
-
-def pet_bunny():
-    s = Svg(64, 64)
-    s.circle(32, 32, 30, fill=hi("grass"), stroke=line("grass"), sw=3)
-    for x in (24, 40):
-        s.ellipse(x, 16, 5.5, 13, fill=hi("cream"), stroke=line("cream"), sw=3)
-        s.ellipse(x, 16, 2.5, 9, fill=base("pink"))
-    s.ellipse(32, 38, 17, 14, fill=hi("cream"), stroke=line("cream"), sw=3)
-    s.circle(26, 35, 2.8, fill=base("night"))
-    s.circle(38, 35, 2.8, fill=base("night"))
-    s.ellipse(32, 41, 3, 2, fill=base("pink"))
-    s.rect(29, 44, 6, 5, fill=hi("cream"), stroke=line("cream"), sw=1.5)
-    return s
-
-
 ALL = {
     "items/coin": coin, "items/gem": gem, "items/wood_log": wood_log,
     "items/booster_storage": booster_storage, "items/booster_blade_power": booster_blade,
     "items/booster_speed": booster_speed, "items/booster_coin": booster_coin, "items/booster_skin": booster_skin,
-    "items/pet_dog": pet_dog, "items/pet_cat": pet_cat, "items/pet_bunny": pet_bunny,
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+// The seven-day reward calendar and its panel.
+
+namespace game {
+
+struct DailyFeature {
+    static void Register();
+};
+
+}  // namespace game

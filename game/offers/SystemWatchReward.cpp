@@ -1,0 +1,77 @@
+#include "game/offers/SystemWatchReward.h"
+
+#include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdsVideoController.h"
+#include "game/ui/IGameplayScreen.h"
+
+namespace game {
+
+namespace {
+void SetText(engine::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+}  // namespace
+
+void SystemWatchReward::SetParam(IGameplayScreen* screen, RewardInfo rewardInfo) {
+    uiGameplay = screen;
+    amount = rewardInfo.amount;
+    typeReward = rewardInfo.typeReward;
+    rewardX = amount * radius;
+    auto* loc = engine().GetService<engine::Localization>();
+    auto text = [loc](const std::string& term) { return loc ? loc->GetText(term) : term; };
+    SetText(textBefore.Get(), "x" + std::to_string(amount));
+    SetText(textAfter.Get(), "x" + std::to_string(rewardX));
+    SetText(textEvolve.Get(), text("General/Reward") + " x" + std::to_string(radius));
+    SetText(txtLoseIt.Get(), text("General/Lose it"));
+    SetText(title.Get(), text("General/REWARD BONUS"));
+    if (typeReward == TypeReward::Gem)
+        SetRewardImage(spriteGem);
+    else if (typeReward == TypeReward::Coin)
+        SetRewardImage(spriteCoin);
+}
+
+void SystemWatchReward::SetRewardImage(const std::string& sprite) {
+    if (auto* i = rewardImageLeft.Get()) i->sprite = sprite;
+    if (auto* i = rewardImageRight.Get()) i->sprite = sprite;
+}
+
+void SystemWatchReward::Start() { SlideIn(kOfferY, Dim::NoBlades); }
+
+void SystemWatchReward::OnclickWatchVideo() {
+    AudioBtnAll();
+    if (closing()) return;
+    AdsVideoController::ShowAdsRewardBonusKillBoss(*this);
+}
+
+void SystemWatchReward::VideoSuccess(int) {
+    if (closing()) return;
+    Reward(rewardX);
+    Close();
+}
+
+void SystemWatchReward::OnclickClose() {
+    AudioBtnAll();
+    // A second tap while the panel slides away must not pay the reward again.
+    if (closing()) return;
+    Reward(amount);
+    Close();
+}
+
+void SystemWatchReward::Reward(int num) {
+    if (typeReward == TypeReward::Coin)
+        GameManager::totalCoin += num;
+    else if (typeReward == TypeReward::Gem)
+        GameManager::totalGem += num;
+}
+
+void SystemWatchReward::Close() {
+    if (auto* b = btnWatchAds.Get()) b->SetInteractable(false);
+    SlideOut();
+}
+
+}  // namespace game
