@@ -11,6 +11,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/Observer.h"
+#include "game/core/Saturating.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/MoveController.h"
@@ -237,7 +238,8 @@ void BossController::DecreaseHp(int value, engine::Transform& pos) {
     SetSpriteHp();
     int roll = engine().random().Range(0, 100);
     if (percent >= roll) {
-        HandOverLedger::Id coin = HandOverLedger::Open([] { GameManager::totalCoin += CoinDropNow(); });
+        HandOverLedger::Id coin =
+            HandOverLedger::Open([] { Saturating::AddTo(GameManager::totalCoin, CoinDropNow()); });
         ItemDrop(pos, goldTemplate, [coin] { HandOverLedger::Settle(coin); });
     }
     if (currentHp <= 0) {

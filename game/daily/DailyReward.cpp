@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/ui/IGameplayScreen.h"
 
 namespace game {
@@ -55,8 +56,8 @@ void DailyReward::SetReceive() {
 }
 
 void DailyReward::Grant(const DailyGift& gift) {
-    GM::totalGem += gift.gems;
-    GM::totalCoin += gift.coins;
+    Saturating::AddTo(GM::totalGem, gift.gems);
+    Saturating::AddTo(GM::totalCoin, gift.coins);
     // A skin already owned keeps its level; the gift only ever owns it.
     if (gift.skin >= 0 && gift.skin < static_cast<int>(GM::levelSkin.size()) && GM::levelSkin[gift.skin] < 1)
         GM::levelSkin[gift.skin] = 1;

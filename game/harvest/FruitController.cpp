@@ -9,6 +9,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/Observer.h"
+#include "game/core/Saturating.h"
 #include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AudioController.h"
@@ -179,7 +180,7 @@ engine::Routine FruitController::FlyToPlayer(engine::Handle<engine::GameObject> 
     int slot = idPos;
     JumpInto(fruit, player, [isTree, slot] {
         if (isTree)
-            GameManager::totalWood += 1;
+            Saturating::AddTo(GameManager::totalWood, 1);
         else if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size()))
             GameManager::totalFruit[slot] += 1;
     });

@@ -4,6 +4,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/IGameplayScreen.h"
 
@@ -24,7 +25,9 @@ void SystemWatchGem::SetParam(IGameplayScreen* screen, int _baseGem) {
 
 void SystemWatchGem::Start() { SlideIn(kOfferY, Dim::NoBlades); }
 
-void SystemWatchGem::GrantBonus(int base, int x) { GameManager::totalGem += x - base; }
+void SystemWatchGem::GrantBonus(int base, int x) {
+    Saturating::AddTo(GameManager::totalGem, static_cast<std::int64_t>(x) - base);
+}
 
 void SystemWatchGem::OnclickWatchVideo() {
     AudioBtnAll();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/IGameplayScreen.h"
 
@@ -64,9 +65,9 @@ void SystemWatchReward::OnclickClose() {
 
 void SystemWatchReward::Reward(int num) {
     if (typeReward == TypeReward::Coin)
-        GameManager::totalCoin += num;
+        Saturating::AddTo(GameManager::totalCoin, num);
     else if (typeReward == TypeReward::Gem)
-        GameManager::totalGem += num;
+        Saturating::AddTo(GameManager::totalGem, num);
 }
 
 void SystemWatchReward::Close() {

@@ -9,6 +9,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -61,7 +62,8 @@ void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerSh
         if (GameManager::totalFruit[i] <= 0) continue;
         if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
         const DataPriceFruit* price = i < idFruit.size() ? DataGame::PriceOf(idFruit[i]) : nullptr;
-        totalCoin += GameManager::totalFruit[i] * (price ? price->priceFruit : 0);
+        totalCoin = Saturating::Add(
+            totalCoin, static_cast<std::int64_t>(GameManager::totalFruit[i]) * (price ? price->priceFruit : 0));
         GameManager::totalFruit[i] = 0;
         sold.push_back(static_cast<int>(i));
     }
@@ -69,8 +71,8 @@ void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerSh
         totalCoinIncrease = static_cast<int>(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
     if (sold.empty()) return;
     SaleCoins sale{0, totalCoin, totalCoinIncrease};
-    int owed = sale.coins + sale.bonus;
-    sale.settlement = HandOverLedger::Open([owed] { GameManager::totalCoin += owed; });
+    int owed = Saturating::Add(sale.coins, sale.bonus);
+    sale.settlement = HandOverLedger::Open([owed] { Saturating::AddTo(GameManager::totalCoin, owed); });
     engine::Handle<engine::Transform> shop = &into;
     engine::Handle<PlayerController> self = this;
     bool toFarmer = farmer.Get() != nullptr;
@@ -185,7 +187,7 @@ void PlayerController::CoinLanded(SaleCoins sale, bool withBonus) {
 void PlayerController::DropCoinFacetory(int _totalCoin) {
     totalCoin = _totalCoin;
     SaleCoins sale{0, _totalCoin, 0};
-    sale.settlement = HandOverLedger::Open([_totalCoin] { GameManager::totalCoin += _totalCoin; });
+    sale.settlement = HandOverLedger::Open([_totalCoin] { Saturating::AddTo(GameManager::totalCoin, _totalCoin); });
     StartRoutine(CoinFlyFactory(sale));
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -40,7 +41,7 @@ void PlayerController::Win() {
         GameManager::numberQuest[i] = 0;
         if (i < GameManager::totalFruit.size()) GameManager::totalFruit[i] = 0;
     }
-    GameManager::totalGem += 3;
+    Saturating::AddTo(GameManager::totalGem, 3);
     GameManager::isUnlockBridge = 0;
     GameManager::woodOpenBridge = 0;
     GameManager::totalPointFruit = 0;

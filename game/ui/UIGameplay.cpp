@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/JoytickController.h"
@@ -186,7 +187,7 @@ void UIGameplay::RunInvokeNotiAds() {
 void UIGameplay::ShowAdsFull() { AdsVideoController::ShowAdsFull(PlacementKeys::I_Gameplay); }
 
 void UIGameplay::AfterAdsFull(const EventParam&) {
-    bonusGems_.push_back(HandOverLedger::Open([] { GM::totalGem += 1; }));
+    bonusGems_.push_back(HandOverLedger::Open([] { Saturating::AddTo(GM::totalGem, 1); }));
     Invoke("InstanceGemFly", 0.5f, [this] { InstanceGemFly(); });
 }
 
@@ -202,7 +203,7 @@ void UIGameplay::InstanceGemFly() {
         id = bonusGems_.front();
         bonusGems_.erase(bonusGems_.begin());
     } else {
-        id = HandOverLedger::Open([] { GM::totalGem += 1; });
+        id = HandOverLedger::Open([] { Saturating::AddTo(GM::totalGem, 1); });
     }
     auto* parent = pointFixAll.Get();
     auto* target = pointGem.Get();
@@ -331,11 +332,11 @@ void UIGameplay::OnclickShowAdsIncreaseCoin() {
 }
 
 void UIGameplay::OnclickAddCoin() {
-    if (GM::isTest) GM::totalCoin += 1000000;
+    if (GM::isTest) Saturating::AddTo(GM::totalCoin, 1000000);
 }
 
 void UIGameplay::OnclickAddGem() {
-    if (GM::isTest) GM::totalGem += 1000;
+    if (GM::isTest) Saturating::AddTo(GM::totalGem, 1000);
 }
 
 void UIGameplay::TriggerUIShow() {

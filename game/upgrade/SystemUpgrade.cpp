@@ -9,6 +9,7 @@
 #include "engine/timing/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
@@ -41,12 +42,15 @@ int At(const std::vector<int>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
 int SystemUpgrade::LinePrice(int base, int up, int n) {
     std::int64_t steps = static_cast<std::int64_t>(std::max(n, 0)) * (std::max(n, 0) + 1) / 2;
+    // A price past the int range is out of reach anyway: it stops there rather than wrapping.
+    if (up > 0 && steps > (INT64_MAX - INT_MAX) / up) return INT_MAX;
     std::int64_t price = static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps;
     return static_cast<int>(std::min<std::int64_t>(price, INT_MAX));
 }
 
 int SystemUpgrade::PriceBlade(const UpgradeTuning& t, int line) {
-    int n = GM::levelUpgradeBlade[line + 1] + t.maxLevelUpBlade * GM::levelUpgradeBlade[0];
+    int n = Saturating::Add(GM::levelUpgradeBlade[line + 1],
+                            static_cast<std::int64_t>(t.maxLevelUpBlade) * GM::levelUpgradeBlade[0]);
     return LinePrice(At(t.priceBase, line), t.priceUp, n);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
 #include "game/zombie/SpawnZombie.h"
@@ -127,9 +128,9 @@ void ZombieController::InstanceGoldGem(engine::Handle<engine::Transform> player)
     const int pay = amount;
     HandOverLedger::Id settlement = HandOverLedger::Open([gem, pay] {
         if (gem)
-            GameManager::totalGem += pay;
+            Saturating::AddTo(GameManager::totalGem, pay);
         else
-            GameManager::totalCoin += pay;
+            Saturating::AddTo(GameManager::totalCoin, pay);
     });
     HopOut([player, gem, pay, settlement](engine::Handle<engine::GameObject> item) {
         auto* owner = PlayerController::Instance.Get();

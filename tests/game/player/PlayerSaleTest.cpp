@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/HandOverLedger.h"
 #include "tests/game/player/EconomyFixture.h"
@@ -134,3 +135,17 @@ TEST_F(PlayerSaleTest, TheFactorySaleFliesItsCoinsAndCreditsOnceWithoutBonus) {
     EXPECT_EQ(PieceCount::coin, 6);
 }
 }  // namespace
+
+TEST_F(PlayerSaleTest, ExtremeStoredCountersStopAtTheLargestIntInsteadOfWrapping) {
+    // A store edited to the top of the range: a big carried load and a full purse.
+    GameManager::totalCoin = 2147483600;
+    GameManager::isIncreaseCoin = false;
+    GameManager::totalFruit = {2147483000, 2147483000, 0};
+    GameManager::totalPointFruit = 10;
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoin, 2147483647);
+    w.RunSeconds(3);
+    EXPECT_EQ(GameManager::totalCoin, 2147483647);
+    EXPECT_EQ(Saturating::Add(-2147483647, -5), -2147483647 - 1);
+    EXPECT_EQ(Saturating::Mul(65536, 65536), 2147483647);
+}
