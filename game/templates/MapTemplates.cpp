@@ -293,7 +293,13 @@ MapRule MapRule::LoadFrom(const std::filesystem::path& dir) {
     MapRule rule;
     engine::JsonReader r = engine::JsonFile::Load(dir / "maps.json");
     r.AllowOnly({"layouts", "firstStages", "repeat"});
-    for (auto& l : r["layouts"].Items(1)) rule.layouts.push_back(l.String());
+    for (auto& l : r["layouts"].Items(1)) {
+        // A layout names a file in maps/, never a path elsewhere.
+        std::string name = l.String();
+        if (std::string problem = engine::AssetPaths::PathProblem(name); !problem.empty())
+            l.Fail("a layout file name in maps/ (" + problem + ")");
+        rule.layouts.push_back(name);
+    }
     int n = static_cast<int>(rule.layouts.size());
     for (auto& s : r["firstStages"].Items(0)) rule.firstStages.push_back(s.IntInRange(0, n - 1));
     for (auto& s : r["repeat"].Items(1)) rule.repeat.push_back(s.IntInRange(0, n - 1));

@@ -2,6 +2,7 @@
 
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
 #include "tests/support/GameScenes.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -30,6 +32,14 @@ TEST(MapRuleTest, FirstStagesInOrderThenTheRepeatListOverAndOver) {
     for (size_t i = 0; i < rule.repeat.size(); ++i) EXPECT_EQ(later[i], later[i + rule.repeat.size()]);
     EXPECT_EQ(rule.LayoutOf(1000), rule.LayoutOf(1000 - static_cast<int>(rule.repeat.size())));
     EXPECT_TRUE(MapTemplates::Check(engine::AssetPaths::Root()).empty());
+}
+
+TEST(MapRuleTest, ALayoutNameThatIsAPathElsewhereIsRefused) {
+    for (const char* name : {"../../secret", "/etc/Map0", "maps/../../x"}) {
+        engine::test::TempDir dir;
+        dir.Write("maps.json", std::string(R"({"layouts": [")") + name + R"("], "firstStages": [0], "repeat": [0]})");
+        EXPECT_THROW(MapRule::LoadFrom(dir.Path()), engine::DataError) << name;
+    }
 }
 
 TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
