@@ -34,6 +34,9 @@ class UnlockBridge;
 class PlayerController : public engine::Component {
   public:
     static constexpr float kTriggerGuardSeconds = 2.5f;
+    // The stage win's celebration, before the interstitial and the reload.
+    static constexpr float kWinMomentSeconds = 1.8f;
+    static constexpr int kWinGems = 3;
 
     static inline engine::Handle<PlayerController> Instance;
 
@@ -168,6 +171,7 @@ class PlayerController : public engine::Component {
     void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();
+    engine::Routine WinMoment();
     void Win();
     void LoadSceneGameplay();
     void CheckTutorial();
@@ -178,6 +182,7 @@ class PlayerController : public engine::Component {
     bool AlreadyTouching(engine::Collider& other);
 
     std::vector<engine::Handle<engine::Collider>> touching_;
+    bool isWinning_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/templates/GameplayTemplate.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -152,6 +153,15 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     screen->arrowParent = &arrowParent->transform();
     direction->SetActive(false);
 
+    // The stage win's banner, over the middle of the play area.
+    GameObject* banner = ui::MakeRect(canvas, "WinBanner", {0.5f, 0.32f}, {0.5f, 0.32f}, {0, 0}, {900, 170});
+    ui::AddImage(banner, "art/ui/panel.svg", Color{1, 0.97f, 0.86f, 1})->raycastTarget = false;
+    GameObject* bannerLabel = ui::MakeFull(banner, "Text");
+    ui::AddText(bannerLabel, "", 80, Color{0.30f, 0.18f, 0.06f, 1})->raycastTarget = false;
+    bannerLabel->AddComponent<LocalizedText>()->term = "Popup/Stage_Complete";
+    banner->SetActive(false);
+    screen->winBanner = banner;
+
     // Designers' cheat buttons, working only in a test set-up.
     if (GameManager::isTest) {
         IconButton(canvas, "AddCoin", {1, 0}, {-90, 520}, "art/ui/icon_bg_green.svg", "art/ui/icon_coin.svg", 100)
@@ -203,6 +213,16 @@ void GameplayTemplate::Register(Engine& engine) {
     engine.templates().Register(kCoin, [](GameObject& root) {
         auto* s = root.AddComponent<SpriteRenderer>();
         s->sprite = {"art/items/coin.svg", {0.5f, 0.5f}, {0.5f, 0.5f}};
+        s->sortingLayer = "Foreground";
+    });
+    engine.templates().Register(UIGameplay::kWinFlash, [](GameObject& root) {
+        auto* s = root.AddComponent<SpriteRenderer>();
+        s->sprite = {"art/effects/hit_spark.svg", {1, 1}};
+        s->sortingLayer = "Foreground";
+    });
+    engine.templates().Register(UIGameplay::kWinConfetti, [](GameObject& root) {
+        auto* s = root.AddComponent<SpriteRenderer>();
+        s->sprite = {"", {0.16f, 0.28f}};
         s->sortingLayer = "Foreground";
     });
     engine.templates().Register(kGemFly, [](GameObject& root) {

@@ -75,9 +75,9 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     engine::test::TempDir dir;
     ASSERT_EQ(RunGame({"--headless", "--seconds", "1", "--data-dir", dir.Path().string()}).exitCode, 0);
     auto second = RunGame({"--headless", "--seconds", "3", "--data-dir", dir.Path().string(), "--test-setup",
-                           "coins=500,gems=20,stage=3,test=1"});
+                           "coins=2147483647,gems=20,stage=3,test=1"});
     ASSERT_EQ(second.exitCode, 0);
-    EXPECT_EQ(game::GameManager::totalCoin, 500);
+    EXPECT_EQ(game::GameManager::totalCoin, 2147483647);
     EXPECT_EQ(game::GameManager::key_stage, 3);
     EXPECT_TRUE(game::GameManager::isTest);
     // Started once before: the factory stamp is now set from the clock.
@@ -88,6 +88,7 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
+    EXPECT_EQ(RunGame({"--test-setup", "coins=2147483648"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 

@@ -69,6 +69,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void PlayerConOpenSellFarmer() override { calls.push_back("PlayerConOpenSellFarmer"); }
     void PlayerConOpenQuestFarmer() override { calls.push_back("PlayerConOpenQuestFarmer"); }
     void InstancePet(int) override { calls.push_back("InstancePet"); }
+    void CelebrateWin(engine::Vec3, int) override { calls.push_back("CelebrateWin"); }
     void SetActiveHpBoss(bool) override { calls.push_back("SetActiveHpBoss"); }
     void SetImageHpBoss(float) override { calls.push_back("SetImageHpBoss"); }
     void SetActiveDirectionBoss(bool) override { calls.push_back("SetActiveDirectionBoss"); }

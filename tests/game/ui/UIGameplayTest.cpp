@@ -5,6 +5,7 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -152,6 +153,25 @@ TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFli
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
     HandOverLedger::SettleAll();
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+}
+
+// The won gems are credited by the win itself; the counter counts them in as they land.
+TEST_F(GameplayScreen, TheWinsGemsFlyFromTheGateToTheirCounter) {
+    UIGameplay* ui = Load();
+    GM::totalGem = 5;
+    size_t sprites = w.engine.FindAll<engine::SpriteRenderer>().size();
+    ui->CelebrateWin({0, 5, 0}, 3);
+    w.RunFrames(1);
+    EXPECT_TRUE(ui->winBanner->activeSelf());
+    EXPECT_EQ(ui->textGem->text, "5");
+    // The burst over the gate.
+    EXPECT_GT(w.engine.FindAll<engine::SpriteRenderer>().size(), sprites + 10);
+    w.RunSeconds(PlayerController::kWinMomentSeconds);
+    EXPECT_EQ(ui->textGem->text, "8");
+    // Credited at the end of the moment: the counter shows the total, not the total and the flight.
+    GM::totalGem = 8;
+    w.RunFrames(1);
+    EXPECT_EQ(ui->textGem->text, "8");
 }
 
 TEST_F(GameplayScreen, BossDisplayWithoutBarOrArrowDoesNothingAndCheatsNeedTheTestSetUp) {
