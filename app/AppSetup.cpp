@@ -203,7 +203,10 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         window.height = options.height;
         window.title = "Orchardine";
         if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
-        if (engine::RunWindow(engine, window) != 0) rc = kNoWindow;
+        if (engine::RunWindow(engine, window) != 0) {
+            std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
+            rc = kNoWindow;
+        }
     }
     lastScene = engine.activeScene().name();
     return rc;

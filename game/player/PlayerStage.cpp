@@ -86,7 +86,8 @@ void PlayerController::ShowTextUnlockFeature(int level) {
     if (auto* text = RisingText(textUnlockFeature, kTextSpread))
         if (auto* motion = text->GetComponent<MotionGame>()) {
             motion->Fly2();
-            motion->SetTextUnlock(level);
+            // Levels are stage indices; the player reads stages counted from 1, as on the board.
+            motion->SetTextUnlock(level + 1);
         }
 }
 

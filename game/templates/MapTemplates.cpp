@@ -151,12 +151,14 @@ void BuildTree(const TiledObject& o, MapPlacement& m) {
 // A field grows the produce of one quest slot: crops in a grid from its top-left corner, or a pen
 // of animals inside its rectangle.
 void BuildField(const TiledObject& o, MapPlacement& m) {
-    Tiles(m.root, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background",
+    GameObject* bed = m.root.engine().CreateObject("Bed", &m.root.transform());
+    Tiles(*bed, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background",
           3);
     GameObject* field = m.root.engine().Instantiate("Field/Field", m.TopLeft(o), 0, &m.root.transform());
     if (!field) return;
     auto* g = field->GetComponent<FruitGenerator>();
     if (!g) return;
+    g->bed = bed;
     g->fruitId = o.properties.RequireInt("slot");
     g->row = o.properties.IntOr("row", g->row);
     g->col = o.properties.IntOr("col", g->col);

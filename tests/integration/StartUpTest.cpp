@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,25 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     // Started once before: the factory stamp is now set from the clock.
     EXPECT_FALSE(StoredText(dir / "prefs.sqlite", "saveTimeMakeProduct").empty());
     EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+}
+
+// A window run on a machine without a display must not play on unseen.
+TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
+    struct SavedEnv {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<SavedEnv> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    engine::test::TempDir dir;
+    int code = RunGame({"--frames", "3", "--data-dir", dir.Path().string()}).exitCode;
+    for (const SavedEnv& e : saved)
+        if (e.value) setenv(e.name.c_str(), e.value->c_str(), 1);
+    EXPECT_EQ(code, 5);
 }
 
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {

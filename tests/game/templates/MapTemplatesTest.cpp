@@ -8,6 +8,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
@@ -53,6 +54,12 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
         joystick->OnMoveJoy({0, -1});
         w.RunSeconds(8);
         EXPECT_GT(player->transform().position().y, -26) << "walked through the bottom fence on stage " << stage;
+        // A field shows its bed only when the stage grows something in it.
+        for (auto* field : w.engine.FindAll<FruitGenerator>(true)) {
+            ASSERT_NE(field->bed.Get(), nullptr);
+            EXPECT_EQ(field->bed->activeSelf(), player->idFruit[field->fruitId] >= 0)
+                << "stage " << stage << " slot " << field->fruitId;
+        }
         DataGame::ClearTables();
     }
 }
