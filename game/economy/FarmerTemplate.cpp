@@ -12,6 +12,7 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStageTemplate.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
 
@@ -20,9 +21,10 @@ namespace game {
 namespace {
 using namespace engine;
 
-// Below the player (5) on the same layer, so the player walks in front of a waiting farmer.
-constexpr const char* kFigureLayer = "Characters";
-constexpr int kFigureOrder = 4;
+// The farmers stand among the player, the crops and the trees, sorted by their feet; the placard
+// floats over all of them.
+constexpr const char* kSignLayer = "Characters";
+constexpr int kSignOrder = 3;
 // Over the field patches and paths, under everything standing.
 constexpr const char* kMarkerLayer = "Background";
 constexpr int kMarkerOrder = 6;
@@ -52,8 +54,9 @@ SkeletonAnimation* Figure(GameObject& root, const char* skeleton) {
     auto* figure = Child(root, "Figure")->AddComponent<SkeletonAnimation>();
     figure->skeletonPath = skeleton;
     figure->initialAnimation = "Idle";
-    figure->sortingLayer = kFigureLayer;
-    figure->sortingOrder = kFigureOrder;
+    figure->sortingLayer = AutoSorting::kLayer;
+    figure->sortingOrder = AutoSorting::kOrder;
+    figure->gameObject().AddComponent<AutoSorting>();
     return figure;
 }
 
@@ -70,7 +73,7 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
                            int order) {
     auto* s = Child(parent, name, local)->AddComponent<SpriteRenderer>();
     s->sprite = {art, size};
-    s->sortingLayer = kFigureLayer;
+    s->sortingLayer = kSignLayer;
     s->sortingOrder = order;
     return s;
 }
@@ -78,14 +81,14 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
 // The stage label and the quest rows (icon, "delivered / required", tick) on the placard.
 void BuildSign(GameObject& figure, FarmerQuest& farmer) {
     GameObject* sign = Child(figure, "Sign", kSignAt);
-    SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kFigureOrder - 2);
+    SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kSignOrder - 1);
     farmer.textStage = FloatingText(*sign, "TextStage", {0, 0.5f, 0}, {170, 32}, 22);
     for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
         GameObject* row = Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
-        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kFigureOrder - 1));
+        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kSignOrder));
         farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
         SpriteRenderer* tick =
-            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kFigureOrder - 1);
+            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kSignOrder);
         tick->gameObject().SetActive(false);
         farmer.checkQuest.emplace_back(&tick->gameObject());
     }

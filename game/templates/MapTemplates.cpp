@@ -20,6 +20,7 @@
 #include "game/economy/QuestStageTemplate.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/economy/UnlockFollowLevel.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/wiring/GameplayContext.h"
@@ -92,7 +93,12 @@ void BuildPath(const TiledObject& o, MapPlacement& m) {
 }
 
 void BuildDecoration(const TiledObject& o, MapPlacement& m) {
-    Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f}, "Default", 1);
+    // Flowers, bushes and rocks stand like the crops: the farmer walks behind and in front of them.
+    engine::SpriteRenderer* s = Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f},
+                                       AutoSorting::kLayer, AutoSorting::kOrder);
+    auto* sorting = s->gameObject().AddComponent<AutoSorting>();
+    sorting->feet = -0.6f;
+    sorting->still = true;
 }
 
 void BuildArea(const TiledObject& o, MapPlacement& m) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
@@ -90,5 +93,48 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     EXPECT_EQ(GameManager::tutorial, 1);
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_FALSE(arrow->gameObject().activeSelf());
+    DataGame::ClearTables();
+}
+
+namespace {
+// Whether `a` is drawn after (over) `b`: by sorting layer, then order, then depth, nearer last.
+bool DrawsOver(const engine::Drawable& a, const engine::Drawable& b) {
+    int la = engine::SortingLayers::Order(a.sortingLayer), lb = engine::SortingLayers::Order(b.sortingLayer);
+    if (la != lb) return la > lb;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.transform().position().z < b.transform().position().z;
+}
+}  // namespace
+
+// Things that stand on the ground are drawn by where their feet are: the farmer is hidden by a flower
+// or a tree's crown when he stands behind it, and drawn over it when he stands in front.
+TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 0);
+    auto* player = PlayerController::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    auto* farmer = player->gameObject().GetComponentInChildren<engine::SkeletonAnimation>();
+    const engine::SpriteRenderer* flower = nullptr;
+    const engine::SpriteRenderer* tree = nullptr;
+    for (auto* s : w.engine.FindAll<engine::SpriteRenderer>()) {
+        if (!flower && s->sprite.image == "art/ground/flowers.svg") flower = s;
+        if (!tree && s->sprite.image.rfind("art/trees/", 0) == 0) tree = s;
+    }
+    ASSERT_TRUE(farmer && flower && tree);
+    struct Case {
+        const engine::SpriteRenderer* thing;
+        float feet;  // below the picture's centre
+        const char* name;
+    };
+    for (const Case& c : {Case{flower, 0.6f, "flower"}, Case{tree, 0.425f * 2.2f, "tree"}}) {
+        engine::Vec3 at = c.thing->transform().position();
+        float feet = at.y - c.feet;
+        player->transform().SetPosition({at.x + 0.2f, feet - 0.3f, 0});
+        w.RunFrames(2);
+        EXPECT_TRUE(DrawsOver(*farmer, *c.thing)) << "in front of the " << c.name;
+        player->transform().SetPosition({at.x + 0.2f, feet + 0.3f, 0});
+        w.RunFrames(2);
+        EXPECT_TRUE(DrawsOver(*c.thing, *farmer)) << "behind the " << c.name;
+    }
     DataGame::ClearTables();
 }
