@@ -18,6 +18,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/LoadingFirst.h"
+#include "game/ui/PauseController.h"
 #include "game/ui/TestGame.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     // Each of these keeps its first copy for the whole run and lets later copies go.
     AudioControllerTemplate::Build(*e.CreateObject("AudioController"));
     e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
+    PauseController::Build(*e.CreateObject("PauseController"));
     if (options.testSetup) {
         auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();
         t->isTestGame = options.testSetup->isTestGame;
