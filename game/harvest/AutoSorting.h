@@ -1,8 +1,7 @@
 #pragma once
 
-// Keeps an object's depth in step with its height on the screen: lower objects are nearer the
-// camera and draw over the ones behind them. Everything that stands on the ground draws on one
-// layer and order, so that depth alone decides, measured at the feet.
+// Sets an object's z from where its feet stand, so whatever is lower on the screen draws over what
+// stands behind it. Everything standing on the ground shares one layer and order for this to decide.
 
 #include "engine/core/Component.h"
 
