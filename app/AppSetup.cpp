@@ -74,6 +74,11 @@ class StartScreenTapper : public engine::EngineSystem {
 };
 
 int CheckData() {
+    try {
+        std::fprintf(stderr, "orchardine: checking the assets in %s\n", engine::AssetPaths::Root().c_str());
+    } catch (const engine::DataError&) {
+        // The checker names what it could not find.
+    }
     auto problems = game::DataChecker::CheckAll();
     for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
     if (problems.empty()) std::fprintf(stderr, "orchardine: every data file is fine\n");

@@ -9,7 +9,8 @@ packages=(
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev libthai-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
-  sox xvfb xauth clang-format-14
+  sox xvfb xauth clang-format-14 desktop-file-utils appstream
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

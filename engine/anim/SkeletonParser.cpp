@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/anim/SkeletonDataError.h"
+#include "engine/io/AssetPaths.h"
 
 namespace engine {
 namespace {
@@ -57,8 +58,9 @@ std::filesystem::path SkeletonParser::FileOf(const std::string& resourcePath) co
 void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePath) {
     std::filesystem::path path = FileOf(resourcePath);
     std::string file = path.string();
-    if (resourcePath.empty() || resourcePath.find("..") != std::string::npos)
-        throw SkeletonDataError(file + ": the resource path \"" + resourcePath + "\" is not a plain path");
+    if (std::string problem = AssetPaths::PathProblem(resourcePath); !problem.empty())
+        throw SkeletonDataError(assetsDir_.string() + "/skeletons: the resource path \"" + resourcePath +
+                                "\" is not a plain path: " + problem);
     if (std::find(chain_.begin(), chain_.end(), resourcePath) != chain_.end())
         throw SkeletonDataError(file + ": extends: \"" + resourcePath + "\" extends itself through its chain");
 
@@ -67,7 +69,7 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw SkeletonDataError(file + ": not valid JSON: " + e.what());
     }
 
@@ -204,7 +206,8 @@ void SkeletonParser::ReadSkins(SkeletonData& data, const AnimJsonReader& skins) 
 
 void SkeletonParser::ReadAnimations(SkeletonData& data, const AnimJsonReader& animations) {
     animations.ExpectObject();
-    for (const auto& [name, value] : animations.Value().items()) {
+    for (const auto& item : animations.Value().items()) {
+        const std::string& name = item.key();
         Animation anim = ReadAnimation(data, name, animations.Field(name));
         auto it = std::find_if(data.animations_.begin(), data.animations_.end(),
                                [&](const Animation& a) { return a.name == name; });

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/io/AssetPaths.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ bool ReadJson(const std::filesystem::path& file, nlohmann::json& out, std::strin
     }
     try {
         out = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         error = file.string() + ": not valid JSON (" + e.what() + ")";
         return false;
     }
@@ -92,6 +93,10 @@ bool Localization::Load(const std::filesystem::path& dir) {
                 error = at + ": name \"" + lang.name + "\" or code \"" + lang.code + "\" is listed twice";
                 return false;
             }
+        }
+        if (std::string problem = AssetPaths::PathProblem(lang.code); !problem.empty()) {
+            error = at + ": code \"" + lang.code + "\" names no file of its own: " + problem;
+            return false;
         }
         const auto termFile = dir / (lang.code + ".json");
         nlohmann::json terms;

@@ -16,7 +16,12 @@ std::vector<AssetPaths::Place> AssetPaths::Places() {
     if (const char* env = std::getenv(kEnvVar); env && *env) places.push_back({kEnvVar, env});
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) places.push_back({"next to the executable", exe.parent_path() / "assets"});
+    if (!ec) {
+        places.push_back({"next to the executable", exe.parent_path() / "assets"});
+        // An installed copy moved to another prefix still finds its own assets.
+        places.push_back(
+            {"under the executable's prefix", exe.parent_path().parent_path() / build::kAssetsUnderPrefix});
+    }
     places.push_back({"installed", build::kInstalledAssets});
     places.push_back({"source tree", build::kSourceAssets});
     return places;
@@ -40,15 +45,22 @@ std::filesystem::path AssetPaths::Root() { return FirstExisting(Places()); }
 
 std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
-    std::filesystem::path p(name);
-    if (name.empty()) throw DataError("\"\"", "an asset path cannot be empty");
-    if (p.has_root_path()) throw DataError(name, "an asset path must be relative to the assets folder, not absolute");
-    for (const auto& part : p)
-        if (part == "..") throw DataError(name, "an asset path must not leave the assets folder (\"..\")");
-    auto full = root / p;
+    if (std::string problem = PathProblem(relative); !problem.empty())
+        throw DataError(name.empty() ? "\"\"" : name, problem);
+    auto full = root / std::filesystem::path(name);
     std::error_code ec;
     if (!std::filesystem::exists(full, ec)) throw DataError(name, "no such asset in " + root.string());
     return full;
+}
+
+std::string AssetPaths::PathProblem(std::string_view relative) {
+    std::filesystem::path p{std::string(relative)};
+    if (relative.empty()) return "an asset path cannot be empty";
+    if (p.has_root_path() || p.has_root_name())
+        return "an asset path must be relative to the assets folder, not absolute";
+    for (const auto& part : p)
+        if (part == "..") return "an asset path must not leave the assets folder (\"..\")";
+    return "";
 }
 
 std::filesystem::path AssetPaths::Resolve(std::string_view relative) { return ResolveUnder(Root(), relative); }

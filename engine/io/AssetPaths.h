@@ -29,6 +29,9 @@ class AssetPaths {
     static std::vector<Place> Places();
     static std::filesystem::path FirstExisting(const std::vector<Place>& places);
     static std::filesystem::path ResolveUnder(const std::filesystem::path& root, std::string_view relative);
+    // The rule every name from a data file obeys before it is joined to a folder: not empty, not
+    // absolute, no "..". Returns what is wrong with the name, or an empty string.
+    static std::string PathProblem(std::string_view relative);
 };
 
 }  // namespace engine

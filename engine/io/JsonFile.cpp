@@ -32,6 +32,11 @@ JsonReader JsonFile::Parse(const std::string& text, const std::string& name) {
         if (auto colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
         throw DataError(
             name, "line " + std::to_string(line) + ", column " + std::to_string(column) + ": invalid JSON: " + what);
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for a double, and whatever else the parser refuses past the grammar.
+        std::string what = e.what();
+        if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw DataError(name, "invalid JSON: " + what);
     }
 }
 

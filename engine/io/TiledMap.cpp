@@ -32,13 +32,19 @@ TiledObject ReadObject(const JsonReader& o, float offsetX, float offsetY) {
     return obj;
 }
 
-void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vector<TiledLayer>& out) {
+// Groups deeper than this are refused rather than walked: a crafted file could nest them until the
+// stack runs out.
+constexpr int kMaxGroupDepth = 32;
+
+void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vector<TiledLayer>& out, int depth) {
     for (const JsonReader& l : list.Items()) {
         std::string type = l["type"].String();
         float dx = offsetX + l["offsetx"].FloatOr(0);
         float dy = offsetY + l["offsety"].FloatOr(0);
         if (type == "group") {
-            ReadLayers(l["layers"], dx, dy, out);
+            if (depth >= kMaxGroupDepth)
+                l["layers"].Fail("group layers nested at most " + std::to_string(kMaxGroupDepth) + " deep");
+            ReadLayers(l["layers"], dx, dy, out, depth + 1);
             continue;
         }
         TiledLayer layer;
@@ -90,7 +96,7 @@ TiledMap TiledMap::Read(const JsonReader& root) {
     if (root["infinite"].BoolOr(false))
         root["infinite"].Fail("expected a finite map (infinite maps are not supported)");
     map.properties = TiledProperties::Read(root["properties"]);
-    ReadLayers(root["layers"], 0, 0, map.layers);
+    ReadLayers(root["layers"], 0, 0, map.layers, 0);
     return map;
 }
 

@@ -142,7 +142,7 @@ void DesktopAdvertService::Show(AdFormat format, const std::string& adUnitId, co
     }
     ready_.erase(it);
     float length = format == AdFormat::Rewarded ? options_.rewardedSeconds : options_.interstitialSeconds;
-    showing_.emplace();
+    showing_ = Showing{};
     showing_->format = format;
     showing_->info = info;
     showing_->left = length;

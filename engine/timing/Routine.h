@@ -62,6 +62,8 @@ class Routine {
 
 // Waits this many seconds of scaled game time.
 struct Wait {
+    // Spelled out so Wait(0.5f) builds on compilers without parenthesised aggregate init.
+    constexpr Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::HandleType h) const noexcept {
@@ -83,6 +85,7 @@ struct NextFrame {
 
 // Resumes in the first frame in which the condition holds.
 struct WaitUntil {
+    WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::HandleType h) const {

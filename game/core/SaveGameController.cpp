@@ -147,6 +147,27 @@ void SaveGameController::LoadGame() {
     if (store->HasKey("isFirstBoss")) GM::isFirstBoss = store->GetInt("isFirstBoss", GM::isFirstBoss ? 1 : 0) == 1;
     for (auto& a : ArrayKeys())
         if (store->HasKey(a.key)) LoadIntArray(*store, a.key, *a.field);
+    BoundLoaded();
+}
+
+void SaveGameController::BoundLoaded() {
+    // A damaged or edited store must not make the game read past a table or grow an array without
+    // end: the values the game indexes or sizes by are brought into their range.
+    auto clamp = [](int& v, int lo, int hi) { v = v < lo ? lo : v > hi ? hi : v; };
+    clamp(GM::stage, 0, kMaxStage);
+    clamp(GM::key_stage, 0, kMaxStage);
+    clamp(GM::tutorial, 0, 3);
+    clamp(GM::key_sound, 0, 1);
+    clamp(GM::key_music, 0, 1);
+    clamp(GM::key_language, -1, 11);
+    clamp(GM::indexBoss, 0, kMaxStage);
+    clamp(GM::idSkin, 0, static_cast<int>(GM::DefaultArray("levelSkin").size()) - 1);
+    clamp(GM::idEffect, -1, static_cast<int>(GM::DefaultArray("levelEffect").size()) - 1);
+    for (auto& a : ArrayKeys()) {
+        size_t longest =
+            std::string(a.key) == "key_playStage" ? static_cast<size_t>(kMaxStage) + 1 : GM::DefaultArray(a.key).size();
+        if (a.field->size() > longest) a.field->resize(longest);
+    }
 }
 
 void SaveGameController::FixTime() {

@@ -18,6 +18,9 @@ namespace game {
 
 class SaveGameController : public engine::Component {
   public:
+    // The highest stage a store may name; beyond it a stored stage is taken as damaged.
+    static constexpr int kMaxStage = 9999;
+
     static SaveGameController* Instance() { return instance.Get(); }
     // Writes every key from the current values. False when the store is missing or refused the save,
     // in which case the previous save stays whole.
@@ -34,6 +37,7 @@ class SaveGameController : public engine::Component {
   private:
     void LoadGame();
     void FixTime();
+    static void BoundLoaded();
     static void LoadIntArray(engine::KeyValueStore& store, const std::string& key, std::vector<int>& field);
 
     static engine::Handle<SaveGameController> instance;

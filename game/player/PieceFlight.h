@@ -28,8 +28,8 @@ class PieceFlight {
                        engine::Vec3 spot, float power, float seconds, Landed landed);
     // Jumps the piece into `target` (it becomes the target's child); `arrived` runs on landing, then
     // the piece goes. With the target gone the piece just goes.
-    static void JumpInto(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> target, float power,
-                         float seconds, std::function<void()> arrived);
+    static void JumpInto(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> target,
+                         float power, float seconds, std::function<void()> arrived);
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
-#include "game/player/PlayerController.h"
-
 #include <algorithm>
 #include <charconv>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +16,7 @@
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"

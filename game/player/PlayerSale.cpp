@@ -1,7 +1,6 @@
-#include "game/player/PlayerController.h"
-
 #include <algorithm>
 #include <charconv>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -17,8 +16,9 @@
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
-#include "game/player/TutorialStep.h"
+#include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/services/RateManager.h"

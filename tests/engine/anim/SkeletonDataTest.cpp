@@ -83,6 +83,12 @@ TEST(SkeletonData, ExtendsLoopAndMissingFileAreErrors) {
     EXPECT_THROW(assets.Load("A"), engine::SkeletonDataError);
     EXPECT_THROW(assets.Load("NoSuchFile"), engine::SkeletonDataError);
     EXPECT_THROW(assets.Load("../outside"), engine::SkeletonDataError);
+    // A base named by an absolute path would be read from anywhere on the disk, even where a valid
+    // skeleton waits.
+    assets.Write("Rigs/Base", anim_test::kTestRig);
+    std::string outside = (assets.Dir() / "skeletons" / "Rigs" / "Base").string();
+    assets.Write("C", R"({"extends": ")" + outside + R"("})");
+    EXPECT_THROW(assets.Load("C"), engine::SkeletonDataError);
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ TEST(LocalizationLoad, BadFilesAreReportedByNameAndKeepTheOldTables) {
     EXPECT_FALSE(loc.Load(dir));
     EXPECT_NE(loc.Error().find("script"), std::string::npos) << loc.Error();
 
+    // A code is a file name in this folder, never a path elsewhere.
+    write("languages.json", R"({"languages": [{"name": "English", "code": "/tmp/en", "native": "E",
+                                "script": "Latn"}]})");
+    EXPECT_FALSE(loc.Load(dir));
+    EXPECT_NE(loc.Error().find("/tmp/en"), std::string::npos) << loc.Error();
+
     write("th.json", R"({"A/B": "ใหม่"})");
     write("languages.json", R"({"languages": [{"name": "English", "code": "en", "native": "English",
                                 "script": "Latn"}, {"name": "Thai", "code": "th", "native": "x", "script": "Thai"}]})");

@@ -38,9 +38,12 @@ TEST(AssetPaths, EnvironmentVariableComesFirstAndResolvesFilesUnderIt) {
     EXPECT_EQ(AssetPaths::Resolve("data/quests.json"), file);
     EXPECT_EQ(AssetPaths::Resolve("./data/quests.json"), dir.Path() / "./data/quests.json");
     auto places = AssetPaths::Places();
-    ASSERT_EQ(places.size(), 4u);
+    ASSERT_EQ(places.size(), 5u);
     EXPECT_EQ(places[1].path.filename(), "assets");
     EXPECT_EQ(places[1].origin, "next to the executable");
+    // An installed copy's own prefix comes before the prefix it was built for.
+    EXPECT_EQ(places[2].origin, "under the executable's prefix");
+    EXPECT_EQ(places[3].origin, "installed");
 }
 
 TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {

@@ -102,6 +102,8 @@ TEST(JsonFile, ParseErrorsNameLineAndColumn) {
         {"{\"a\": 1,}", "bad.json: line 1, column 9: invalid JSON: "},
         {"", "bad.json: line 1, column 1: invalid JSON: "},
         {"[1, 2]\n[3]", "bad.json: line 2, column 1: invalid JSON: "},
+        // Past the grammar: a number no double holds.
+        {"{\"price\": 1e400}", "bad.json: invalid JSON: number overflow"},
     };
     for (const auto& c : cases) {
         try {

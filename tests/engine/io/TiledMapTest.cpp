@@ -126,6 +126,13 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf([&] { Parse(text); }), message);
 
+    // Thousands of nested groups are refused with a message, not walked until the stack runs out.
+    std::string deep;
+    for (int k = 0; k < 5000; ++k) deep += R"([{"type": "group", "name": "g", "layers": )";
+    deep += "[]";
+    for (int k = 0; k < 5000; ++k) deep += "}]";
+    EXPECT_NE(errorOf([&] { Parse(withLayers(deep)); }).find("nested at most 32 deep"), std::string::npos);
+
     TiledMap map = Parse(kMap);
     const TiledProperties& props = map.FindLayer("things")->objects[0].properties;
     EXPECT_EQ(errorOf([&] { props.RequireInt("missing"); }),

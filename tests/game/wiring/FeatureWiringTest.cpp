@@ -1,0 +1,156 @@
+// Every area tag, panel, map class, designer file and advert reward kind the game names must be
+// registered by exactly one feature: a feature folder that forgets one fails here, not in play.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/io/AssetPaths.h"
+#include "engine/io/TiledMap.h"
+#include "game/player/PlayerController.h"
+#include "game/services/PlacementKeys.h"
+#include "game/templates/GameplayTemplate.h"
+#include "game/templates/MapTemplates.h"
+#include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
+#include "tests/support/GameScenes.h"
+#include "tests/support/TestWorld.h"
+
+using namespace game;
+
+namespace {
+
+// The areas the player reacts to.
+const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",       "QuestFarmer",
+                                            "Quest", "Map",     "CompleteQuestMap", "Factory",
+                                            "Shop",  "Booster", "BoosterSkin",      "Bridge"};
+
+// Panels whose feature has not landed yet. A feature that lands its panel takes it off this list
+// (the test below fails until it does).
+const std::set<std::string> kPanelsNotBuiltYet = {
+    UIGameplay::kPanelUpgrade,  UIGameplay::kPanelFactory,    UIGameplay::kPanelShop,
+    UIGameplay::kPanelDelivery, UIGameplay::kPanelBooster,    UIGameplay::kPanelSkinBooster,
+    UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
+    UIGameplay::kPanelSetting,
+};
+
+// The reward kinds the advert requests ask for, and every placement name there is.
+const std::vector<int> kRequestedRewardKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+const std::set<std::string> kPlacements = {
+    PlacementKeys::R_UpgradeBlade,  PlacementKeys::R_UpgradeCapacity, PlacementKeys::R_EvolveBlade,
+    PlacementKeys::R_FarmerSell,    PlacementKeys::R_FarmerQuest,     PlacementKeys::R_Booster_Capacity,
+    PlacementKeys::R_Booster_Blade, PlacementKeys::R_Booster_Speed,   PlacementKeys::R_UpgradeDelivery,
+    PlacementKeys::R_Booster_Coin,  PlacementKeys::R_Bonus_Gem,       PlacementKeys::R_Booster_Skin,
+    PlacementKeys::R_Booster_Pet,   PlacementKeys::R_Bonus_KillBoss,
+};
+
+std::vector<engine::TiledMap> ShippedMaps() {
+    std::vector<engine::TiledMap> maps;
+    for (auto& entry : std::filesystem::directory_iterator(engine::AssetPaths::Resolve("maps")))
+        if (entry.path().extension() == ".tmj") maps.push_back(engine::TiledMap::Load(entry.path()));
+    EXPECT_FALSE(maps.empty());
+    return maps;
+}
+
+}  // namespace
+
+TEST(FeatureWiring, EveryAreaTagHasOneActionAndEveryTagTheMapsUseIsKnown) {
+    std::map<std::string, int> owners;
+    for (const Feature& f : Features::All())
+        for (const AreaAction& a : f.areas) {
+            ++owners[a.tag];
+            EXPECT_TRUE(a.touch) << a.tag << " of " << f.name;
+        }
+    for (const std::string& tag : kAreaTags) EXPECT_EQ(owners[tag], 1) << tag;
+    for (const engine::TiledMap& map : ShippedMaps())
+        for (const engine::TiledLayer& layer : map.layers)
+            for (const engine::TiledObject& o : layer.objects) {
+                if (!o.properties.Has("tag")) continue;
+                EXPECT_NE(Features::Area(o.properties.StringOr("tag", "")), nullptr)
+                    << map.file << " " << o.path << " tag " << o.properties.StringOr("tag", "");
+            }
+}
+
+TEST(FeatureWiring, EveryPanelTheScreenOpensHasATemplateUnlessItsFeatureIsStillToCome) {
+    testing_world::TestWorld w;
+    GameplayTemplate::Register(w.engine);
+    std::set<std::string> screenPaths(std::begin(UIGameplay::kPanels), std::end(UIGameplay::kPanels));
+    for (const std::string& path : screenPaths) {
+        bool registered = w.engine.templates().Has(path);
+        if (kPanelsNotBuiltYet.count(path))
+            EXPECT_FALSE(registered) << path << " has landed: take it off the list of panels still to come";
+        else
+            EXPECT_TRUE(registered) << path;
+    }
+    std::set<std::string> seen;
+    for (const Feature& f : Features::All())
+        for (const PanelTemplate& p : f.panels) {
+            EXPECT_TRUE(screenPaths.count(p.path)) << f.name << " registers " << p.path << ", which no opener names";
+            EXPECT_TRUE(seen.insert(p.path).second) << p.path << " registered twice";
+            EXPECT_TRUE(p.build && p.open) << p.path;
+        }
+}
+
+TEST(FeatureWiring, EveryMapClassOfTheShippedLayoutsHasABuilder) {
+    testing_world::TestWorld w;
+    GameplayTemplate::Register(w.engine);
+    for (const engine::TiledMap& map : ShippedMaps())
+        for (const engine::TiledLayer& layer : map.layers)
+            for (const engine::TiledObject& o : layer.objects)
+                EXPECT_TRUE(MapTemplates::HasBuilder(o.className)) << map.file << " " << o.path << " " << o.className;
+}
+
+TEST(FeatureWiring, EveryDesignerFileIsCheckedByALoaderAndEveryLoaderPasses) {
+    std::filesystem::path data = engine::AssetPaths::Resolve("data");
+    std::set<std::string> named;
+    for (const Feature& f : Features::All())
+        for (const TuningLoader& loader : f.tuning) {
+            for (const std::string& file : loader.files) {
+                EXPECT_TRUE(named.insert(file).second) << file << " read by two loaders";
+                EXPECT_TRUE(std::filesystem::exists(data / file)) << f.name << " names " << file;
+            }
+            EXPECT_NO_THROW(loader.load(data)) << f.name;
+        }
+    for (auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().extension() != ".json") continue;
+        EXPECT_TRUE(named.count(entry.path().filename().string()))
+            << entry.path().filename() << " is not checked by any feature's loader";
+    }
+}
+
+TEST(FeatureWiring, EveryRequestedRewardKindHasOneRowWithKnownPlacementsAndASlot) {
+    std::map<int, int> rows;
+    for (const Feature& f : Features::All())
+        for (const RewardKind& r : f.rewards) {
+            ++rows[r.type];
+            EXPECT_NE(r.receiver, nullptr) << r.type;
+            EXPECT_FALSE(r.placements.empty()) << r.type;
+            for (const std::string& p : r.placements) EXPECT_TRUE(kPlacements.count(p)) << r.type << " " << p;
+        }
+    for (int type : kRequestedRewardKinds) EXPECT_EQ(rows[type], 1) << "reward kind " << type;
+    EXPECT_EQ(rows.size(), kRequestedRewardKinds.size());
+}
+
+TEST(FeatureWiring, TheSceneIsWiredBeforeAnythingStarts) {
+    // The map's places reach the player in the wiring step, so the player's own start already
+    // sees the exit and the board whatever order the starts run in.
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 1);
+    auto* context = GameplayContext::Current();
+    ASSERT_NE(context, nullptr);
+    EXPECT_TRUE(context->wired());
+    auto* player = context->player.Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->boxMap.Get(), context->exit.Get());
+    EXPECT_NE(player->boxMap.Get(), nullptr);
+    EXPECT_EQ(player->questStage.Get(), context->board.Get());
+    EXPECT_NE(player->uiGamePlay.Get(), nullptr);
+    EXPECT_FALSE(context->bossLanes.empty());
+    EXPECT_FALSE(context->zombieZones.empty());
+}
