@@ -103,8 +103,11 @@ void PlayerController::SlideKho() {
 
 engine::GameObject* PlayerController::RisingText(const std::string& path, float spread) {
     auto& random = engine().random();
-    engine::Vec3 at =
-        transform().position() + engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0};
+    return RisingText(
+        path, transform().position() + engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0});
+}
+
+engine::GameObject* PlayerController::RisingText(const std::string& path, engine::Vec3 at) {
     engine::GameObject* text = engine().Instantiate(path, at);
     if (text) SetPosText(text->transform());
     return text;

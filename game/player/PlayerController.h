@@ -132,6 +132,7 @@ class PlayerController : public engine::Component {
     static constexpr int kPiecesPerSlot = 8;
     static constexpr int kWoodPieces = 5;
     static constexpr int kCoins = 6;
+    static constexpr float kCoinTextStep = 0.1f;
 
     // One sale's coins: what the first landing credits and shows.
     struct SaleCoins {
@@ -168,6 +169,7 @@ class PlayerController : public engine::Component {
     engine::Routine CoinFlyFactory(SaleCoins sale);
     void FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus);
     void CoinLanded(SaleCoins sale, bool withBonus);
+    engine::Routine CoinTexts(SaleCoins sale, bool withBonus);
     void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();
@@ -179,6 +181,8 @@ class PlayerController : public engine::Component {
     void ShowArrow(bool shown);
     // A rising text from the template at a random offset of up to `spread` around the player.
     engine::GameObject* RisingText(const std::string& path, float spread);
+    // A rising text from the template at a world point.
+    engine::GameObject* RisingText(const std::string& path, engine::Vec3 at);
     bool AlreadyTouching(engine::Collider& other);
 
     std::vector<engine::Handle<engine::Collider>> touching_;

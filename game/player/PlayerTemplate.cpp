@@ -1,5 +1,6 @@
 #include "game/player/PlayerTemplate.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -22,6 +23,7 @@
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ImageFlicker.h"
+#include "game/ui/TextOutline.h"
 #include "game/ui/WorldCanvas.h"
 
 namespace game {
@@ -45,6 +47,9 @@ constexpr float kBladeGrip = 6.0f / 120.0f;
 constexpr Color kInfinityTint{0.32f, 0.92f, 0.85f, 1};
 constexpr Color kSkillTint{1.0f, 0.82f, 0.23f, 1};
 constexpr Color kBarText{1, 1, 1, 1};
+constexpr Color kBarRim{0.16f, 0.10f, 0.04f, 1};
+constexpr float kBarTextSize = 34;
+constexpr int kBarRimCopies = 8;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
     GameObject* o = parent.engine().CreateObject(name, &parent.transform());
@@ -199,8 +204,16 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
     ui::AddImage(infinity, "art/ui/storage_bar_fill.svg", kInfinityTint);
     infinity->SetActive(false);
     player->effInfinityCapacity = infinity;
-    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 30}, {0, 0});
-    Text* text = ui::AddText(label, "0 / 0", 30, kBarText);
+    // The load reads on sand and grass alike: light figures in a dark rim.
+    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 36}, {80, 10});
+    auto* rim = label->AddComponent<TextOutline>();
+    for (int i = 0; i < kBarRimCopies; ++i) {
+        float a = static_cast<float>(i) * 360.0f / kBarRimCopies * kDegToRad;
+        GameObject* copy = ui::MakeRect(label, "Rim", {0, 0}, {1, 1}, {3 * std::cos(a), 3 * std::sin(a)}, {});
+        rim->copies.emplace_back(ui::AddText(copy, "", kBarTextSize, kBarRim));
+    }
+    Text* text = ui::AddText(ui::MakeFull(label, "Text"), "0 / 0", kBarTextSize, kBarText);
+    rim->source = text;
     player->textKho = text;
 
     Bar skill = MakeBar(root, "SkillBar", {0, 1.55f, 0}, {150, 16}, kSkillTint);

@@ -39,18 +39,25 @@ using namespace engine;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
 
-// A dark rounded pill with an icon on its left and a number.
+// A dark rounded pill with an icon at its left end and a number on one line; the screen shrinks
+// the number's size when it would not fit.
+constexpr Vec2 kPill{330, 96};
+constexpr float kPillIcon = 104;
+
 Text* Counter(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& icon,
               Handle<GameObject>* rootOut = nullptr, Handle<Image>* iconOut = nullptr) {
-    GameObject* pill = ui::MakeRect(parent, name, anchor, anchor, pos, {290, 96});
+    GameObject* pill = ui::MakeRect(parent, name, anchor, anchor, pos, kPill);
     ui::AddImage(pill, "", kShade)->raycastTarget = false;
-    GameObject* ic = ui::MakeRect(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {10, 0}, {104, 104});
+    // The icon stands over the pill's left end, hardly past it, so the pill before it stays clear.
+    GameObject* ic = ui::MakeRect(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {40, 0}, {kPillIcon, kPillIcon});
     auto* img = ui::AddImage(ic, icon);
     img->preserveAspect = true;
     img->raycastTarget = false;
-    GameObject* label = ui::MakeRect(pill, "Text", {0, 0}, {1, 1}, {50, 0}, {-110, 0});
-    auto* text = ui::AddText(label, "0", 56, kWhite);
+    GameObject* label = ui::MakeRect(pill, "Text", {0, 0}, {1, 1}, {52, 0}, {-124, 0});
+    auto* text = ui::AddText(label, "0", UIGameplay::kCounterFontSize, kWhite);
     text->alignment = TextAnchor::MiddleLeft;
+    text->wrap = false;
+    text->raycastTarget = false;
     if (rootOut) *rootOut = pill;
     if (iconOut) *iconOut = img;
     return text;
@@ -93,12 +100,12 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     PlayerTemplate::BindJoystick(*stick, player);
 
     GameObject* top = ui::MakeRect(canvas, "Top", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
-    screen->textCoin = Counter(top, "Coin", {0, 1}, {190, -90}, "art/ui/icon_coin.svg");
+    screen->textCoin = Counter(top, "Coin", {0, 1}, {195, -90}, "art/ui/icon_coin.svg");
     Handle<Image> gemIcon;
-    screen->textGem = Counter(top, "Gem", {0, 1}, {510, -90}, "art/ui/icon_gem.svg", nullptr, &gemIcon);
+    screen->textGem = Counter(top, "Gem", {0, 1}, {565, -90}, "art/ui/icon_gem.svg", nullptr, &gemIcon);
     if (auto* g = gemIcon.Get()) screen->pointGem = &g->transform();
     Handle<GameObject> woodRoot;
-    screen->textWood = Counter(top, "Wood", {0, 1}, {190, -200}, "art/ui/icon_wood.svg", &woodRoot);
+    screen->textWood = Counter(top, "Wood", {0, 1}, {195, -200}, "art/ui/icon_wood.svg", &woodRoot);
     screen->bgWood = woodRoot;
     if (auto* w = woodRoot.Get()) w->SetActive(false);
 
@@ -107,7 +114,7 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
         Handle<GameObject> root;
         Handle<Image> icon;
         screen->textNumberNhiemVu.push_back(
-            Counter(top, "Quest" + std::to_string(i), {1, 1}, {-170, -210.0f - 110.0f * i}, "", &root, &icon));
+            Counter(top, "Quest" + std::to_string(i), {1, 1}, {-185, -210.0f - 110.0f * i}, "", &root, &icon));
         counters->slots.push_back({root, icon});
     }
 

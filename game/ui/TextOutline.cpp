@@ -9,7 +9,8 @@ void TextOutline::Sync() {
     if (!s) return;
     for (auto& h : copies)
         if (auto* c = h.Get()) {
-            c->text = s->text;
+            // A hidden text hides its rim.
+            c->text = s->gameObject().activeSelf() ? s->text : "";
             // The rim fades faster than the text, so a fading text does not turn muddy over it.
             c->color.a = s->color.a * s->color.a;
         }

@@ -46,7 +46,12 @@ void ButtonSound() {
 }
 
 void SetTextNumber(engine::Text* t, int value) {
-    if (t) t->text = std::to_string(value);
+    if (!t) return;
+    std::string digits = std::to_string(value);
+    if (digits == t->text) return;
+    t->text = digits;
+    if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>())
+        t->fontSize = UIGameplay::FitNumberSize(digits, rect->CanvasRect().w);
 }
 
 // The anchored position of a UI element, through its rect transform.
@@ -57,6 +62,14 @@ PlayerController* ThePlayer() {
     return context ? context->player.Get() : nullptr;
 }
 }  // namespace
+
+float UIGameplay::FitNumberSize(const std::string& digits, float width) {
+    // A digit of the UI's fonts is at most 0.6 of the size wide; the sign about as much.
+    constexpr float kDigitWidth = 0.6f;
+    float needed = kDigitWidth * static_cast<float>(digits.size());
+    if (needed <= 0 || width <= 0) return kCounterFontSize;
+    return std::min(kCounterFontSize, width / needed);
+}
 
 std::string UIGameplay::MapPath(int stage) { return "Map/Map" + std::to_string(stage); }
 
@@ -124,10 +137,10 @@ void UIGameplay::Update() {
     timeDropBooster += dt;
     SetTextNumber(textCoin.Get(), GM::totalCoin);
     SetTextNumber(textGem.Get(), ShownGems());
-    if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) w->text = std::to_string(GM::totalWood);
+    if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) SetTextNumber(w, GM::totalWood);
     for (size_t i = 0; i < GM::totalFruit.size() && i < textNumberNhiemVu.size(); ++i)
         if (auto* t = textNumberNhiemVu[i].Get(); t && t->gameObject().activeInHierarchy())
-            t->text = std::to_string(GM::totalFruit[i]);
+            SetTextNumber(t, GM::totalFruit[i]);
 
     GM::timeAds += dt;
     if (GM::key_stage <= 0) {

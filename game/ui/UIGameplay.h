@@ -50,6 +50,11 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
                                               kPanelBooster,     kPanelSkinBooster, kPanelWatchGem, kPanelRewardBoss,
                                               kPanelDailyReward, kPanelSetting};
 
+    // The counters' number size; a number too long for its pill is drawn smaller, never wrapped.
+    static constexpr float kCounterFontSize = 56;
+    // A number's size to fit `width` canvas units: the full size while it fits.
+    static float FitNumberSize(const std::string& digits, float width);
+
     // The stage win's burst at the exit gate.
     static constexpr const char* kWinFlash = "Effect/WinFlash";
     static constexpr const char* kWinConfetti = "Effect/WinConfetti";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/SaveGameController.h"
 #include "game/economy/HandOverLedger.h"
 #include "tests/game/player/EconomyFixture.h"
@@ -49,7 +51,16 @@ TEST_F(PlayerSaleTest, PricesEverySlotAndCreditsAtTheFirstCoinLanding) {
         EXPECT_EQ(PieceCount::coin, 6);
         w.RunSeconds(0.25);
         EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
+        // The texts rise one after another, fanned out around the farmer rather than on one spot.
+        w.RunSeconds(0.5);
         EXPECT_EQ(CountOf(c.text), 6);
+        float left = 1e9f, right = -1e9f;
+        for (auto* m : w.engine.FindAll<game::MotionGame>())
+            if (m->text && m->text->text == c.text) {
+                left = std::min(left, m->transform().position().x);
+                right = std::max(right, m->transform().position().x);
+            }
+        EXPECT_GT(right - left, 1.5f);
         if (!c.bonusText.empty()) {
             EXPECT_EQ(CountOf(c.bonusText), 6);
         }
@@ -100,7 +111,7 @@ TEST_F(PlayerSaleTest, ASaveDuringTheCoinFlightCreditsOnceAndTheLandingAddsNothi
     SaveGameController::SaveGame();  // what quitting and pausing do
     EXPECT_EQ(GameManager::totalCoin, 130);
     // The flight and its popups still play out, on time.
-    w.RunSeconds(0.6);
+    w.RunSeconds(1.1);
     EXPECT_EQ(CountOf("+21"), 6);
     EXPECT_EQ(GameManager::totalCoin, 130);
     w.RunSeconds(2);
@@ -127,6 +138,7 @@ TEST_F(PlayerSaleTest, TheFactorySaleFliesItsCoinsAndCreditsOnceWithoutBonus) {
     EXPECT_EQ(GameManager::totalCoin, 0);
     w.RunSeconds(0.5);
     EXPECT_EQ(GameManager::totalCoin, 60);
+    w.RunSeconds(0.5);
     EXPECT_EQ(CountOf("+10"), 6);
     EXPECT_EQ(PopupTexts().size(), 6u);
     w.RunSeconds(1);

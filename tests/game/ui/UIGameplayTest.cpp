@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -37,7 +39,7 @@ class GameplayScreen : public ::testing::Test {
         w.engine.KeepAcrossLoads(&data->gameObject());
         // The tables are the player's before any gameplay scene is built, as after the start screen.
         w.RunFrames(1);
-        auto texts = std::make_shared<engine::Localization>();
+        texts = std::make_shared<engine::Localization>();
         texts->Load(engine::AssetPaths::Resolve("i18n"));
         w.engine.SetService<engine::Localization>(texts);
         ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
@@ -58,8 +60,17 @@ class GameplayScreen : public ::testing::Test {
     }
 
     testing_world::TestWorld w;
+    std::shared_ptr<engine::Localization> texts;
     std::shared_ptr<engine::ScriptedAdvertService> ads;
 };
+
+engine::Rect CanvasRectOf(const engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->CanvasRect(); }
+engine::Rect CanvasRectOf(const engine::Component& c) { return CanvasRectOf(c.gameObject()); }
+// The pill a counter's text sits in.
+const engine::GameObject& PillOf(const engine::Text& t) { return t.transform().parent()->gameObject(); }
+bool Apart(engine::Rect a, engine::Rect b) {
+    return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+}
 }  // namespace
 
 TEST_F(GameplayScreen, CountersShowTheStateAndTheWoodCounterComesAtStageThree) {
@@ -153,6 +164,34 @@ TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFli
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
     HandOverLedger::SettleAll();
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+}
+
+TEST_F(GameplayScreen, CountersAtTheLargestValueFitTheirPillsOnOneLineAndThePillsStayApart) {
+    GM::stage = 3;
+    UIGameplay* ui = Load();
+    GM::totalCoin = GM::totalGem = GM::totalWood = 2147483647;
+    GM::totalFruit = {2147483647, 2147483647, 2147483647};
+    w.RunFrames(1);
+    engine::LocalizedTextRasterizer raster(texts.get());
+    for (float scale : {0.5f, 1.0f}) {  // 540 x 960 and 1080 x 1920
+        std::vector<engine::Text*> counters{ui->textCoin.Get(), ui->textGem.Get(), ui->textWood.Get()};
+        for (auto& q : ui->textNumberNhiemVu)
+            if (q->gameObject().activeInHierarchy()) counters.push_back(q.Get());
+        for (engine::Text* t : counters) {
+            EXPECT_EQ(t->text, "2147483647");
+            EXPECT_FALSE(t->wrap);
+            SDL_Surface* drawn = raster.Rasterize(t->text, t->StyleFor(scale));
+            ASSERT_NE(drawn, nullptr);
+            engine::Rect room = CanvasRectOf(*t);
+            EXPECT_LE(drawn->w, room.w * scale) << PillOf(*t).name();
+            EXPECT_LE(drawn->h, room.h * scale);
+            SDL_FreeSurface(drawn);
+        }
+    }
+    // The gem's icon stands clear of the coin's pill.
+    engine::Rect coinPill = CanvasRectOf(PillOf(*ui->textCoin));
+    EXPECT_TRUE(Apart(coinPill, CanvasRectOf(ui->pointGem->gameObject())));
+    EXPECT_TRUE(Apart(coinPill, CanvasRectOf(PillOf(*ui->textGem))));
 }
 
 // The won gems are credited by the win itself; the counter counts them in as they land.
