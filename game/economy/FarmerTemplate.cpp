@@ -31,9 +31,12 @@ constexpr int kMarkerOrder = 6;
 constexpr Vec2 kMarkerSize{1.5f, 0.6f};
 constexpr float kMarkerAlpha = 0.85f;
 // The quest farmer holds a small placard over his head, so it walks with him.
-constexpr Vec3 kSignAt{0, 2.5f, 0};
-constexpr Vec2 kSignSize{1.9f, 1.5f};
-constexpr float kRowStep = 0.36f;
+constexpr Vec3 kSignAt{0, 2.6f, 0};
+constexpr Vec2 kSignSize{2.0f, 1.8f};
+// The stage label and three rows, each well inside the placard's rim.
+constexpr float kStageY = 0.5f;
+constexpr float kFirstRowY = 0.14f;
+constexpr float kRowStep = 0.34f;
 constexpr int kSignCanvasOrder = PopupTemplates::kSortingOrder - 3;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
 
@@ -82,9 +85,10 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
 void BuildSign(GameObject& figure, FarmerQuest& farmer) {
     GameObject* sign = Child(figure, "Sign", kSignAt);
     SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kSignOrder - 1);
-    farmer.textStage = FloatingText(*sign, "TextStage", {0, 0.5f, 0}, {170, 32}, 22);
+    farmer.textStage = FloatingText(*sign, "TextStage", {0, kStageY, 0}, {170, 32}, 22);
     for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
-        GameObject* row = Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
+        GameObject* row =
+            Child(*sign, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
         farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kSignOrder));
         farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
         SpriteRenderer* tick =

@@ -11,6 +11,8 @@
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/economy/UnlockFollowLevel.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/JoytickController.h"
@@ -40,6 +42,7 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
     for (int stage = 0; stage < 6; ++stage) {
         testing_world::TestWorld w;
         engine::RenderSystem::Install(w.engine);
+        testing_world::UseEnglish(w.engine, {{"Building/Shop", "Shop"}, {"Building/Factory", "Factory"}});
         testing_world::LoadGameplayAt(w, stage);
         auto* player = PlayerController::Instance.Get();
         ASSERT_NE(player, nullptr);
@@ -57,6 +60,17 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
         joystick->OnMoveJoy({0, -1});
         w.RunSeconds(8);
         EXPECT_GT(player->transform().position().y, -26) << "walked through the bottom fence on stage " << stage;
+        // Every bridge shows what is paid of its price, every faded building its name.
+        for (auto* bridge : w.engine.FindAll<UnlockBridge>()) {
+            ASSERT_NE(bridge->textUnlock.Get(), nullptr) << stage;
+            EXPECT_EQ(bridge->textUnlock->text, "0/" + std::to_string(bridge->requiredWood)) << stage;
+            EXPECT_TRUE(bridge->textUnlock->gameObject().activeInHierarchy()) << stage;
+        }
+        for (auto* lock : w.engine.FindAll<UnlockFollowLevel>()) {
+            ASSERT_NE(lock->textName.Get(), nullptr) << stage;
+            EXPECT_EQ(lock->textName->text, lock->name == "shop" ? "Shop" : "Factory") << stage;
+            EXPECT_EQ(lock->textName->color.a, lock->IsLocked() ? UnlockFollowLevel::kLockedAlpha : 1) << stage;
+        }
         // A field shows its bed only when the stage grows something in it.
         for (auto* field : w.engine.FindAll<FruitGenerator>(true)) {
             ASSERT_NE(field->bed.Get(), nullptr);
