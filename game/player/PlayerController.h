@@ -132,7 +132,7 @@ class PlayerController : public engine::Component {
     static constexpr int kPiecesPerSlot = 8;
     static constexpr int kWoodPieces = 5;
     static constexpr int kCoins = 6;
-    static constexpr float kCoinTextStep = 0.1f;
+    static constexpr float kCoinTextStep = 0.18f;
 
     // One sale's coins: what the first landing credits and shows.
     struct SaleCoins {

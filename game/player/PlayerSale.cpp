@@ -171,21 +171,20 @@ void PlayerController::CoinLanded(SaleCoins sale, bool withBonus) {
 }
 
 engine::Routine PlayerController::CoinTexts(SaleCoins sale, bool withBonus) {
-    // Six texts at once on one spot read as one blot: they rise one after another, fanned out to
-    // both sides of the farmer, the bonus ones further out.
-    constexpr float kFan[kCoins] = {-0.7f, 0.7f, -0.25f, 0.25f, -1.1f, 1.1f};
+    // Six texts at once on one spot read as one blot: they rise one after another, by turns left and
+    // right of the farmer, each clear of the one before; the bonus ones further out on the other side.
+    constexpr float kFan[kCoins] = {-0.8f, 0.8f, -0.8f, 0.8f, -0.8f, 0.8f};
     auto& random = engine().random();
     for (int k = 0; k < kCoins; ++k) {
         if (k > 0) co_await engine::Wait(kCoinTextStep);
         engine::Vec3 at = transform().position();
-        if (auto* text = RisingText(textPrice, {at.x + kFan[k], at.y + random.Range(-0.2f, 0.2f), 0}))
+        if (auto* text = RisingText(textPrice, {at.x + kFan[k], at.y + random.Range(-0.1f, 0.1f), 0}))
             if (auto* motion = text->GetComponent<MotionGame>()) {
                 motion->Fly();
                 motion->SetText(sale.coins / kCoins);
             }
         if (!withBonus || sale.bonus <= 0) continue;
-        float side = kFan[k] < 0 ? -0.6f : 0.6f;
-        if (auto* text = RisingText(textPriceI, {at.x + kFan[k] + side, at.y + 0.5f + random.Range(-0.2f, 0.2f), 0}))
+        if (auto* text = RisingText(textPriceI, {at.x - 2.1f * kFan[k], at.y + random.Range(-0.1f, 0.1f), 0}))
             if (auto* motion = text->GetComponent<MotionGame>()) {
                 motion->Fly();
                 motion->SetText(sale.bonus / kCoins);
