@@ -24,7 +24,7 @@ class TutorialChat : public engine::Component {
     static constexpr float kHalfWidth = 2.7f;
     static constexpr float kBelow = 0.5f;
     static constexpr float kAbove = 1.5f;
-    static constexpr float kFadedAlpha = 0.3f;
+    static constexpr float kFadedAlpha = 0.15f;
 
     void LateUpdate() override;
 

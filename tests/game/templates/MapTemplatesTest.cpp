@@ -7,10 +7,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/economy/QuestStage.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/economy/UnlockFollowLevel.h"
 #include "game/harvest/FruitGenerator.h"
@@ -21,6 +23,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -103,6 +106,18 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     auto* arrow = player->arrowDirection.Get();
     EXPECT_TRUE(arrow->gameObject().activeSelf());
     EXPECT_EQ(arrow->pos.Get(), arrow->posThuHoach.Get());  // pointing at the field, which the map placed
+    // Standing under the quest board, the bubble fades so the board's rows stay readable.
+    auto* chat = bubble->GetComponent<TutorialChat>();
+    auto* board = GameplayContext::Current()->board.Get();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(chat->back->color.a, 1);
+    player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 4, 0});
+    w.RunFrames(2);
+    EXPECT_EQ(chat->back->color.a, TutorialChat::kFadedAlpha);
+    EXPECT_EQ(chat->textChat->color.a, TutorialChat::kFadedAlpha);
+    player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 12, 0});
+    w.RunFrames(2);
+    EXPECT_EQ(chat->back->color.a, 1);
     player->EndTutorialThuHoach();
     EXPECT_EQ(GameManager::tutorial, 1);
     EXPECT_FALSE(bubble->activeSelf());
