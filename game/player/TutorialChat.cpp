@@ -1,5 +1,7 @@
 #include "game/player/TutorialChat.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,7 +34,12 @@ void TutorialChat::LateUpdate() {
             engine::Rect signArea;
             engine::Vec3 at = transform().position();
             engine::Rect bubble{at.x - kHalfWidth, at.y - kBelow, 2 * kHalfWidth, kBelow + kAbove};
-            over = sign->WorldBounds(signArea) && bubble.Overlaps(signArea);
+            if (sign->WorldBounds(signArea)) {
+                float w = std::min(bubble.xMax(), signArea.xMax()) - std::max(bubble.x, signArea.x);
+                float h = std::min(bubble.yMax(), signArea.yMax()) - std::max(bubble.y, signArea.y);
+                // A corner over the board's edge leaves its rows readable; more than that fades.
+                over = w > 0 && h > 0 && w * h > kFadeShare * bubble.w * bubble.h;
+            }
         }
     float alpha = over ? kFadedAlpha : 1;
     if (auto* b = back.Get()) b->color.a = alpha;

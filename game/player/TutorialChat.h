@@ -25,6 +25,7 @@ class TutorialChat : public engine::Component {
     static constexpr float kBelow = 0.5f;
     static constexpr float kAbove = 1.5f;
     static constexpr float kFadedAlpha = 0.15f;
+    static constexpr float kFadeShare = 0.3f;
 
     void LateUpdate() override;
 
