@@ -17,6 +17,7 @@
 #include "engine/io/DataError.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
+#include "engine/render/ErrorBox.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -28,6 +29,8 @@
 #include "game/tools/Bot.h"
 #include "game/tools/DataChecker.h"
 #include "game/tools/ShowcaseScene.h"
+#include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
 
 namespace app {
 namespace {
@@ -73,6 +76,26 @@ class StartScreenTapper : public engine::EngineSystem {
     bool done_ = false;
 };
 
+// --panel: opens the panel the way its feature opens it, once the first gameplay screen has run
+// its start-up (the frame after the scene appeared).
+class PanelOpener : public engine::EngineSystem {
+  public:
+    explicit PanelOpener(const game::PanelTemplate* panel) : panel_(panel) {}
+    void Input(engine::Engine& engine) override {
+        if (done_) return;
+        auto* screen = engine.FindFirst<game::UIGameplay>();
+        if (!screen) return;
+        if (++framesSeen_ < 2) return;
+        done_ = true;
+        panel_->open(*screen);
+    }
+
+  private:
+    const game::PanelTemplate* panel_;
+    int framesSeen_ = 0;
+    bool done_ = false;
+};
+
 int CheckData() {
     try {
         std::fprintf(stderr, "orchardine: checking the assets in %s\n", engine::AssetPaths::Root().c_str());
@@ -98,6 +121,7 @@ int RenderArtSheet(const std::string& path) {
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
+int Play(engine::Engine& engine, const Options& options);
 
 int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
 
@@ -145,6 +169,18 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         return kBadData;
     }
 
+    // Every designer file is checked before anything starts, so a broken one stops the game with its
+    // name and field at once rather than in the middle of play.
+    if (auto problems = game::DataChecker::CheckAll(); !problems.empty()) {
+        std::string all;
+        for (const auto& p : problems) {
+            std::fprintf(stderr, "orchardine: %s\n", p.c_str());
+            all += p + "\n";
+        }
+        if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", all);
+        return kBadData;
+    }
+
     // Outlives the engine, whose renderer points at it.
     engine::LocalizedTextRasterizer text(localization.get());
     engine::Engine engine(options.seed);
@@ -157,6 +193,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();
     if (options.headless || options.autoplay) engine.AddSystem<StartScreenTapper>();
+    if (!options.panel.empty()) engine.AddSystem<PanelOpener>(game::Features::Panel(PanelPath(options.panel)));
     if (options.autoplay) {
         game::Bot::Install(engine);
         if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;
@@ -170,7 +207,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
-    InstallDesktopServices(engine, dataDir);
+    InstallDesktopServices(engine, dataDir, !options.dataDir.empty());
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;
@@ -189,6 +226,20 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         return kBadData;
     }
 
+    int rc = kOk;
+    // A data file that breaks while playing (a scene's tables, a map) ends the run with its name.
+    try {
+        rc = Play(engine, options);
+    } catch (const engine::DataError& e) {
+        std::fprintf(stderr, "orchardine: %s\n", e.what());
+        if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", e.what());
+        rc = kBadData;
+    }
+    lastScene = engine.activeScene().name();
+    return rc;
+}
+
+int Play(engine::Engine& engine, const Options& options) {
     int rc = kOk;
     if (options.headless) {
         long frames = *FrameLimit(options);
@@ -213,7 +264,6 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
             rc = kNoWindow;
         }
     }
-    lastScene = engine.activeScene().name();
     return rc;
 }
 }  // namespace app

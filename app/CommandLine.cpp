@@ -1,17 +1,39 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <regex>
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/HeadlessRunner.h"
+#include "game/wiring/Features.h"
 
 namespace app {
 
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
+
+std::string TailOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+std::vector<std::string> PanelNames() {
+    std::vector<std::string> names;
+    for (const game::Feature& f : game::Features::All())
+        for (const game::PanelTemplate& p : f.panels) names.push_back(TailOf(p.path));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string PanelPath(const std::string& name) {
+    for (const game::Feature& f : game::Features::All())
+        for (const game::PanelTemplate& p : f.panels)
+            if (TailOf(p.path) == name) return p.path;
+    return "";
 }
 
 ParseResult ParseCommandLine(int argc, char** argv) {
@@ -55,6 +77,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                                 "With --autoplay: end the run once the bot has won stage N")
                      ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
+    cli.add_option("--panel", o.panel, "Open this panel once the gameplay scene has started (e.g. systemSetting)");
 
     try {
         cli.parse(argc, argv);
@@ -71,6 +94,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     }
     if (*stop && !o.autoplay) {
         std::fprintf(stderr, "--stop-after-stage needs --autoplay\n");
+        result.exitCode = 2;
+        return result;
+    }
+    if (!o.panel.empty() && PanelPath(o.panel).empty()) {
+        std::string known;
+        for (const std::string& n : PanelNames()) known += (known.empty() ? "" : ", ") + n;
+        std::fprintf(stderr, "--panel: no panel named \"%s\"; known panels: %s\n", o.panel.c_str(), known.c_str());
         result.exitCode = 2;
         return result;
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/templates/SceneTemplates.h"
 
@@ -25,6 +26,8 @@ struct Options {
     int stopAfterStage = -1;
     std::string artSheet;
     std::string scene;
+    // A panel to open once the gameplay scene has started: the last part of its template's path.
+    std::string panel;
     std::optional<game::TestSetup> testSetup;
 };
 
@@ -38,6 +41,11 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, char** argv);
+
+// The names --panel takes: the last part of every registered panel's path, sorted.
+std::vector<std::string> PanelNames();
+// The registered template path for a --panel name, or "" for a name no panel has.
+std::string PanelPath(const std::string& name);
 
 // Frames a run should last, or nullopt to run until the player quits.
 std::optional<long> FrameLimit(const Options& options);

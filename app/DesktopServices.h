@@ -1,9 +1,16 @@
 #pragma once
 
-// The services a desktop run of the game uses: adverts shown inside the game (keys from
-// assets/settings/adverts.json), analytics written to a JSON-lines file beside the save, URLs opened
-// without a shell, and the in-game rating prompt (assets/settings/rating.json). A missing or bad
-// settings file turns its service off with a warning.
+// The services a desktop run of the game uses: adverts shown inside the game as house cards (keys
+// from assets/settings/adverts.json, cards from assets/settings/house_adverts.json), analytics,
+// attribution (key from assets/settings/attribution.json) and the social SDK's activations written
+// as JSON lines, local notifications recorded in a JSON file and shown through the desktop's
+// notification service, URLs opened without a shell, and the in-game rating prompt
+// (assets/settings/rating.json). A missing or bad settings file turns its service off with a
+// warning that names the file and field, never a key.
+//
+// The recorded files go to the state folder ($XDG_STATE_HOME/orchardine/, by default
+// ~/.local/state/orchardine/), or beside the save when the run keeps everything in its data folder
+// (--data-dir, the benchmarks).
 
 #include <filesystem>
 
@@ -13,6 +20,7 @@ class Engine;
 
 namespace app {
 
-void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path& dataDir);
+void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path& dataDir,
+                            bool keepStateInDataDir = true);
 
 }  // namespace app

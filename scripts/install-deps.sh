@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev libthai-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev libcli11-dev libfontconfig-dev libthai-dev libnotify-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   sox xvfb xauth clang-format-14 desktop-file-utils appstream

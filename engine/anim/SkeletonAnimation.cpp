@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/SkeletonDataError.h"
 #include "engine/anim/SkeletonSystem.h"
@@ -32,12 +33,16 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
     if (!skin.empty()) skin_ = skin;
     resourcePath_.clear();
     figure_->Initialize(std::move(data), skin_);
+    poseDirty_ = false;
+    hasReach_ = false;
     ApplyLook();
 }
 
 void SkeletonAnimation::Reinitialize() {
     if (!IsValid()) return;
     figure_->Initialize(DataPtr(), skin_);
+    poseDirty_ = false;
+    hasReach_ = false;
     ApplyLook();
 }
 
@@ -88,20 +93,53 @@ void SkeletonAnimation::Advance(float dt) {
     Handle<SkeletonAnimation> self(this);
     figure->State().Update(std::max(0.0f, dt * timeScale));
     if (!self.Get()) return;
-    Pose();
+    poseDirty_ = true;
+    partsDirty_ = true;
 }
 
 void SkeletonAnimation::Pose() {
     figure_->Pose();
+    poseDirty_ = false;
+    partsDirty_ = true;
+}
+
+void SkeletonAnimation::EnsurePosed() const {
+    if (!poseDirty_) return;
+    figure_->Pose();
+    poseDirty_ = false;
     partsDirty_ = true;
 }
 
 const std::vector<SkeletonPart>& SkeletonAnimation::Parts() const {
+    EnsurePosed();
     if (partsDirty_) {
         parts_ = figure_->DrawItems();
         partsDirty_ = false;
+        for (const SkeletonPart& p : parts_)
+            for (Vec2 c : p.Corners()) {
+                // Mirrored, so a figure that turns round off screen stays inside.
+                float x = std::fabs(c.x);
+                if (!hasReach_) {
+                    reach_ = {-x, c.y, 2 * x, 0};
+                    hasReach_ = true;
+                    continue;
+                }
+                float minX = std::min(reach_.x, -x), maxX = std::max(reach_.xMax(), x);
+                float minY = std::min(reach_.y, c.y), maxY = std::max(reach_.yMax(), c.y);
+                reach_ = {minX, minY, maxX - minX, maxY - minY};
+            }
     }
     return parts_;
+}
+
+bool SkeletonAnimation::RoughBounds(Rect& out) const {
+    if (!hasReach_) return WorldBounds(out);
+    // Poses not seen yet may swing a little further than those seen.
+    float mx = reach_.w * 0.25f, my = reach_.h * 0.25f;
+    Rect r{reach_.x - mx, reach_.y - my, reach_.w + 2 * mx, reach_.h + 2 * my};
+    out =
+        PlacedBounds(transform().WorldMatrix(), {r.w, r.h}, {-r.x / std::max(r.w, 1e-6f), -r.y / std::max(r.h, 1e-6f)});
+    return true;
 }
 
 DrawItem SkeletonAnimation::ItemOf(const SkeletonPart& part, const Affine2& place) {

@@ -7,6 +7,10 @@
 //
 // Colour (alpha for fades), horizontal flip and the time scale belong to the component: they
 // survive re-initialising from other data, and so do the listeners on the animation state.
+//
+// Advancing moves the tracks' times and fires the callbacks; the skeleton is posed from those times
+// only when something looks at it (drawing, bounds, GetSkeleton), so a figure nobody draws (headless,
+// off screen) costs its clock alone. Culling uses the reach of the poses seen so far.
 
 #include <memory>
 #include <string>
@@ -51,10 +55,14 @@ class SkeletonAnimation : public Drawable {
     AnimationState& State() { return figure_->State(); }
     // The posed skeleton; reaching for it to change bones or slots redraws from it.
     Skeleton* GetSkeleton() {
+        EnsurePosed();
         partsDirty_ = true;
         return figure_->GetSkeleton();
     }
-    const Skeleton* GetSkeleton() const { return figure_->GetSkeleton(); }
+    const Skeleton* GetSkeleton() const {
+        EnsurePosed();
+        return figure_->GetSkeleton();
+    }
 
     // Null (and an error in the log) for a name the skeleton lacks.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
@@ -78,8 +86,8 @@ class SkeletonAnimation : public Drawable {
     void SetScaleX(float scaleX);
     float scaleX() const { return scaleX_; }
 
-    // Advances the tracks by dt * timeScale, fires the callbacks and poses the figure. The skeleton
-    // system calls it; tools and tests may call it directly.
+    // Advances the tracks by dt * timeScale and fires the callbacks; the figure is posed when next
+    // looked at. The skeleton system calls it; tools and tests may call it directly.
     void Advance(float dt);
     // Poses the figure at the tracks' current times without advancing them.
     void Pose();
@@ -90,12 +98,17 @@ class SkeletonAnimation : public Drawable {
     const std::vector<SkeletonPart>& Parts() const;
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
     bool WorldBounds(Rect& out) const override;
+    // The reach of every pose seen, mirrored and with a margin, placed by the transform: no posing.
+    bool RoughBounds(Rect& out) const override;
+    // Whether the figure has been posed since it last advanced.
+    bool posed() const { return !poseDirty_; }
 
     void OnCreate() override;
     void OnDestroy() override;
 
   private:
     void ApplyLook();
+    void EnsurePosed() const;
 
     // Shared so that a callback that destroys this component cannot pull the figure out from
     // under the update that is calling it.
@@ -106,6 +119,10 @@ class SkeletonAnimation : public Drawable {
     float scaleX_ = 1;
     mutable std::vector<SkeletonPart> parts_;
     mutable bool partsDirty_ = true;
+    mutable bool poseDirty_ = false;
+    // Skeleton-space box of every pose drawn so far.
+    mutable Rect reach_;
+    mutable bool hasReach_ = false;
 };
 
 }  // namespace engine

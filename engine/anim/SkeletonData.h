@@ -13,6 +13,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Math.h"
+#include "engine/render/ImageRef.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ struct SlotData {
 // An image placed on a bone. The pivot is the point of the image (fractions of its width and
 // height, from its top-left corner) that sits at (x, y) in the bone's space.
 struct AttachmentData {
-    std::string image;  // relative to the assets folder, "art/people/head.svg"
+    ImageRef image;  // relative to the assets folder, "art/people/head.svg"
     float x = 0, y = 0, rotation = 0;
     float width = 1, height = 1;  // world units
     Vec2 pivot{0.5f, 0.5f};

@@ -7,12 +7,13 @@
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Math.h"
+#include "engine/render/ImageRef.h"
 
 namespace engine {
 
 struct SkeletonPart {
-    std::string image;  // relative to the assets folder
-    Affine2 world;      // attachment space (world units, origin at the pivot, y up) to skeleton space
+    ImageRef image;  // relative to the assets folder
+    Affine2 world;   // attachment space (world units, origin at the pivot, y up) to skeleton space
     float width = 1, height = 1;
     Vec2 pivot{0.5f, 0.5f};  // fractions of the image from its top-left corner
     Color color;             // skeleton colour * slot colour * attachment tint

@@ -3,6 +3,7 @@
 // Base of every behaviour attached to a game object. A component overrides only the hooks it needs;
 // the engine calls them in the frame order written down in Engine::Tick.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -14,6 +15,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+struct ComponentClassLists;
 class GameObject;
 class Transform;
 
@@ -77,6 +79,9 @@ class Component : public Tracked {
     bool noUpdate_ = false;
     bool noLateUpdate_ = false;
     bool hearsVisibility_ = true;
+    // The engine's type lists this component's class is in, and its place in creation order.
+    ComponentClassLists* classLists_ = nullptr;
+    std::uint32_t serial_ = 0;
     // Places in the engine's component lists.
     size_t creationIndex_ = 0;
     size_t updateIndex_ = 0;

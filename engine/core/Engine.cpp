@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <unordered_set>
 
@@ -16,7 +17,7 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) : random_(seed) {
+Engine::Engine(std::uint64_t seed) : seed_(seed), random_(seed) {
     activeScene_ = std::make_unique<Scene>(*this, "");
     persistentScene_ = std::make_unique<Scene>(*this, "KeepAcrossLoads");
     gCurrent = this;
@@ -26,7 +27,9 @@ Engine::~Engine() {
     // Objects go first, while the schedulers and systems they talk to still exist.
     TearDown(*activeScene_);
     TearDown(*persistentScene_);
+    systemSlots_.clear();
     systems_.clear();
+    systemSlots_.clear();
     if (gCurrent == this) gCurrent = nullptr;
 }
 
@@ -98,6 +101,118 @@ void Engine::Tick(float dt) {
     inFrame_ = false;
 }
 
+size_t Engine::NextTypeSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+std::uint64_t Engine::OrderKey(const Component& c) const {
+    const GameObject& o = *c.owner_;
+    std::uint64_t persistent = &o.scene() == persistentScene_.get() ? 1 : 0;
+    return (persistent << 63) | ((o.order_ & 0x7fffffffu) << 32) | c.serial_;
+}
+
+ComponentClassLists& Engine::ClassOf(Component& c) const {
+    ComponentClassLists& cls = classes_[&typeid(c)];
+    if (cls.generation != listGeneration_) {
+        for (auto& list : typeLists_) {
+            if (!list) continue;
+            auto [known, fresh] = list->casts.try_emplace(&typeid(c));
+            if (!fresh) continue;
+            known->second = list->test(&c);
+            if (known->second.first) cls.lists.emplace_back(list.get(), known->second.second);
+        }
+        cls.generation = listGeneration_;
+    }
+    return cls;
+}
+
+std::unique_ptr<ComponentTypeList> Engine::NewTypeList(std::pair<bool, std::ptrdiff_t> (*test)(Component*)) const {
+    auto list = std::make_unique<ComponentTypeList>();
+    list->test = test;
+    ++listGeneration_;
+    // Whether a class casts to the type is asked once; most do not, and a failed dynamic_cast is
+    // slow.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        auto [known, fresh] = list->casts.try_emplace(&typeid(*c));
+        if (fresh) {
+            known->second = test(c);
+            if (known->second.first) c->classLists_->lists.emplace_back(list.get(), known->second.second);
+        }
+        if (known->second.first)
+            list->items.push_back({OrderKey(*c), c, reinterpret_cast<char*>(c) + known->second.second});
+    }
+    list->unsorted = true;
+    return list;
+}
+
+void Engine::RefreshTypeList(ComponentTypeList& list) const {
+    if (list.holes) {
+        std::erase_if(list.items, [](const ComponentTypeList::Item& i) { return !i.component; });
+        list.holes = 0;
+    }
+    if (list.unsorted) {
+        std::sort(list.items.begin(), list.items.end(), [](auto& a, auto& b) { return a.key < b.key; });
+        list.unsorted = false;
+    }
+    list.active.clear();
+    list.all.clear();
+    for (auto& item : list.items) {
+        const Component* c = item.component;
+        if (c->destroyQueued_ || c->owner_->destroyQueued_) continue;
+        list.all.push_back(item.cast);
+        if (c->owner_->activeInHierarchy_) list.active.push_back(item.cast);
+    }
+    list.dirty = false;
+}
+
+void Engine::AddToLists(Component& c) {
+    ComponentClassLists& cls = ClassOf(c);
+    c.classLists_ = &cls;
+    if (cls.lists.empty()) return;
+    const std::uint64_t key = OrderKey(c);
+    for (auto& [list, offset] : cls.lists) {
+        if (!list->items.empty() && key < list->items.back().key) list->unsorted = true;
+        list->items.push_back({key, &c, reinterpret_cast<char*>(&c) + offset});
+        list->dirty = true;
+    }
+}
+
+void Engine::RemoveFromLists(Component& c) {
+    if (!c.classLists_) return;
+    const std::uint64_t key = OrderKey(c);
+    for (auto& [list, offset] : c.classLists_->lists) {
+        auto& items = list->items;
+        auto it = items.end();
+        if (!list->unsorted) {
+            it = std::lower_bound(items.begin(), items.end(), key, [](auto& i, std::uint64_t k) { return i.key < k; });
+            if (it != items.end() && it->component != &c) it = items.end();
+        }
+        // Out of order, or a key that moved: the place is looked for from the newest end.
+        if (it == items.end())
+            for (auto r = items.rbegin(); r != items.rend(); ++r)
+                if (r->component == &c) {
+                    it = std::prev(r.base());
+                    break;
+                }
+        if (it == items.end()) continue;
+        it->component = nullptr;
+        ++list->holes;
+        list->dirty = true;
+    }
+}
+
+void Engine::TouchLists(Component& c) {
+    if (!c.classLists_) return;
+    for (auto& entry : c.classLists_->lists) entry.first->dirty = true;
+}
+
+void Engine::TouchLists(GameObject& o) {
+    for (auto& c : o.components_) TouchLists(*c);
+}
+
 void Engine::RunPhase(const ComponentList& list, void (Component::*hook)()) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
@@ -137,6 +252,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     scene.objects_.push_back(std::make_unique<GameObject>(scene, name));
     StructureChanged();
     GameObject* o = scene.objects_.back().get();
+    o->order_ = ++nextObjectOrder_;
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -167,7 +283,9 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 }
 
 void Engine::Register(Component& c) {
+    c.serial_ = nextComponentSerial_++;
     components_.Add(c);
+    AddToLists(c);
     // Most components have no per-frame hook; the frame's loops never visit those.
     if (!c.noUpdate_) updaters_.Add(c);
     if (!c.noLateUpdate_) lateUpdaters_.Add(c);
@@ -176,6 +294,7 @@ void Engine::Register(Component& c) {
 
 void Engine::Unregister(Component& c) {
     if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c) {
+        RemoveFromLists(c);
         components_.Remove(c);
         if (!c.noUpdate_) updaters_.Remove(c);
         if (!c.noLateUpdate_) lateUpdaters_.Remove(c);
@@ -226,6 +345,7 @@ void Engine::Destroy(GameObject* object, float delay) {
         return;
     }
     object->destroyQueued_ = true;
+    TouchLists(*object);
     StructureChanged();
     destroyQueue_.emplace_back(object);
 }
@@ -233,6 +353,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     component->destroyQueued_ = true;
+    TouchLists(*component);
     StructureChanged();
     componentDestroyQueue_.emplace_back(component);
 }
@@ -281,7 +402,10 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyNow(GameObject* object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) o->destroyQueued_ = true;
+    for (GameObject* o : subtree) {
+        o->destroyQueued_ = true;
+        TouchLists(*o);
+    }
     StructureChanged();
     if (object->activeInHierarchy_) object->SetActiveInHierarchy(false);
     // Children first, so a parent's OnDestroy still finds itself whole.
@@ -335,7 +459,17 @@ void Engine::KeepAcrossLoads(GameObject* object) {
     auto& src = from.objects_;
     auto mid = std::stable_partition(src.begin(), src.end(), [&](auto& o) { return !moving.count(o.get()); });
     for (auto it = mid; it != src.end(); ++it) {
-        (*it)->scene_ = persistentScene_.get();
+        GameObject& o = **it;
+        // Out of the type lists under the old key, back in under the new one at the persistent
+        // scene's end.
+        for (auto& c : o.components_) RemoveFromLists(*c);
+        o.scene_ = persistentScene_.get();
+        o.order_ = ++nextObjectOrder_;
+        for (auto& c : o.components_)
+            for (auto& [list, offset] : c->classLists_->lists) {
+                list->items.push_back({OrderKey(*c), c.get(), reinterpret_cast<char*>(c.get()) + offset});
+                list->unsorted = list->dirty = true;
+            }
         persistentScene_->objects_.push_back(std::move(*it));
     }
     src.erase(mid, src.end());
@@ -352,6 +486,7 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 
 void Engine::SendApplicationPause(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationPause(*this, paused);
 }
 
 void Engine::SendApplicationFocus(bool focused) {

@@ -32,6 +32,36 @@ struct Screen {
     int height = 960;
     // Seconds of no input before the display may sleep; negative: never.
     int sleepTimeout = -1;
+    // Pixels along the bottom edge kept by a strip of the platform's (an advert banner): the world
+    // view and the canvases lay out above it. Whoever shows the strip keeps it up to date.
+    int bottomInset = 0;
+    int SafeHeight() const { return bottomInset <= 0 ? height : bottomInset >= height ? 0 : height - bottomInset; }
+};
+
+// The live components of one queried type, kept up to date as components come and go, in scene
+// and creation order: items are tagged with an order key (the scene, the object's place in it,
+// the component's creation) and sorted by it only when one came in out of order. The answers
+// (active objects only, or all) are rebuilt from the items only after one of them changed.
+struct ComponentTypeList {
+    struct Item {
+        std::uint64_t key = 0;
+        Component* component = nullptr;  // nullptr once it left
+        void* cast = nullptr;            // the component as T*
+    };
+    std::vector<Item> items;
+    size_t holes = 0;
+    bool unsorted = false;
+    bool dirty = true;
+    std::vector<void*> active, all;
+    // By a component's own class: whether it casts to the type, and the pointer offset if so.
+    std::unordered_map<const std::type_info*, std::pair<bool, std::ptrdiff_t>> casts;
+    std::pair<bool, std::ptrdiff_t> (*test)(Component*) = nullptr;
+};
+// The queried types a component class belongs to, with the offset of the cast to each.
+struct ComponentClassLists {
+    std::vector<std::pair<ComponentTypeList*, std::ptrdiff_t>> lists;
+    // The number of type lists made when this class was last matched against all of them.
+    size_t generation = 0;
 };
 
 class Engine {
@@ -49,6 +79,8 @@ class Engine {
     const Time& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
+    // The seed the run started from, for parts that draw from a stream of their own.
+    std::uint64_t seed() const { return seed_; }
     Screen& screen() { return screen_; }
 
     // Scenes. A scene is built by its registered function inside a build scope.
@@ -137,13 +169,20 @@ class Engine {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
         systems_.push_back(std::move(s));
+        systemSlots_.clear();
         return raw;
     }
+    // The first system of the type; the answer is kept until a system is added.
     template <class T>
     T* GetSystem() const {
+        const size_t slot = TypeSlot<T>();
+        if (slot < systemSlots_.size() && systemSlots_[slot].second) return static_cast<T*>(systemSlots_[slot].first);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+        systemSlots_[slot] = {found, true};
+        return found;
     }
 
     // Services the platform provides (store, clock, adverts, ...), one per type.
@@ -163,28 +202,36 @@ class Engine {
     friend class GameObject;
     friend class Component;
 
-    // The components of a type (as T*), kept until the scene's structure changes.
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    template <class T>
+    static std::pair<bool, std::ptrdiff_t> CastTest(Component* c) {
+        T* t = dynamic_cast<T*>(c);
+        if (!t) return {false, 0};
+        return {true, reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c)};
+    }
     template <class T>
     const std::vector<void*>& Query(bool includeInactive) const {
-        auto& entry = findCache_[{&typeid(T), includeInactive}];
-        if (entry.version != structureVersion_ || !entry.valid) {
-            entry.items.clear();
-            for (const Scene* s : {activeScene_.get(), persistentScene_.get()})
-                for (auto& o : s->objects())
-                    if (!o->IsDestroyQueued() && (includeInactive || o->activeInHierarchy()))
-                        for (auto& c : o->components()) {
-                            if (c->destroyQueued_) continue;
-                            // Whether a class casts to T is asked once; most do not, and a failed
-                            // dynamic_cast is slow.
-                            auto [known, fresh] = entry.casts.try_emplace(&typeid(*c), false);
-                            if (fresh) known->second = dynamic_cast<T*>(c.get()) != nullptr;
-                            if (known->second) entry.items.push_back(dynamic_cast<T*>(c.get()));
-                        }
-            entry.version = structureVersion_;
-            entry.valid = true;
-        }
-        return entry.items;
+        const size_t slot = TypeSlot<T>();
+        if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
+        auto& list = typeLists_[slot];
+        if (!list) list = NewTypeList(&CastTest<T>);
+        if (list->dirty) RefreshTypeList(*list);
+        return includeInactive ? list->all : list->active;
     }
+    std::unique_ptr<ComponentTypeList> NewTypeList(std::pair<bool, std::ptrdiff_t> (*test)(Component*)) const;
+    void RefreshTypeList(ComponentTypeList& list) const;
+    ComponentClassLists& ClassOf(Component& c) const;
+    std::uint64_t OrderKey(const Component& c) const;
+    void AddToLists(Component& c);
+    void RemoveFromLists(Component& c);
+    // A component's membership of an answer may have changed (activity, queued destruction).
+    static void TouchLists(Component& c);
+    void TouchLists(GameObject& o);
 
     GameObject* Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place);
     void Register(Component& c);
@@ -201,6 +248,7 @@ class Engine {
     void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
+    std::uint64_t seed_;
     Random random_;
     Screen screen_;
     std::unique_ptr<Scene> activeScene_;
@@ -211,16 +259,17 @@ class Engine {
     TimerScheduler timers_;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // GetSystem's answers by type slot, as T* and whether known.
+    mutable std::vector<std::pair<void*, bool>> systemSlots_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
-    struct FindEntry {
-        std::vector<void*> items;                               // T* of the query's type
-        std::unordered_map<const std::type_info*, bool> casts;  // by a component's own class
-        unsigned long version = 0;
-        bool valid = false;
-    };
-    // Keyed by the type's address, not its name: a name compares with strcmp, and this is asked
-    // many times a frame. A type seen under two addresses only gets two entries.
-    mutable std::map<std::pair<const std::type_info*, bool>, FindEntry> findCache_;
+    // By type slot; made on a type's first query, then kept up to date.
+    mutable std::vector<std::unique_ptr<ComponentTypeList>> typeLists_;
+    // Node-based, so a component may keep a pointer to its class's entry.
+    mutable std::unordered_map<const std::type_info*, ComponentClassLists> classes_;
+    std::uint64_t nextObjectOrder_ = 0;
+    std::uint32_t nextComponentSerial_ = 0;
+    // Type lists made so far; a class matched against fewer is matched against the rest.
+    mutable size_t listGeneration_ = 0;
     unsigned long structureVersion_ = 0;
 
     // Every live component in creation order, and those whose class has an Update or a LateUpdate.

@@ -18,6 +18,8 @@ class EngineSystem {
     virtual void Render(Engine&) {}
     // Before a scene's objects are torn down.
     virtual void SceneUnloading(Engine&, Scene&) {}
+    // The app went to the background (paused) or came back, after its components were told.
+    virtual void ApplicationPause(Engine&, bool /*paused*/) {}
 };
 
 }  // namespace engine

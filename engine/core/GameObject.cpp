@@ -15,11 +15,15 @@ GameObject::~GameObject() = default;
 
 Engine& GameObject::engine() const { return scene_->engine(); }
 
-void GameObject::SetLayer(int layer) { layer_ = layer; }
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    transform_.NotifyListeners();
+}
 
 void GameObject::SetLayer(const std::string& layerName) {
     int l = Layers::NameToLayer(layerName);
-    if (l >= 0) layer_ = l;
+    if (l >= 0) SetLayer(l);
 }
 
 void GameObject::SetActive(bool active) {
@@ -39,6 +43,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
     Engine& e = engine();
+    e.TouchLists(*this);
     e.StructureChanged();
     // Index loop: a hook may add components to this object.
     for (size_t i = 0; i < components_.size(); ++i) {

@@ -3,6 +3,7 @@
 // An object in a scene: a name, a tag, a physics layer, an active flag, a transform and an ordered
 // list of components that it owns.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,8 @@ class GameObject : public Tracked {
     bool destroyQueued_ = false;
     bool dead_ = false;  // torn down, freed by the next sweep
     int visibilityListeners_ = 0;
+    // Place in its scene's object list, for ordering queries.
+    std::uint64_t order_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

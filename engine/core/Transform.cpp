@@ -46,10 +46,28 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
     return p;
 }
 
+float Transform::worldZ() const {
+    float z = 0;
+    for (const Transform* t = this; t; t = t->parent_) z = z * t->localScale_.z + t->localPosition_.z;
+    return z;
+}
+
 void Transform::MarkWorldDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
+    NotifyListeners();
     for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::AddListener(TransformListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+}
+
+void Transform::RemoveListener(TransformListener* listener) { std::erase(listeners_, listener); }
+
+void Transform::NotifyListeners() {
+    // A listener may leave while it is told.
+    for (size_t i = 0; i < listeners_.size(); ++i) listeners_[i]->TransformChanged();
 }
 
 const Affine2& Transform::WorldMatrix() const {

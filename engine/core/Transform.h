@@ -8,6 +8,7 @@
 #include "engine/core/Affine2.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ class Transform : public Tracked {
     Vec3 lossyScale() const;
 
     Vec3 TransformPoint(Vec3 local) const;
+    // position().z without the turns: z adds up through the parents.
+    float worldZ() const;
     // The local-to-world map in the xy plane, through all the parents. Kept until this transform or
     // a parent changes, so drawing every frame costs a lookup for whatever stood still.
     const Affine2& WorldMatrix() const;
@@ -60,6 +63,11 @@ class Transform : public Tracked {
     // Counts every change of the local values.
     unsigned long version() const { return version_; }
 
+    // Listeners are not owned and must leave before they go.
+    void AddListener(TransformListener* listener);
+    void RemoveListener(TransformListener* listener);
+    void NotifyListeners();
+
   private:
     friend class GameObject;
     friend class Engine;
@@ -72,6 +80,7 @@ class Transform : public Tracked {
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};

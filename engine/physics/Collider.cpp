@@ -41,6 +41,7 @@ void Collider::OnDestroy() { Detach(); }
 
 b2Body* Collider::body() const {
     if (ownBody_) return ownBody_;
+    if (shared_) return world_ ? &world_->SharedBody() : nullptr;
     return rigidBody_ ? rigidBody_->body_ : nullptr;
 }
 
@@ -59,7 +60,9 @@ void Collider::Attach() {
     pushedScale_ = WorldScale(t);
     pushedLayer_ = gameObject().layer();
     synced_ = false;
-    if (!rigidBody_) {
+    shared_ = !rigidBody_ && !everMoved_;
+    attachedAtStep_ = world_->steps_;
+    if (!rigidBody_ && !shared_) {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position.Set(pushedPosition_.x, pushedPosition_.y);
@@ -69,21 +72,33 @@ void Collider::Attach() {
     CreateFixtures();
     world_->Add(*this);
     attached_ = true;
+    transform().AddListener(this);
+    TransformChanged();
+}
+
+void Collider::TransformChanged() {
+    if (queued_ || !attached_ || !world_) return;
+    queued_ = true;
+    world_->moved_.push_back(this);
 }
 
 void Collider::Detach() {
     if (!attached_) return;
+    transform().RemoveListener(this);
     if (world_) {
+        if (queued_) std::erase(world_->moved_, this);
         if (ownBody_)
             world_->world().DestroyBody(ownBody_);  // takes its fixtures along
         else
             DestroyFixtures();
+        shared_ = false;
         world_->Remove(*this);
     }
     ownBody_ = nullptr;
     rigidBody_ = nullptr;
     fixtures_.clear();
     attached_ = false;
+    queued_ = false;
     ++generation_;
 }
 
@@ -92,6 +107,19 @@ void Collider::CreateFixtures() {
     if (!b) return;
     std::vector<Shape> shapes;
     BuildShapes(pushedScale_, shapes);
+    if (shared_) {
+        // The shared body sits at the origin: the shapes go where the object stands.
+        b2Transform xf(b2Vec2(pushedPosition_.x, pushedPosition_.y), b2Rot(pushedRotation_ * kDegToRad));
+        for (auto& shape : shapes) {
+            if (auto* circle = std::get_if<b2CircleShape>(&shape)) {
+                circle->m_p = b2Mul(xf, circle->m_p);
+            } else if (auto* polygon = std::get_if<b2PolygonShape>(&shape)) {
+                b2Vec2 v[b2_maxPolygonVertices];
+                for (int i = 0; i < polygon->m_count; ++i) v[i] = b2Mul(xf, polygon->m_vertices[i]);
+                polygon->Set(v, polygon->m_count);
+            }
+        }
+    }
     for (auto& shape : shapes) {
         b2FixtureDef fd;
         fd.shape = std::visit([](auto& s) -> const b2Shape* { return &s; }, shape);
@@ -142,9 +170,33 @@ void Collider::Sync() {
             f->SetFilterData(filter);
         }
     }
-    if (!ownBody_ || !moved) return;  // a rigid body follows its transform itself
+    if (rigidBody_ || !moved) return;  // a rigid body follows its transform itself
     Vec2 p = t.position().xy();
     float r = t.rotation();
+    if (shared_) {
+        if (p == pushedPosition_ && r == pushedRotation_) return;
+        if (world_->steps_ == attachedAtStep_) {
+            // Set in place after it was made (a template's child placed by its builder).
+            pushedPosition_ = p;
+            pushedRotation_ = r;
+            Rebuild();
+            return;
+        }
+        // It moves after all: onto a body of its own, with no second enter for what it touches.
+        world_->KeepTouching(*this);
+        DestroyFixtures();
+        shared_ = false;
+        everMoved_ = true;
+        pushedPosition_ = p;
+        pushedRotation_ = r;
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(p.x, p.y);
+        def.angle = r * kDegToRad;
+        ownBody_ = world_->world().CreateBody(&def);
+        CreateFixtures();
+        return;
+    }
     if (p != pushedPosition_ || r != pushedRotation_) {
         pushedPosition_ = p;
         pushedRotation_ = r;

@@ -1,9 +1,11 @@
 #pragma once
 
 // Base of the 2D colliders. A collider is a set of Box2D fixtures on the rigid body of its own
-// object if there is one, else on a static body of its own that follows the object's world
-// transform. A trigger is a sensor: it reports trigger-enter and never pushes anything; a solid
-// collider stops dynamic bodies. The collision category is the object's layer (bit 1 << layer).
+// object if there is one. Without one, a collider that has not moved since it came into the world
+// has its fixtures, placed where it stands, on the world's one shared static body (Box2D walks every
+// body each step, so a field of still crops costs nothing); once it moves it gets a static body of
+// its own that follows the object's world transform. A trigger is a sensor: it reports trigger-enter and never pushes
+// anything; a solid collider stops dynamic bodies. The collision category is the object's layer (bit 1 << layer).
 //
 // Box2D only reports a contact when one side is a dynamic body, so two static triggers never meet:
 // the player carries the rigid body that makes its contacts with areas and pick-ups.
@@ -18,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 #include "engine/physics/Bounds.h"
 
 namespace engine {
@@ -25,7 +28,7 @@ namespace engine {
 class PhysicsWorld;
 class RigidBody;
 
-class Collider : public Component {
+class Collider : public Component, public TransformListener {
   public:
     using Shape = std::variant<b2CircleShape, b2PolygonShape>;
 
@@ -50,6 +53,8 @@ class Collider : public Component {
     void OnEnable() final;
     void OnDisable() final;
     void OnDestroy() final;
+    // Queues the collider for the next sync: only moved colliders are looked at.
+    void TransformChanged() final;
 
   protected:
     // The shapes in the body's frame for an object of world scale `scale`, offset included.
@@ -72,6 +77,10 @@ class Collider : public Component {
 
     PhysicsWorld* world_ = nullptr;
     b2Body* ownBody_ = nullptr;  // static body when there is no rigid body
+    bool shared_ = false;        // on the world's shared static body
+    bool everMoved_ = false;
+    // The world's step count when it came in: placed again before any step, it is still still.
+    unsigned long attachedAtStep_ = 0;
     RigidBody* rigidBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     bool attached_ = false;
@@ -87,6 +96,8 @@ class Collider : public Component {
     // The transform's world stamp at the last sync.
     unsigned long syncedStamp_ = 0;
     bool synced_ = false;
+    // In the world's list of colliders to sync.
+    bool queued_ = false;
 
     bool isTrigger_ = false;
     Vec2 offset_{};

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -71,6 +72,9 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys its objects first; anything left forgets the world it is leaving.
     for (Collider* c : colliders_) {
+        c->transform().RemoveListener(c);
+        c->queued_ = false;
+        c->shared_ = false;
         c->world_ = nullptr;
         c->ownBody_ = nullptr;
         c->rigidBody_ = nullptr;
@@ -82,6 +86,15 @@ PhysicsWorld::~PhysicsWorld() {
         b->body_ = nullptr;
     }
     world_->SetContactListener(nullptr);
+}
+
+b2Body& PhysicsWorld::SharedBody() {
+    if (!shared_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        shared_ = world_->CreateBody(&def);
+    }
+    return *shared_;
 }
 
 PhysicsWorld& PhysicsWorld::Of(Engine& engine) {
@@ -102,6 +115,7 @@ void PhysicsWorld::Step(float dt) {
     n = std::clamp(n, 1, kMaxSubSteps);
     float h = dt / static_cast<float>(n);
     for (int i = 0; i < n; ++i) world_->Step(h, 8, 3);
+    ++steps_;
     contacts_->suppressed.clear();
 
     for (RigidBody* b : bodies_) b->PullTransform();
@@ -109,7 +123,11 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncColliders() {
-    for (Collider* c : colliders_) c->Sync();
+    // A sync computes the world placement again, so a collider moved later is queued afresh.
+    std::swap(syncing_, moved_);
+    for (Collider* c : syncing_) c->queued_ = false;
+    for (Collider* c : syncing_) c->Sync();
+    syncing_.clear();
 }
 
 void PhysicsWorld::DeliverContacts() {

@@ -60,6 +60,8 @@ class PhysicsWorld : public EngineSystem {
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers);
 
     b2World& world() { return *world_; }
+    // The static body at the origin that still colliders share.
+    b2Body& SharedBody();
     size_t colliderCount() const { return colliders_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
 
@@ -78,8 +80,13 @@ class PhysicsWorld : public EngineSystem {
     void DeliverContacts();
 
     std::unique_ptr<b2World> world_;
+    b2Body* shared_ = nullptr;
+    unsigned long steps_ = 0;
     std::unique_ptr<ContactQueue> contacts_;
     std::vector<Collider*> colliders_;
+    // Colliders whose transform or layer changed since their last sync.
+    std::vector<Collider*> moved_;
+    std::vector<Collider*> syncing_;
     std::vector<RigidBody*> bodies_;
 };
 

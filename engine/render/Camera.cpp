@@ -29,19 +29,20 @@ Rect Camera::ViewRect(int w, int h) const {
     return {c.x - halfW, c.y - halfH, 2 * halfW, 2 * halfH};
 }
 
+// The view ends above the screen's bottom inset; screen y still counts from the top edge.
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     auto& s = engine().screen();
-    return WorldToScreen(world, s.width, s.height);
+    return WorldToScreen(world, s.width, s.SafeHeight());
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     auto& s = engine().screen();
-    return ScreenToWorld(screen, s.width, s.height);
+    return ScreenToWorld(screen, s.width, s.SafeHeight());
 }
 
 Rect Camera::ViewRect() const {
     auto& s = engine().screen();
-    return ViewRect(s.width, s.height);
+    return ViewRect(s.width, s.SafeHeight());
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class Camera : public Component {
     // The first active camera, or nullptr.
     static Camera* Main(Engine& engine);
 
-    // Screen size defaults to the engine's screen.
+    // Screen size defaults to the engine's screen above its bottom inset.
     Vec2 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec3 world, int screenWidth, int screenHeight) const;

@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/render/SortingLayers.h"
+
 namespace engine {
+
+int Drawable::SortingLayerOrder() const {
+    if (!layerResolved_ || sortingLayer != resolvedLayer_) {
+        resolvedLayer_ = sortingLayer;
+        layerOrder_ = SortingLayers::Order(sortingLayer);
+        layerResolved_ = true;
+    }
+    return layerOrder_;
+}
 
 Rect ItemBounds(const DrawItem& item) { return PlacedBounds(item.matrix, item.size, item.pivot); }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/ImageRef.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ struct Rect {
 // One textured quad in the world: the image spans size (world units) around pivot (fractions of
 // the size, from the bottom-left) and matrix places that local rectangle in the world.
 struct DrawItem {
-    std::string image;  // empty: a plain rectangle of the tint colour
+    ImageRef image;  // empty: a plain rectangle of the tint colour
     Affine2 matrix;
     Vec2 size{1, 1};
     Vec2 pivot{0.5f, 0.5f};
@@ -51,9 +52,28 @@ class Drawable : public Component {
     virtual void CollectDrawItems(std::vector<DrawItem>& out) const = 0;
     // World-space bounds; false when there is nothing to draw.
     virtual bool WorldBounds(Rect& out) const = 0;
+    // A box that holds the bounds, for culling, cheaper to have than the bounds themselves; false
+    // when there is nothing to draw.
+    virtual bool RoughBounds(Rect& out) const { return WorldBounds(out); }
+
+    // The draw position of sortingLayer, looked up again only when the name changes.
+    int SortingLayerOrder() const;
 
   private:
     friend class RenderSystem;
+    mutable std::string resolvedLayer_;
+    mutable int layerOrder_ = 0;
+    mutable bool layerResolved_ = false;
+    // The pixel size the single image of this drawable is rasterised at, and a new size it has been
+    // drawn at for `pendingFrames` frames running (see RenderSystem).
+    int rasterW_ = 0, rasterH_ = 0;
+    int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = 0;
+    // Bookkeeping of the render system's sorted list: the system listing it, its last rebuild that
+    // saw the drawable, the one that took it in, and its place in the query.
+    const void* listedBy_ = nullptr;
+    size_t listedSeq_ = 0;
+    unsigned long listedPass_ = 0;
+    unsigned long freshPass_ = 0;
     // Inside the camera's view as the last visibility pass reported it.
     bool visible_ = false;
     // The render system's last visibility pass that saw this drawable enabled, and in view.

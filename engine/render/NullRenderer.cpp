@@ -31,7 +31,7 @@ void NullRenderer::BeginFrame(Color clear) {
 }
 
 void NullRenderer::DrawImage(const ImageDraw& draw) {
-    DrawRecord r = Box(DrawRecord::Kind::Image, draw.image, draw.corners, 4, draw.color);
+    DrawRecord r = Box(DrawRecord::Kind::Image, draw.image.str(), draw.corners, 4, draw.color);
     std::copy(draw.corners, draw.corners + 4, r.corners);
     records_.push_back(r);
 }
@@ -39,7 +39,7 @@ void NullRenderer::DrawImage(const ImageDraw& draw) {
 void NullRenderer::DrawMesh(const MeshDraw& draw) {
     std::vector<Vec2> points;
     for (auto& v : draw.vertices) points.push_back(v.position);
-    records_.push_back(Box(DrawRecord::Kind::Mesh, draw.image, points.data(), points.size(), draw.color));
+    records_.push_back(Box(DrawRecord::Kind::Mesh, draw.image.str(), points.data(), points.size(), draw.color));
 }
 
 void NullRenderer::DrawSurface(const SurfaceDraw& draw) {

@@ -37,7 +37,10 @@ class NullRenderer : public Renderer {
     void DrawImage(const ImageDraw& draw) override;
     void DrawMesh(const MeshDraw& draw) override;
     void DrawSurface(const SurfaceDraw& draw) override;
-    void EndFrame() override { ++frames_; }
+    void EndFrame() override {
+        ++frames_;
+        lastFrameDrawCalls_ = static_cast<int>(records_.size());
+    }
 
     const std::vector<DrawRecord>& records() const { return records_; }
     Color clearColor() const { return clear_; }

@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,21 @@
 #include "engine/ui/TtfTextRasterizer.h"
 
 namespace engine {
+namespace {
+// Passes are numbered across render systems, so marks left by another one never match.
+unsigned long gWorldPass = 0;
+
+bool DrawsBefore(const int la, int oa, float da, size_t sa, int lb, int ob, float db, size_t sb) {
+    if (la != lb) return la < lb;
+    if (oa != ob) return oa < ob;
+    // The camera looks along +z: a smaller z is nearer and drawn later.
+    if (da != db) return da > db;
+    return sa < sb;
+}
+
+// Past this many moved entries a full sort beats sorting them in one by one.
+constexpr size_t kInsertionLimit = 32;
+}  // namespace
 
 RenderSystem::RenderSystem() : RenderSystem(std::make_unique<NullRenderer>()) {}
 
@@ -55,15 +72,12 @@ std::vector<RenderSystem::SortedItem> RenderSystem::CollectWorld(Engine& engine,
         if (!d->WorldBounds(bounds) || !bounds.Overlaps(view)) continue;
         scratch.clear();
         d->CollectDrawItems(scratch);
-        int layer = SortingLayers::Order(d->sortingLayer);
-        float depth = d->transform().position().z;
+        int layer = d->SortingLayerOrder();
+        float depth = d->transform().worldZ();
         for (auto& item : scratch) items.push_back({std::move(item), layer, d->sortingOrder, depth, sequence++});
     }
-    // The camera looks along +z: a smaller z is nearer and drawn later.
-    std::stable_sort(items.begin(), items.end(), [](const SortedItem& a, const SortedItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.depth > b.depth;
+    std::sort(items.begin(), items.end(), [](const SortedItem& a, const SortedItem& b) {
+        return DrawsBefore(a.layer, a.order, a.depth, a.sequence, b.layer, b.order, b.depth, b.sequence);
     });
     return items;
 }
@@ -112,24 +126,137 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
     changed_ = std::move(changed);
 }
 
+void RenderSystem::RefreshWorld(Engine& engine) {
+    size_t moved = 0;
+    if (!worldBuilt_ || engine.structureVersion() != worldVersion_) {
+        const unsigned long pass = ++gWorldPass;
+        size_t sequence = 0;
+        fresh_.clear();
+        engine.ForEach<Drawable>([&](Drawable* d) {
+            d->listedPass_ = pass;
+            d->listedSeq_ = sequence++;
+            if (d->listedBy_ != this) {
+                d->listedBy_ = this;
+                d->freshPass_ = pass;
+                fresh_.push_back(d);
+            }
+        });
+        // Those still there keep their order; a place in the query only shifts with those around it.
+        size_t kept = 0;
+        for (auto& e : world_) {
+            Drawable* d = e.handle.Get();
+            if (!d || d->listedBy_ != this) continue;
+            if (d->listedPass_ != pass) {
+                d->listedBy_ = nullptr;
+                continue;
+            }
+            if (d->freshPass_ == pass) continue;
+            e.sequence = d->listedSeq_;
+            if (kept != static_cast<size_t>(&e - world_.data())) world_[kept] = std::move(e);
+            ++kept;
+        }
+        world_.erase(world_.begin() + static_cast<long>(kept), world_.end());
+        for (Drawable* d : fresh_) {
+            WorldEntry& e = world_.emplace_back();
+            e.handle = d;
+            e.drawable = d;
+            e.layer = d->SortingLayerOrder();
+            e.order = d->sortingOrder;
+            e.depth = d->transform().worldZ();
+            e.sequence = d->listedSeq_;
+        }
+        moved = fresh_.size();
+        worldVersion_ = engine.structureVersion();
+        worldBuilt_ = true;
+    }
+    for (auto& e : world_) {
+        const Drawable* d = e.drawable;
+        int layer = d->SortingLayerOrder();
+        float depth = d->transform().worldZ();
+        if (layer != e.layer || d->sortingOrder != e.order || depth != e.depth) {
+            e.layer = layer;
+            e.order = d->sortingOrder;
+            e.depth = depth;
+            ++moved;
+        }
+    }
+    if (moved == 0) return;
+    auto before = [](const WorldEntry& a, const WorldEntry& b) {
+        return DrawsBefore(a.layer, a.order, a.depth, a.sequence, b.layer, b.order, b.depth, b.sequence);
+    };
+    if (moved > kInsertionLimit) {
+        std::sort(world_.begin(), world_.end(), before);
+        return;
+    }
+    // Nearly in order: each entry out of place moves back to where it belongs.
+    for (size_t i = 1; i < world_.size(); ++i) {
+        if (!before(world_[i], world_[i - 1])) continue;
+        WorldEntry e = std::move(world_[i]);
+        size_t j = i;
+        for (; j > 0 && before(e, world_[j - 1]); --j) world_[j] = std::move(world_[j - 1]);
+        world_[j] = std::move(e);
+    }
+}
+
+void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
+    Renderer& r = *renderer_;
+    const Rect view = camera.ViewRect(w, h);
+    const Affine2 toScreen = camera.WorldToScreenMatrix(w, h);
+    stats_ = {world_.size(), 0, 0};
+    for (auto& e : world_) {
+        Drawable& d = *e.drawable;
+        if (!d.enabled()) continue;
+        Rect bounds;
+        if (!d.RoughBounds(bounds) || !bounds.Overlaps(view)) continue;
+        if (!d.WorldBounds(bounds) || !bounds.Overlaps(view)) continue;
+        items_.clear();
+        d.CollectDrawItems(items_);
+        ++stats_.drawn;
+        stats_.items += items_.size();
+        const bool single = items_.size() == 1;
+        for (const DrawItem& item : items_) {
+            ImageDraw draw;
+            draw.image = item.image;
+            draw.color = item.tint;
+            ItemCorners(item, toScreen, draw.corners);
+            if (single && item.image.IsSvg()) {
+                int pw = static_cast<int>(std::lround((draw.corners[1] - draw.corners[0]).Length()));
+                int ph = static_cast<int>(std::lround((draw.corners[3] - draw.corners[0]).Length()));
+                if (pw > 0 && ph > 0) {
+                    if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
+                        if (d.rasterW_ == 0) {
+                            d.rasterW_ = pw, d.rasterH_ = ph;
+                        } else if (pw == d.pendingW_ && ph == d.pendingH_) {
+                            if (++d.pendingFrames_ >= kSettleFrames) d.rasterW_ = pw, d.rasterH_ = ph;
+                        } else {
+                            d.pendingW_ = pw, d.pendingH_ = ph, d.pendingFrames_ = 1;
+                        }
+                    } else {
+                        d.pendingFrames_ = 0;
+                    }
+                    draw.rasterWidth = d.rasterW_;
+                    draw.rasterHeight = d.rasterH_;
+                }
+            }
+            r.DrawImage(draw);
+        }
+    }
+}
+
 void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
-    int w = engine.screen().width, h = engine.screen().height;
+    // The world is seen above the bottom inset; the canvases place themselves.
+    int w = engine.screen().width, h = engine.screen().SafeHeight();
     Camera* camera = Camera::Main(engine);
     if (sendVisibility) UpdateVisibility(engine, camera, w, h);
     Renderer& r = *renderer_;
     if (!r.wantsDraws()) return;
     r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     if (camera) {
-        Affine2 toScreen = camera->WorldToScreenMatrix(w, h);
-        for (auto& s : CollectWorld(engine, *camera, w, h)) {
-            ImageDraw d;
-            d.image = s.item.image;
-            d.color = s.item.tint;
-            ItemCorners(s.item, toScreen, d.corners);
-            r.DrawImage(d);
-        }
+        RefreshWorld(engine);
+        DrawWorld(*camera, w, h);
     }
     Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr);
+    if (overlay_) overlay_(r);
     r.EndFrame();
 }
 

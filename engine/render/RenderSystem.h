@@ -2,10 +2,15 @@
 
 // Draws a frame in the engine's render step: the world through the main camera (sorted by sorting
 // layer, then sorting order, then depth with the nearer drawn last, then creation order), then the
-// UI canvases. It also sends became-visible and became-invisible when a drawable's bounds enter or
-// leave the camera's view, to objects with a component that listens. The renderer is swappable: a
-// null renderer by default, the window's, or an offscreen one for screenshots.
+// UI canvases. The sorted list of drawables is kept from frame to frame: drawables that came or went
+// are taken in or dropped, and a few changed keys are sorted back into place. A sprite's picture is
+// rasterised at the pixel size it is drawn at; while its size changes (a scale tween) it is drawn
+// scaled from the size it had, and a new size it keeps for a few frames gets a texture of its own. It also sends
+// became-visible and became-invisible when a drawable's bounds enter or leave the camera's view, to objects with a
+// component that listens. The renderer is swappable: a null renderer by default, the window's, or an offscreen one for
+// screenshots.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +41,10 @@ class RenderSystem : public EngineSystem {
     // Returns the renderer it replaces.
     std::unique_ptr<Renderer> SetRenderer(std::unique_ptr<Renderer> renderer);
 
+    // Drawn over everything, in screen pixels, at the end of each drawn frame (the frame overlay);
+    // empty for none.
+    void SetOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
+
     // Not owned; nullptr restores the built-in fallback.
     void SetTextRasterizer(TextRasterizer* text) { text_ = text; }
     TextRasterizer* textRasterizer();
@@ -51,8 +60,28 @@ class RenderSystem : public EngineSystem {
     // The world's items in draw order, culled to the camera's view at that screen size.
     static std::vector<SortedItem> CollectWorld(Engine& engine, const Camera& camera, int width, int height);
 
+    // Frames a sprite keeps a new pixel size before its picture is rasterised at it.
+    static constexpr int kSettleFrames = 6;
+
+    // The last drawn frame: world drawables in the sorted list, of them drawn, and draw items sent.
+    struct FrameStats {
+        size_t listed = 0, drawn = 0, items = 0;
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
   private:
+    struct WorldEntry {
+        Handle<Drawable> handle;
+        Drawable* drawable = nullptr;
+        int layer = 0;
+        int order = 0;
+        float depth = 0;
+        size_t sequence = 0;
+    };
     void UpdateVisibility(Engine& engine, const Camera* camera, int width, int height);
+    // Brings the sorted list up to date with the scene; the drawables' keys are read every frame.
+    void RefreshWorld(Engine& engine);
+    void DrawWorld(const Camera& camera, int width, int height);
 
     std::unique_ptr<Renderer> renderer_;
     TextRasterizer* text_ = nullptr;
@@ -62,6 +91,13 @@ class RenderSystem : public EngineSystem {
     unsigned long visibleVersion_ = 0;
     // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
+    std::vector<WorldEntry> world_;
+    unsigned long worldVersion_ = 0;
+    bool worldBuilt_ = false;
+    std::vector<Drawable*> fresh_;
+    std::vector<DrawItem> items_;
+    FrameStats stats_;
+    std::function<void(Renderer&)> overlay_;
 };
 
 // Maps a world draw item to screen corners (TL, TR, BR, BL of the image).

@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/ImageRef.h"
 
 struct SDL_Surface;
 
 namespace engine {
 
 struct ImageDraw {
-    std::string image;  // asset path; empty fills the quad with the colour
+    ImageRef image;  // empty fills the quad with the colour
+    // Pixel size to rasterise SVG art at; 0 leaves it to the renderer. A texture drawn within a
+    // pixel of its own size upright is drawn at exactly its size, on whole pixels.
+    int rasterWidth = 0, rasterHeight = 0;
     // Corners of the drawn region on screen: top-left, top-right, bottom-right, bottom-left of the image.
     Vec2 corners[4];
     // Part of the image drawn, as fractions (v runs down the image).
@@ -29,7 +33,7 @@ struct MeshVertex {
 };
 
 struct MeshDraw {
-    std::string image;
+    ImageRef image;
     // Pixel size of the whole image as drawn, so SVG art is rasterised sharp.
     int rasterWidth = 0, rasterHeight = 0;
     std::vector<MeshVertex> vertices;
@@ -62,6 +66,13 @@ class Renderer {
     virtual void DrawSurface(const SurfaceDraw& draw) = 0;
     // Shows the frame (a window presents it).
     virtual void EndFrame() = 0;
+
+    // Textured and filled shapes sent to the device in the last finished frame.
+    int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
+
+  protected:
+    int drawCalls_ = 0;
+    int lastFrameDrawCalls_ = 0;
 };
 
 }  // namespace engine

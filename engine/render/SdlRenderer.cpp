@@ -56,6 +56,8 @@ int SdlRenderer::height() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
+    drawCalls_ = 0;
+    textures_.NextFrame();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
@@ -70,11 +72,13 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     bool rectangular = std::fabs(Dot(e, f)) <= kEps * ew * fh * 10;
     if (!rectangular) {
         if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+        ++drawCalls_;
         Geometry(renderer_, texture, corners, u0, v0, u1, v1, color);
         return;
     }
     SDL_Color c = ToSdl(color);
     if (!texture) {
+        ++drawCalls_;
         if (std::fabs(e.y) < kEps && std::fabs(f.x) < kEps) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_FRect rect{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), ew, fh};
@@ -99,10 +103,20 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     Vec2 dir = mirrored ? e * -1 : e;
     double angle = std::atan2(dir.y, dir.x) * kRadToDeg;
     Vec2 centre = (corners[0] + corners[2]) / 2;
-    SDL_FRect dst{centre.x - ew / 2, centre.y - fh / 2, ew, fh};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01)
+    ++drawCalls_;
+    const bool upright = flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01;
+    // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
+    // renderer does fastest and the software one without resampling.
+    if (upright && std::fabs(ew - src.w) <= 1 && std::fabs(fh - src.h) <= 1) {
+        SDL_Rect exact{static_cast<int>(std::floor(centre.x - src.w / 2.0f)),
+                       static_cast<int>(std::floor(centre.y - src.h / 2.0f)), src.w, src.h};
+        SDL_RenderCopy(renderer_, texture, &src, &exact);
+        return;
+    }
+    SDL_FRect dst{centre.x - ew / 2, centre.y - fh / 2, ew, fh};
+    if (upright)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -117,7 +131,7 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
         if (du < 1e-4f || dv < 1e-4f) return;
         int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
         int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
-        texture = textures_.Get(draw.image, pw, ph);
+        texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, pw, ph);
         if (!texture) return;
     }
     DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color);
@@ -133,6 +147,7 @@ void SdlRenderer::DrawMesh(const MeshDraw& draw) {
         SDL_SetTextureAlphaMod(texture, 255);
     }
     SDL_Color c = ToSdl(draw.color);
+    ++drawCalls_;
     std::vector<SDL_Vertex> v;
     v.reserve(draw.vertices.size());
     for (auto& m : draw.vertices) v.push_back({{m.position.x, m.position.y}, c, {m.uv.x, m.uv.y}});
@@ -153,6 +168,7 @@ void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
 }
 
 void SdlRenderer::EndFrame() {
+    lastFrameDrawCalls_ = drawCalls_;
     // Text that was not drawn this frame has changed or gone.
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         if (it->second.lastFrame < frame_) {

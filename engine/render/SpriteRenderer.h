@@ -10,8 +10,8 @@
 namespace engine {
 
 struct Sprite {
-    std::string image;  // asset path (SVG or PNG); empty draws a plain rectangle
-    Vec2 size{1, 1};    // world units
+    ImageRef image;   // asset path (SVG or PNG); empty draws a plain rectangle
+    Vec2 size{1, 1};  // world units
     Vec2 pivot{0.5f, 0.5f};
     bool operator==(const Sprite&) const = default;
 };

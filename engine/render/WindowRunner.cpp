@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/InputSystem.h"
+#include "engine/ui/TtfTextRasterizer.h"
 
 namespace engine {
 
@@ -55,11 +56,14 @@ WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engi
     render_ = RenderSystem::Install(engine_);
     render_->SetRenderer(std::move(renderer));
     input_ = InputSystem::Install(engine_);
+    InstallOverlay();
     SyncScreenSize();
 }
 
 WindowRunner::~WindowRunner() {
+    if (overlaySurface_) SDL_FreeSurface(overlaySurface_);
     if (!window_) return;
+    if (render_) render_->SetOverlay(nullptr);
     // The renderer dies with the window; the engine goes back to drawing nowhere.
     if (render_) render_->SetRenderer(nullptr);
     SDL_DestroyWindow(window_);
@@ -80,6 +84,46 @@ void WindowRunner::ToggleFullscreen() {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SyncScreenSize();
+}
+
+void WindowRunner::ToggleOverlay() { overlay_ = !overlay_; }
+
+void WindowRunner::InstallOverlay() {
+    render_->SetOverlay([this](Renderer& r) {
+        drawnCounter_ = SDL_GetPerformanceCounter();
+        if (!overlay_) return;
+        if (!overlayFont_) overlayFont_ = std::make_unique<TtfTextRasterizer>();
+        std::string text = times_.Line(r.lastFrameDrawCalls());
+        if (text != overlayText_ || !overlaySurface_) {
+            if (overlaySurface_) SDL_FreeSurface(overlaySurface_);
+            TextStyle style;
+            style.pixelSize = std::max(12, engine_.screen().height / 60);
+            style.color = {1, 1, 0.6f, 1};
+            overlaySurface_ = overlayFont_->Rasterize(text, style);
+            overlayText_ = std::move(text);
+            // Apart from the canvas texts and the stamps.
+            static std::uint64_t nextId = (std::uint64_t{3} << 62);
+            overlayId_ = nextId++;
+        }
+        if (!overlaySurface_) return;
+        const float w = static_cast<float>(overlaySurface_->w), h = static_cast<float>(overlaySurface_->h);
+        ImageDraw back;
+        back.color = {0, 0, 0, 0.6f};
+        back.corners[0] = {0, 0};
+        back.corners[1] = {w + 8, 0};
+        back.corners[2] = {w + 8, h + 4};
+        back.corners[3] = {0, h + 4};
+        r.DrawImage(back);
+        SurfaceDraw d;
+        d.surface = overlaySurface_;
+        d.id = overlayId_;
+        d.label = overlayText_;
+        d.corners[0] = {4, 2};
+        d.corners[1] = {4 + w, 2};
+        d.corners[2] = {4 + w, 2 + h};
+        d.corners[3] = {4, 2 + h};
+        r.DrawSurface(d);
+    });
 }
 
 void WindowRunner::SetPaused(bool paused) {
@@ -129,6 +173,10 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
                 ToggleFullscreen();
                 return;
             }
+            if (e.key.keysym.scancode == SDL_SCANCODE_F3 && !e.key.repeat) {
+                ToggleOverlay();
+                return;
+            }
             break;
         default:
             break;
@@ -144,10 +192,14 @@ bool WindowRunner::Step() {
     while (SDL_PollEvent(&e)) HandleEvent(e);
     if (!quitting_ && !paused_) {
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = lastCounter_ ? static_cast<float>(now - lastCounter_) / SDL_GetPerformanceFrequency() : 1 / 60.f;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        float dt = lastCounter_ ? static_cast<float>((now - lastCounter_) / frequency) : 1 / 60.f;
         lastCounter_ = now;
         engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
         ++frames_;
+        // The work is the tick, drawing included, up to the present that may wait for the display.
+        const Uint64 done = drawnCounter_ > now ? drawnCounter_ : SDL_GetPerformanceCounter();
+        times_.Add(now / frequency, dt, (done - now) / frequency);
     }
     if (engine_.quitRequested()) quitting_ = true;
     if (options_.maxFrames >= 0 && frames_ >= options_.maxFrames) quitting_ = true;

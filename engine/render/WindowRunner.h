@@ -5,13 +5,19 @@
 // runs frames: poll events, tick the engine with the measured frame time (clamped), present.
 // Minimising (or going to the background) stops game time and sends application pause; focus
 // changes send application focus; closing the window or Engine::Quit sends application quit and
-// ends the loop. F11 toggles full screen.
+// ends the loop. F11 toggles full screen; F3 shows the frame overlay in the top-left corner: frames
+// per second, the mean and worst frame length and work of the last second, and the draw calls of
+// the last frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/render/FrameTimes.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace engine {
@@ -20,6 +26,7 @@ class Engine;
 class InputSystem;
 class RenderSystem;
 class SdlRenderer;
+class TtfTextRasterizer;
 
 struct WindowOptions {
     int width = 540;  // window size in screen coordinates
@@ -46,6 +53,9 @@ class WindowRunner {
     // One pass of the loop; false once the loop should end.
     bool Step();
     void ToggleFullscreen();
+    void ToggleOverlay();
+    bool overlayShown() const { return overlay_; }
+    const FrameTimes& frameTimes() const { return times_; }
     bool paused() const { return paused_; }
     long frames() const { return frames_; }
     SDL_Window* window() const { return window_; }
@@ -54,6 +64,7 @@ class WindowRunner {
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SyncScreenSize();
+    void InstallOverlay();
     void Finish();
 
     Engine& engine_;
@@ -68,6 +79,15 @@ class WindowRunner {
     bool finished_ = false;
     long frames_ = 0;
     unsigned long long lastCounter_ = 0;
+    FrameTimes times_;
+    bool overlay_ = false;
+    // The overlay's text, made again only when it reads differently.
+    std::string overlayText_;
+    SDL_Surface* overlaySurface_ = nullptr;
+    std::uint64_t overlayId_ = 0;
+    std::unique_ptr<TtfTextRasterizer> overlayFont_;
+    // When the last frame's drawing was done, before it was presented.
+    unsigned long long drawnCounter_ = 0;
 };
 
 // Opens a window and runs the engine in it; the exit code of the loop.

@@ -69,6 +69,9 @@ class AdvertService {
     virtual bool IsRewardedReady(const std::string& adUnitId) const = 0;
     virtual void ShowRewarded(const std::string& adUnitId, const std::string& placement) = 0;
 
+    // Told once the service's initialisation has finished.
+    void SetInitialisedHandler(std::function<void()> handler) { initialisedHandler_ = std::move(handler); }
+
     ListenerId AddListener(AdFormat format, AdvertListener listener);
     void RemoveListener(ListenerId id);
     size_t ListenerCount(AdFormat format) const;
@@ -78,6 +81,9 @@ class AdvertService {
     // itself (or others) while being told.
     void Emit(AdFormat format, const std::function<void(const AdvertListener&)>& tell) const;
 
+    void EmitInitialised() const {
+        if (initialisedHandler_) initialisedHandler_();
+    }
     void EmitLoaded(AdFormat f, const AdInfo& info) const;
     void EmitLoadFailed(AdFormat f, const std::string& adUnitId, const AdError& error) const;
     void EmitDisplayed(AdFormat f, const AdInfo& info) const;
@@ -93,6 +99,7 @@ class AdvertService {
         AdvertListener listener;
     };
     std::map<ListenerId, Entry> listeners_;
+    std::function<void()> initialisedHandler_;
     ListenerId nextId_ = 1;
 };
 

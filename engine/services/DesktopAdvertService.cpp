@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/services/AdvertSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -31,17 +32,38 @@ class DesktopAdvertClock : public EngineSystem {
     std::weak_ptr<DesktopAdvertService> service_;
 };
 
-constexpr Color kShade{0.05f, 0.05f, 0.08f, 0.92f};
-constexpr Color kPanel{0.96f, 0.94f, 0.88f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.18f, 1};
+constexpr Color kShade{0.05f, 0.07f, 0.05f, 0.94f};
+constexpr Color kCard{0.99f, 0.96f, 0.9f, 1};
+constexpr Color kInk{0.17f, 0.24f, 0.13f, 1};
+constexpr Color kLight{1, 0.97f, 0.88f, 1};
+constexpr Color kRingBack{0, 0, 0, 0.45f};
+constexpr Color kRingFill{1, 0.82f, 0.23f, 1};
 constexpr Color kButton{0.85f, 0.25f, 0.2f, 1};
+constexpr Color kStrip{0.29f, 0.7f, 0.95f, 1};
 
 GameObject* MakeRootCanvas(Engine& e, const std::string& name) {
     GameObject* o = e.CreateObject(name);
-    o->AddComponent<Canvas>()->sortingOrder = DesktopAdvertService::kSortingOrder;
+    auto* canvas = o->AddComponent<Canvas>();
+    canvas->sortingOrder = DesktopAdvertService::kSortingOrder;
+    // Adverts take the whole screen, the banner's own strip included.
+    canvas->aboveBottomInset = false;
     // An advert outlives the scene that asked for it, as the real one does.
     e.KeepAcrossLoads(o);
     return o;
+}
+
+// A text that shows a term in the current language; with no term it stays empty.
+Text* AddTermText(GameObject* o, const std::string& term, float size, Color color) {
+    Text* t = ui::AddText(o, "", size, color);
+    t->raycastTarget = false;
+    if (!term.empty()) o->AddComponent<LocalizedText>()->term = term;
+    return t;
+}
+
+Image* AddArt(GameObject* o, const std::string& sprite, Color fallback) {
+    Image* img = ui::AddImage(o, sprite, sprite.empty() ? fallback : Color::White());
+    img->raycastTarget = false;
+    return img;
 }
 
 }  // namespace
@@ -58,10 +80,22 @@ DesktopAdvertService::DesktopAdvertService(Engine& engine, DesktopAdvertOptions 
 
 void DesktopAdvertService::Initialise(const std::string& sdkKey) {
     initialised_ = AdvertSettings::IsValidSdkKey(sdkKey);
-    if (!initialised_) Log::Error("adverts: the SDK key is not valid; no advert will load");
+    if (!initialised_) {
+        Log::Error("adverts: the SDK key is not valid; no advert will load");
+        return;
+    }
+    EmitInitialised();
 }
 
 void DesktopAdvertService::Advance(float dt) {
+    if (IsBannerShown() && options_.house.banners.size() > 1) {
+        bannerLeft_ -= dt;
+        if (bannerLeft_ <= 0) {
+            bannerIndex_ = (bannerIndex_ + 1) % static_cast<int>(options_.house.banners.size());
+            FillBanner();
+        }
+    }
+    UpdateInset();
     if (!loads_.empty()) {
         std::vector<Load> done;
         for (auto& l : loads_) l.left -= dt;
@@ -146,6 +180,11 @@ void DesktopAdvertService::Show(AdFormat format, const std::string& adUnitId, co
     showing_->format = format;
     showing_->info = info;
     showing_->left = length;
+    showing_->length = length;
+    if (!options_.house.cards.empty()) {
+        showing_->card = nextCard_;
+        nextCard_ = (nextCard_ + 1) % static_cast<int>(options_.house.cards.size());
+    }
     BuildOverlay(*showing_);
     RefreshOverlay();
     EmitDisplayed(format, info);
@@ -168,40 +207,74 @@ void DesktopAdvertService::Close() {
 }
 
 void DesktopAdvertService::BuildOverlay(Showing& s) {
+    // The texts learn their terms before they first show.
+    Engine::BuildScope scope(engine_);
+    const HouseAdverts& house = options_.house;
+    const HouseAdvert* card = s.card >= 0 ? &house.cards[s.card] : nullptr;
+    bool rewarded = s.format == AdFormat::Rewarded;
     GameObject* root = MakeRootCanvas(engine_, "Advert");
     // The shade catches every press, so the game underneath cannot be played through the advert.
     ui::AddImage(ui::MakeFull(root, "Shade"), "", kShade);
-    GameObject* panel = ui::MakeRect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 900});
-    ui::AddImage(panel, "", kPanel);
-    GameObject* title = ui::MakeRect(panel, "Title", {0, 1}, {1, 1}, {0, -150}, {-80, 160});
-    ui::AddText(title, s.format == AdFormat::Rewarded ? "Rewarded advert" : "Advert", 80, kInk);
-    GameObject* place = ui::MakeRect(panel, "Placement", {0, 1}, {1, 1}, {0, -280}, {-80, 90});
-    ui::AddText(place, s.info.placement, 48, kInk);
-    GameObject* count = ui::MakeRect(panel, "Countdown", {0, 0.5f}, {1, 0.5f}, {0, -40}, {-80, 200});
-    s.countdown = ui::AddText(count, "", 70, kInk);
 
-    GameObject* close = ui::MakeRect(root, "Close", {1, 1}, {1, 1}, {-90, -90}, {120, 120});
-    ui::AddImage(close, "", kButton);
-    ui::AddText(ui::MakeFull(close, "Label"), "X", 70, Color::White());
+    GameObject* panel = ui::MakeRect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {900, 1200});
+    AddArt(panel, card ? card->image : "", kCard)->preserveAspect = true;
+    GameObject* title = ui::MakeRect(panel, "Title", {0, 0}, {1, 0}, {0, 150}, {-120, 190});
+    AddTermText(title, card ? card->titleTerm : "", 54, kInk);
+    GameObject* badge = ui::MakeRect(panel, "Badge", {0, 0}, {0, 0}, {124, 48}, {164, 60});
+    AddArt(badge, house.badgeImage, kRingFill);
+    AddTermText(ui::MakeFull(badge, "Label"), house.badgeTerm, 32, kInk)->wrap = false;
+    if (rewarded) {
+        GameObject* status = ui::MakeRect(root, "Status", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -680}, {900, 110});
+        AddTermText(status, house.rewardInTerm, 54, kLight);
+        s.status = status;
+    }
+
+    // The countdown ring sits where the interstitial's close button will come.
+    GameObject* ring = ui::MakeRect(root, "Ring", {1, 1}, {1, 1}, {-100, -100}, {128, 128});
+    AddArt(ring, house.ringBackImage, kRingBack);
+    GameObject* fill = ui::MakeFull(ring, "Fill");
+    Image* fillImage = AddArt(fill, house.ringImage, kRingFill);
+    fillImage->type = ImageType::Filled;
+    fillImage->fillMethod = FillMethod::Radial360;
+    fillImage->fillOrigin = Image::kRadialTop;
+    s.ringFill = fillImage;
+    s.ringNumber = AddTermText(ui::MakeFull(ring, "Seconds"), "", 56, kLight);
+    s.ring = ring;
+
+    // Built last: the close button is the overlay's last child. A rewarded advert may be left at
+    // any time (its reward is lost), so its button waits on the other side, clear of the ring.
+    Vec2 corner = rewarded ? Vec2{0, 1} : Vec2{1, 1};
+    Vec2 at = rewarded ? Vec2{100, -100} : Vec2{-100, -100};
+    GameObject* close = ui::MakeRect(root, "Close", corner, corner, at, {120, 120});
+    ui::AddImage(close, house.closeBackImage, house.closeBackImage.empty() ? kButton : Color::White());
+    GameObject* icon = ui::MakeRect(close, "Icon", {0, 0}, {1, 1}, {0, 0}, {-44, -44});
+    if (house.closeImage.empty())
+        ui::AddText(icon, std::string(1, 'X'), 70, Color::White())->raycastTarget = false;
+    else
+        AddArt(icon, house.closeImage, Color::White())->preserveAspect = true;
     std::weak_ptr<DesktopAdvertService> self = weak_from_this();
     ui::AddButton(close)->onClick = [self] {
         if (auto service = self.lock()) service->Close();
     };
+    s.close = close;
     s.overlay = root;
 }
 
 void DesktopAdvertService::RefreshOverlay() {
     if (!showing_) return;
-    int seconds = static_cast<int>(std::ceil(showing_->left));
-    std::string line;
-    if (showing_->format == AdFormat::Rewarded)
-        line = seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned";
-    else
-        line = seconds > 0 ? "Close in " + std::to_string(seconds) + " s" : "";
-    if (auto* t = showing_->countdown.Get()) t->text = line;
-    if (auto* o = showing_->overlay.Get())
-        for (Transform* child : o->transform().children())
-            if (child->gameObject().name() == "Close") child->gameObject().SetActive(CanClose());
+    Showing& s = *showing_;
+    int seconds = static_cast<int>(std::ceil(s.left));
+    if (auto* ring = s.ring.Get()) ring->SetActive(seconds > 0);
+    if (auto* fill = s.ringFill.Get()) fill->fillAmount = s.length > 0 ? s.left / s.length : 0;
+    if (auto* number = s.ringNumber.Get()) number->text = std::to_string(seconds);
+    if (auto* status = s.status.Get())
+        if (auto* line = status->GetComponent<LocalizedText>()) {
+            if (seconds > 0)
+                line->SetTerm(options_.house.rewardInTerm, std::to_string(seconds));
+            else
+                line->SetTerm(options_.house.rewardEarnedTerm);
+        }
+    if (auto* close = s.close.Get()) close->SetActive(CanClose());
 }
 
 void DesktopAdvertService::CreateBanner(const std::string& adUnitId, BannerPosition position) {
@@ -223,27 +296,59 @@ void DesktopAdvertService::ShowBanner(const std::string& adUnitId) {
     if (!banner_.Get()) BuildBanner();
     bannerShown_ = true;
     if (auto* o = banner_.Get()) o->SetActive(true);
+    UpdateInset();
 }
 
 void DesktopAdvertService::HideBanner(const std::string& adUnitId) {
     if (adUnitId != bannerUnitId_) return;
     bannerShown_ = false;
     if (auto* o = banner_.Get()) o->SetActive(false);
+    UpdateInset();
 }
 
 bool DesktopAdvertService::IsBannerShown() const { return bannerShown_ && banner_.Get(); }
 
+void DesktopAdvertService::UpdateInset() {
+    Screen& screen = engine_.screen();
+    bool reserve = IsBannerShown() && bannerPosition_ == BannerPosition::BottomCenter;
+    float scale = Canvas::ScaleFor(static_cast<float>(screen.width), static_cast<float>(screen.height),
+                                   {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    screen.bottomInset = reserve ? static_cast<int>(std::lround(kBannerHeight * scale)) : 0;
+}
+
 void DesktopAdvertService::BuildBanner() {
+    Engine::BuildScope scope(engine_);
     GameObject* root = MakeRootCanvas(engine_, "Advert Banner");
     bool top = bannerPosition_ == BannerPosition::TopCenter;
     float edge = top ? 1.0f : 0.0f;
     // The background colour fills the screen's width behind the banner.
-    GameObject* strip = ui::MakeRect(root, "Background", {0, edge}, {1, edge}, {0, 0}, {0, 150}, {0.5f, edge});
-    ui::AddImage(strip, "", bannerBackground_)->raycastTarget = false;
-    GameObject* ad = ui::MakeRect(strip, "Banner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {960, 150});
-    ui::AddImage(ad, "", kPanel)->raycastTarget = false;
-    ui::AddText(ui::MakeFull(ad, "Label"), "Advert", 56, kInk);
+    GameObject* strip =
+        ui::MakeRect(root, "Background", {0, edge}, {1, edge}, {0, 0}, {0, kBannerHeight}, {0.5f, edge});
+    // It takes the presses that land on it: nothing of the game lies under it.
+    ui::AddImage(strip, "", bannerBackground_);
+    GameObject* ad = ui::MakeRect(strip, "Banner", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    AddArt(ad, "", kStrip);
+    // The title takes the strip right of the house art's icons.
+    GameObject* title = ui::MakeRect(ad, "Title", {0, 0}, {1, 1}, {190, 0}, {-580, -24});
+    AddTermText(title, "", 38, kLight);
+    bannerTitle_ = title->AddComponent<LocalizedText>();
+    GameObject* badge = ui::MakeRect(ad, "Badge", {1, 1}, {1, 1}, {-66, -26}, {112, 36});
+    AddArt(badge, options_.house.badgeImage, kRingFill);
+    AddTermText(ui::MakeFull(badge, "Label"), options_.house.badgeTerm, 22, kInk)->wrap = false;
+    bannerArt_ = ad->GetComponent<Image>();
     banner_ = root;
+    FillBanner();
+}
+
+void DesktopAdvertService::FillBanner() {
+    bannerLeft_ = options_.bannerSeconds;
+    if (options_.house.banners.empty()) return;
+    const HouseAdvert& b = options_.house.banners[bannerIndex_ % options_.house.banners.size()];
+    if (auto* img = bannerArt_.Get()) {
+        img->sprite = b.image;
+        img->color = Color::White();
+    }
+    if (auto* t = bannerTitle_.Get()) t->SetTerm(b.titleTerm);
 }
 
 }  // namespace engine

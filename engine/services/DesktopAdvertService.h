@@ -1,10 +1,12 @@
 #pragma once
 
 // Adverts on a desktop, behaving like the mobile service as far as a desktop can: each load takes
-// a few seconds and fails without a valid SDK key or advert unit, and a shown advert is an in-game
-// overlay with a countdown and a close button. An interstitial may be closed once its countdown
-// has run; a rewarded advert may be closed at any time but pays only when its countdown reaches
-// the end. The banner is a strip at the bottom of the screen. Time is real (unscaled) frame time.
+// a few seconds and fails without a valid SDK key or advert unit, and a shown advert is a house card
+// over the whole screen (the app's own art and a localised title, an "Ad" mark, a countdown ring).
+// An interstitial's close button comes when its countdown has run; a rewarded advert can be closed
+// at any time but pays only when its countdown reaches the end. The banner is a strip of house art
+// along the bottom that keeps its height as the screen's bottom inset while it shows, so the game
+// lays out above it. Time is real (unscaled) frame time.
 
 #include <memory>
 #include <optional>
@@ -13,11 +15,14 @@
 
 #include "engine/core/Handle.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/HouseAdverts.h"
 
 namespace engine {
 
 class Engine;
 class GameObject;
+class Image;
+class LocalizedText;
 class Text;
 
 struct DesktopAdvertOptions {
@@ -28,11 +33,16 @@ struct DesktopAdvertOptions {
     float rewardedSeconds = 15;
     // Every load fails, as on a device without a network.
     bool offline = false;
+    // Seconds each banner of the house stays before the next one comes.
+    float bannerSeconds = 30;
+    HouseAdverts house = {};
 };
 
 class DesktopAdvertService : public AdvertService, public std::enable_shared_from_this<DesktopAdvertService> {
   public:
     static constexpr int kSortingOrder = 30000;
+    // The banner strip's height in reference canvas units.
+    static constexpr float kBannerHeight = 150;
 
     // Makes the service, sets it as the engine's AdvertService and joins it to the frame.
     static std::shared_ptr<DesktopAdvertService> Install(Engine& engine, DesktopAdvertOptions options = {});
@@ -48,6 +58,9 @@ class DesktopAdvertService : public AdvertService, public std::enable_shared_fro
     // The overlay's close button.
     void Close();
     bool IsBannerShown() const;
+    // The house card or banner on screen now (index into the options' lists); -1 for none.
+    int ShownCard() const { return showing_ ? showing_->card : -1; }
+    int ShownBanner() const { return IsBannerShown() ? bannerIndex_ : -1; }
 
     void Initialise(const std::string& sdkKey) override;
     bool IsInitialised() const override { return initialised_; }
@@ -72,9 +85,15 @@ class DesktopAdvertService : public AdvertService, public std::enable_shared_fro
         AdFormat format;
         AdInfo info;
         float left;
+        float length;
         bool paid = false;
+        int card = -1;
         Handle<GameObject> overlay;
-        Handle<Text> countdown;
+        Handle<GameObject> ring;
+        Handle<Image> ringFill;
+        Handle<Text> ringNumber;
+        Handle<GameObject> status;
+        Handle<GameObject> close;
     };
 
     void StartLoad(AdFormat format, const std::string& adUnitId);
@@ -83,6 +102,9 @@ class DesktopAdvertService : public AdvertService, public std::enable_shared_fro
     void BuildOverlay(Showing& s);
     void RefreshOverlay();
     void BuildBanner();
+    void FillBanner();
+    // The screen's bottom inset follows the banner.
+    void UpdateInset();
 
     Engine& engine_;
     DesktopAdvertOptions options_;
@@ -95,6 +117,11 @@ class DesktopAdvertService : public AdvertService, public std::enable_shared_fro
     Color bannerBackground_ = Color::Clear();
     bool bannerShown_ = false;
     Handle<GameObject> banner_;
+    Handle<Image> bannerArt_;
+    Handle<LocalizedText> bannerTitle_;
+    int bannerIndex_ = 0;
+    float bannerLeft_ = 0;
+    int nextCard_ = 0;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void ScriptedAdvertService::SetReady(AdFormat format, bool ready) { ready_[forma
 void ScriptedAdvertService::Initialise(const std::string& sdkKey) {
     Record("Initialise", "");
     sdkKey_ = sdkKey;
+    EmitInitialised();
 }
 
 void ScriptedAdvertService::CreateBanner(const std::string& adUnitId, BannerPosition position) {

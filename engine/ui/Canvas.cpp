@@ -31,19 +31,22 @@ Affine2 Canvas::CanvasToScreen(float w, float h, Vec2 ref) {
     return Affine2::Translate({0, h}) * Affine2::Scale({s, -s});
 }
 
-float Canvas::scale() const {
+float Canvas::LayoutHeight() const {
     auto& s = engine().screen();
-    return ScaleFor(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+    return static_cast<float>(aboveBottomInset ? s.SafeHeight() : s.height);
+}
+
+float Canvas::scale() const {
+    return ScaleFor(static_cast<float>(engine().screen().width), LayoutHeight(), referenceSize);
 }
 
 Vec2 Canvas::size() const {
-    auto& s = engine().screen();
-    return SizeFor(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+    return SizeFor(static_cast<float>(engine().screen().width), LayoutHeight(), referenceSize);
 }
 
 Affine2 Canvas::CanvasToScreen() const {
-    auto& s = engine().screen();
-    return CanvasToScreen(static_cast<float>(s.width), static_cast<float>(s.height), referenceSize);
+    // The canvas's bottom edge sits on the inset's top, so the same matrix serves both layouts.
+    return CanvasToScreen(static_cast<float>(engine().screen().width), LayoutHeight(), referenceSize);
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return CanvasToScreen().Inverse().Apply(screen); }

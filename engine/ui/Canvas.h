@@ -4,7 +4,8 @@
 // screen, scaled uniformly by the smaller of width / 1080 and height / 1920 so the whole reference
 // area always fits; the spare length of a taller or wider screen extends the canvas (1080 x 2400
 // on a 9:20 phone), and elements anchored to an edge follow that edge. Canvas coordinates have
-// their origin at the bottom-left, y up. Canvases draw over the world in sortingOrder.
+// their origin at the bottom-left, y up. Canvases draw over the world in sortingOrder. The screen
+// a canvas lays out in ends above the screen's bottom inset unless the canvas says otherwise.
 
 #include <vector>
 
@@ -25,6 +26,8 @@ class Canvas : public Component {
 
     Vec2 referenceSize{kReferenceWidth, kReferenceHeight};
     int sortingOrder = 0;
+    // Lays out above the screen's bottom inset; off for overlays that cover the whole screen.
+    bool aboveBottomInset = true;
 
     // Screen pixels per canvas unit.
     static float ScaleFor(float screenWidth, float screenHeight, Vec2 reference);
@@ -37,6 +40,9 @@ class Canvas : public Component {
     Vec2 size() const;
     Affine2 CanvasToScreen() const;
     Vec2 ScreenToCanvas(Vec2 screen) const;
+
+    // The screen height this canvas lays out in, in pixels.
+    float LayoutHeight() const;
 
     // Active canvases in draw order.
     static std::vector<Canvas*> InDrawOrder(Engine& engine);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/ImageInfo.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -11,7 +10,7 @@ namespace engine {
 void Image::SetNativeSize() {
     auto* rt = GetComponent<RectTransform>();
     if (!rt || sprite.empty()) return;
-    Vec2 native = ImageInfo::NativeSize(sprite);
+    Vec2 native = sprite.NativeSize();
     if (native.x <= 0) return;
     // The native size becomes the rectangle's size, whatever the anchors span.
     Vec2 span = rt->size() - rt->sizeDelta;
@@ -20,7 +19,7 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawnRect(const Rect& r) const {
     if (!preserveAspect || sprite.empty()) return r;
-    Vec2 native = ImageInfo::NativeSize(sprite);
+    Vec2 native = sprite.NativeSize();
     if (native.x <= 0 || native.y <= 0 || r.w <= 0 || r.h <= 0) return r;
     float aspect = native.x / native.y;
     float w = r.w, h = r.h;

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render/ImageRef.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class Image : public Graphic {
     static constexpr int kOriginLeft = 0, kOriginRight = 1, kOriginBottom = 0, kOriginTop = 1;
     static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;
 
-    std::string sprite;  // empty: a plain rectangle of the colour
+    ImageRef sprite;  // empty: a plain rectangle of the colour
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -2,7 +2,10 @@
 
 // A UI text: a string drawn inside its rectangle at a size in canvas units, aligned and wrapped to
 // the rectangle's width. It is rasterised at the screen's pixel size when the string, its style or
-// the canvas scale changes, through the render system's text rasteriser.
+// the canvas scale changes, through the render system's text rasteriser. With bestFit it shrinks
+// (never grows) until the whole text lies inside its rectangle, so a long translation or a big
+// number stays in its box instead of running over its neighbours. A rim (a dark edge that reads on
+// any ground) is baked into the same picture, so the text is one draw however it fades.
 
 #include <cstdint>
 #include <string>
@@ -33,12 +36,33 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1;
+    bool bestFit = false;
+    float minFontSize = 10;  // canvas units; the floor of a best fit
+    // The language whose fonts and shaping draw the text ("th", "zh-CN"); empty: the current one.
+    std::string language;
+    // The rim: how far it reaches around the glyphs (canvas units; 0 for none) and its colour.
+    float rimWidth = 0;
+    Color rimColor{0, 0, 0, 1};
+    // Directions the rim is traced in around the glyphs.
+    static constexpr int kRimDirections = 12;
 
     Text() = default;
     ~Text() override;
     void Draw(const UiDrawContext& ctx) override;
-    // The style the text is rasterised with at a canvas scale.
+    // The style the text is rasterised with at a canvas scale, before any best fit.
     TextStyle StyleFor(float scale) const;
+    // The size of the last rasterisation, in canvas units: fontSize unless a best fit shrank it.
+    float drawnFontSize() const { return drawnFontSize_ > 0 ? drawnFontSize_ : fontSize; }
+    // The extent of the last rasterisation, in canvas units; zero before the first.
+    Vec2 drawnSize() const { return drawnSize_; }
+
+    // The largest pixel size from style.pixelSize down to minPixelSize at which the text, laid out
+    // with style, fits boxWidth x boxHeight pixels; minPixelSize when even that does not fit.
+    static int FitPixelSize(TextRasterizer& rasterizer, const std::string& text, TextStyle style, int minPixelSize,
+                            int boxWidth, int boxHeight);
+    // A new RGBA surface: `glyphs` over a rim `radius` pixels wide all round it (the picture grows
+    // by the radius on every side). nullptr if the surface cannot be made.
+    static SDL_Surface* BakeRim(SDL_Surface* glyphs, int radius, Color rim);
 
   private:
     void Release();
@@ -47,6 +71,11 @@ class Text : public Graphic {
     std::string drawnText_;
     TextStyle drawnStyle_;
     TextRasterizer* drawnBy_ = nullptr;
+    int drawnBoxWidth_ = 0, drawnBoxHeight_ = 0;
+    float drawnFontSize_ = 0;
+    Vec2 drawnSize_{};
+    int drawnRim_ = 0;  // pixels the baked rim adds on each side
+    Color drawnRimColor_;
 };
 
 }  // namespace engine

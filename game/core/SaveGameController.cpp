@@ -4,11 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/io/Clock.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/boss/BossController.h"
+#include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/core/TimeStamp.h"
-#include "game/harvest/BossController.h"
-#include "game/harvest/CreateBossController.h"
 
 namespace game {
 

@@ -1,9 +1,12 @@
 #include "game/delivery/DeliveryFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/delivery/DeliveryPanelTemplate.h"
+#include "game/delivery/DeliveryTuning.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -19,6 +22,11 @@ void DeliveryFeature::Register() {
         {"ShopFarmer", [](PlayerController& p, engine::GameObject& farmer) { p.TriggerShopFarmer(farmer); }},
         {"QuestFarmer", [](PlayerController& p, engine::GameObject& farmer) { p.TriggerQuestFarmer(farmer); }},
     };
+    // Opened by name it offers the selling farmer.
+    f.panels = {{UIGameplay::kPanelDelivery,
+                 [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, DeliveryTuning::Load()); },
+                 [](IGameplayScreen& screen) { screen.ShowUIDelivery(0); }}};
+    f.tuning = {{{"delivery.json"}, [](const std::filesystem::path& dir) { DeliveryTuning::LoadFrom(dir); }}};
     Features::Add(std::move(f));
 }
 

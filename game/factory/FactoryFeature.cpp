@@ -1,7 +1,10 @@
 #include "game/factory/FactoryFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/factory/FactoryPanelTemplate.h"
+#include "game/factory/FactoryTuning.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -10,6 +13,10 @@ void FactoryFeature::Register() {
     Feature f;
     f.name = "factory";
     f.areas = {{"Factory", [](PlayerController& p, engine::GameObject&) { p.TriggerFactory(); }}};
+    f.panels = {{UIGameplay::kPanelFactory,
+                 [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, FactoryTuning::Load()); },
+                 [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};
+    f.tuning = {{{"factory.json"}, [](const std::filesystem::path& dir) { FactoryTuning::LoadFrom(dir); }}};
     Features::Add(std::move(f));
 }
 

@@ -63,9 +63,11 @@ void StandingTarget(GameObject& root, FruitController& f, const std::string& ima
     f.spriteFruit = s;
 }
 
-// Crops and trees stand still: their depth is set once, at their feet.
+// Crops and trees stand still: their picture's depth is set once, at their feet. The picture, not the
+// target: the target's collider would count as moved and leave the still bodies.
 void Stand(GameObject& root, float feet) {
-    auto* sorting = root.AddComponent<AutoSorting>();
+    GameObject& picture = root.transform().GetChild(0)->gameObject();
+    auto* sorting = picture.AddComponent<AutoSorting>();
     sorting->feet = feet;
     sorting->still = true;
 }

@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/timing/Tweens.h"
+#include "game/boost/BoosterDrop.h"
+#include "game/boost/BoosterOffer.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -213,12 +215,26 @@ void PlayerController::TriggerShop() {
         ui->ShowUIShop();
 }
 
-void PlayerController::TriggerBooster(engine::GameObject&) {
-    // Still to come with booster drops: ShowUIBooster with the drop's BoosterDrop id.
+namespace {
+// The player can brush a box again while its offer is still up; a second panel under the first
+// would keep offering what the first one gave.
+bool OnOffer(engine::Engine& engine, engine::GameObject& drop) {
+    for (BoosterOffer* offer : engine.FindAll<BoosterOffer>())
+        if (offer->objectBooster.Get() == &drop) return true;
+    return false;
+}
+}  // namespace
+
+void PlayerController::TriggerBooster(engine::GameObject& drop) {
+    auto* box = drop.GetComponent<BoosterDrop>();
+    if (!box || OnOffer(engine(), drop)) return;
+    if (auto* ui = uiGamePlay.Get()) ui->ShowUIBooster(box->id, &drop);
 }
 
-void PlayerController::TriggerBoosterSkin(engine::GameObject&) {
-    // Still to come with booster drops: ShowUISkinBooster with the drop's BoosterDrop id.
+void PlayerController::TriggerBoosterSkin(engine::GameObject& drop) {
+    auto* box = drop.GetComponent<BoosterDrop>();
+    if (!box || OnOffer(engine(), drop)) return;
+    if (auto* ui = uiGamePlay.Get()) ui->ShowUISkinBooster(box->id, &drop);
 }
 
 }  // namespace game

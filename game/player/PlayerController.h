@@ -169,7 +169,11 @@ class PlayerController : public engine::Component {
     engine::Routine CoinFlyFactory(SaleCoins sale);
     void FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus);
     void CoinLanded(SaleCoins sale, bool withBonus);
-    engine::Routine CoinTexts(SaleCoins sale, bool withBonus);
+    struct CoinJitter {
+        std::array<engine::Vec2, kCoins> coins;
+        std::array<engine::Vec2, kCoins> bonus;
+    };
+    engine::Routine CoinTexts(SaleCoins sale, bool withBonus, CoinJitter jitter);
     void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();

@@ -23,7 +23,6 @@
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/ImageFlicker.h"
-#include "game/ui/TextOutline.h"
 #include "game/ui/WorldCanvas.h"
 
 namespace game {
@@ -49,7 +48,6 @@ constexpr Color kSkillTint{1.0f, 0.82f, 0.23f, 1};
 constexpr Color kBarText{1, 1, 1, 1};
 constexpr Color kBarRim{0.16f, 0.10f, 0.04f, 1};
 constexpr float kBarTextSize = 34;
-constexpr int kBarRimCopies = 8;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
     GameObject* o = parent.engine().CreateObject(name, &parent.transform());
@@ -206,14 +204,9 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
     player->effInfinityCapacity = infinity;
     // The load reads on sand and grass alike: light figures in a dark rim.
     GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 36}, {80, 10});
-    auto* rim = label->AddComponent<TextOutline>();
-    for (int i = 0; i < kBarRimCopies; ++i) {
-        float a = static_cast<float>(i) * 360.0f / kBarRimCopies * kDegToRad;
-        GameObject* copy = ui::MakeRect(label, "Rim", {0, 0}, {1, 1}, {3 * std::cos(a), 3 * std::sin(a)}, {});
-        rim->copies.emplace_back(ui::AddText(copy, "", kBarTextSize, kBarRim));
-    }
-    Text* text = ui::AddText(ui::MakeFull(label, "Text"), "0 / 0", kBarTextSize, kBarText);
-    rim->source = text;
+    Text* text = ui::AddText(label, "0 / 0", kBarTextSize, kBarText);
+    text->rimWidth = kBarTextSize / 10;
+    text->rimColor = kBarRim;
     player->textKho = text;
 
     Bar skill = MakeBar(root, "SkillBar", {0, 1.55f, 0}, {150, 16}, kSkillTint);

@@ -6,10 +6,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/services/AdvertSettings.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/SocialService.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/PauseController.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -41,14 +46,54 @@ engine::AdvertService* AdsVideoController::Service() {
     return e ? e->GetService<engine::AdvertService>() : nullptr;
 }
 
+void AdsVideoController::SendAttribution(const std::string& eventName) {
+    auto* e = engine::Engine::CurrentOrNull();
+    if (auto* a = e ? e->GetService<engine::AttributionService>() : nullptr) a->SendEvent(eventName);
+}
+
 void AdsVideoController::OnCreate() {
     if (AdsVideoController* other = singleton_.Get(); other && other != this) {
         engine().Destroy(&gameObject());
         return;
     }
     singleton_ = this;
+    StartAnalyticsCheck();
+    StartSocial();
     engine().screen().sleepTimeout = -1;
     engine().KeepAcrossLoads(&gameObject());
+}
+
+void AdsVideoController::StartAnalyticsCheck() {
+    auto* analytics = engine().GetService<engine::AnalyticsService>();
+    if (!analytics) return;
+    // May answer on a worker thread: it writes the atomic flag and logs, nothing else.
+    analytics->CheckAvailabilityAsync([](engine::AnalyticsStatus status) {
+        bool available = status == engine::AnalyticsStatus::Available;
+        GameManager::isAvailableAnalytics = available;
+        if (!available)
+            engine::Log::Error(std::string("analytics: could not resolve all dependencies: ") +
+                               engine::ToString(status));
+    });
+}
+
+void AdsVideoController::StartSocial() {
+    auto* social = engine().GetService<engine::SocialService>();
+    if (!social) return;
+    if (social->IsInitialised()) {
+        social->ActivateApp();
+        return;
+    }
+    engine::Engine* e = &engine();
+    social->Init(
+        [e] {
+            auto* s = e->GetService<engine::SocialService>();
+            if (s && s->IsInitialised())
+                s->ActivateApp();
+            else
+                engine::Log::Error("social: failed to initialise the SDK");
+        },
+        // The game stands still while the platform covers it (and while the player pauses it).
+        [e](bool isGameShown) { PauseController::GameShown(*e, isGameShown); });
 }
 
 void AdsVideoController::OnEnable() {
@@ -68,7 +113,10 @@ void AdsVideoController::OnEnable() {
     rewarded.loadFailed = [this](const std::string&, const engine::AdError&) { OnRewardedLoadFailed(); };
     rewarded.displayFailed = [this](const engine::AdInfo&, const engine::AdError&) { LoadRewardedAd(); };
     rewarded.hidden = [this](const engine::AdInfo&) { LoadRewardedAd(); };
-    rewarded.rewardReceived = [](const engine::AdInfo&, const engine::AdReward&) { VideoSuccess(); };
+    rewarded.rewardReceived = [](const engine::AdInfo&, const engine::AdReward&) {
+        VideoSuccess();
+        SendAttribution("af_rewarded_ad_displayed");
+    };
     rewardedListener_ = service->AddListener(engine::AdFormat::Rewarded, std::move(rewarded));
 
     service->CreateBanner(bannerAdUnitId, engine::BannerPosition::BottomCenter);
@@ -129,15 +177,21 @@ void AdsVideoController::ShowAdsRewardPet(AdsRewardReceiver& p) { Request(11, p)
 void AdsVideoController::ShowAdsRewardBonusKillBoss(AdsRewardReceiver& p) { Request(12, p); }
 
 void AdsVideoController::ShowAdsRewardChinh(const std::string& placementKey) {
+    SendAttribution("af_rewarded_ad_eligible");
     engine::AdvertService* s = Service();
-    if (s && s->IsRewardedReady(adRewardUnitId)) s->ShowRewarded(adRewardUnitId, placementKey);
+    if (!s || !s->IsRewardedReady(adRewardUnitId)) return;
+    SendAttribution("af_rewarded_api_called");
+    s->ShowRewarded(adRewardUnitId, placementKey);
 }
 
 void AdsVideoController::ShowAdsFull(const std::string& placementKey) {
+    SendAttribution("af_inters_ad_eligible");
     engine::AdvertService* s = Service();
     if (!s || !s->IsInterstitialReady(adUnitId)) return;
+    SendAttribution("af_inters_api_called");
     EventManager::TriggerEvent("AfterAdsFull");
     s->ShowInterstitial(adUnitId, placementKey);
+    SendAttribution("af_inters_displayed");
 }
 
 void AdsVideoController::ShowBanner() {

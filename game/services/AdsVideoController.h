@@ -1,10 +1,12 @@
 #pragma once
 
-// The game's gateway to the advert service. It lives for the whole run, keeps one interstitial and
-// one rewarded advert loaded (retrying failed loads with a growing pause), shows the banner and the
-// interstitials the game's pacing asks for, and shows rewarded adverts for the panels, routing a
-// payout back to the panel that asked. Its requests are static, so any panel calls them without a
-// reference.
+// The one door between the game and the advert service, alive from the first scene to the end of
+// the run. Created, it asks the analytics service whether it may report and starts the social SDK
+// (whose hide and show freeze and thaw game time). It holds an interstitial and a rewarded advert in
+// stock, reloading after failures with pauses that double up to a minute, puts up the banner,
+// shows interstitials when the screen's pacing or a stage win asks, and shows rewarded adverts for
+// the panels, paying the panel that asked and reporting each step to attribution. Every request is
+// static: a panel needs no reference to call it.
 
 #include <string>
 
@@ -71,6 +73,10 @@ class AdsVideoController : public engine::Component {
 
   private:
     static engine::AdvertService* Service();
+    // Attribution events go out whatever the analytics check said.
+    static void SendAttribution(const std::string& eventName);
+    void StartAnalyticsCheck();
+    void StartSocial();
     // Shows the advert of a reward kind (a feature's row) for the panel; a kind no feature receives
     // does nothing.
     static void Request(int type, AdsRewardReceiver& panel, size_t variant = 0);

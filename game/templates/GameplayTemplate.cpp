@@ -28,6 +28,8 @@
 #include "game/ui/ScreenTuning.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/kit/CounterBox.h"
+#include "game/ui/kit/PanelKit.h"
 #include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
 
@@ -39,28 +41,15 @@ using namespace engine;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
 
-// A dark rounded pill with an icon at its left end and a number on one line; the screen shrinks
-// the number's size when it would not fit.
+// The kit's counter: a pill with its icon inside the left end and a number that shrinks to fit.
 constexpr Vec2 kPill{330, 96};
-constexpr float kPillIcon = 104;
 
 Text* Counter(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& icon,
               Handle<GameObject>* rootOut = nullptr, Handle<Image>* iconOut = nullptr) {
-    GameObject* pill = ui::MakeRect(parent, name, anchor, anchor, pos, kPill);
-    ui::AddImage(pill, "", kShade)->raycastTarget = false;
-    // The icon stands over the pill's left end, hardly past it, so the pill before it stays clear.
-    GameObject* ic = ui::MakeRect(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {40, 0}, {kPillIcon, kPillIcon});
-    auto* img = ui::AddImage(ic, icon);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    GameObject* label = ui::MakeRect(pill, "Text", {0, 0}, {1, 1}, {52, 0}, {-124, 0});
-    auto* text = ui::AddText(label, "0", UIGameplay::kCounterFontSize, kWhite);
-    text->alignment = TextAnchor::MiddleLeft;
-    text->wrap = false;
-    text->raycastTarget = false;
-    if (rootOut) *rootOut = pill;
-    if (iconOut) *iconOut = img;
-    return text;
+    CounterBox* counter = PanelKit::Counter(parent, name, anchor, pos, kPill, icon);
+    if (rootOut) *rootOut = &counter->gameObject();
+    if (iconOut) *iconOut = counter->icon;
+    return counter->text.Get();
 }
 
 Button* IconButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& back,

@@ -15,6 +15,9 @@
 #include "game/core/SaveGameController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioControllerTemplate.h"
+#include "game/services/InitAttributionController.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/NotificationTuning.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/LoadingFirst.h"
@@ -49,7 +52,11 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     }
     // Each of these keeps its first copy for the whole run and lets later copies go.
     AudioControllerTemplate::Build(*e.CreateObject("AudioController"));
+    // The advert service gets its key here, before the advert controller asks it for adverts.
+    e.CreateObject("InitAttributionController")->AddComponent<InitAttributionController>();
     e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
+    auto* notifications = e.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
+    notifications->timeSendNotification = NotificationTuning::Load().timeSendNotification;
     PauseController::Build(*e.CreateObject("PauseController"));
     if (options.testSetup) {
         auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();

@@ -213,7 +213,7 @@ class PoseDrawer {
         for (const auto& part : Parts(resource, animation, t)) {
             engine::DrawItem item = engine::SkeletonAnimation::ItemOf(part, engine::Affine2{});
             engine::ImageDraw d;
-            d.image = (assetsDir_ / item.image).string();
+            d.image = (assetsDir_ / item.image.str()).string();
             d.color = item.tint;
             engine::ItemCorners(item, toPage, d.corners);
             renderer.DrawImage(d);

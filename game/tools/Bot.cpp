@@ -7,15 +7,33 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Clock.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/DesktopAdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/boost/BoosterDrop.h"
+#include "game/boost/SystemBooster.h"
+#include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
+#include "game/economy/FarmerQuest.h"
+#include "game/economy/FarmerShop.h"
 #include "game/economy/UnlockBridge.h"
+#include "game/factory/FactoryTuning.h"
+#include "game/factory/SystemFactory.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
+#include "game/upgrade/SystemUpgrade.h"
+#include "game/upgrade/UpgradeTuning.h"
+#include "game/zombie/ZombieController.h"
 
 namespace game {
 
@@ -38,6 +56,91 @@ constexpr int kTapFrames = 2;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
+// A boss this close is fought (about a screen away; the arrow shows where); a zombie this close is
+// cut on the way.
+constexpr float kBossReach = 14.0f;
+constexpr float kZombieReach = 3.0f;
+// The boss's body stands above its feet: the ring is aimed at its middle.
+constexpr float kBossBody = 1.2f;
+// A crop the quests need no more of counts as this much more walk.
+constexpr float kSurplusPenalty = 3.0f;
+
+// The levels the bot buys in the upgrade hut: the line's tab and its place there.
+struct BoughtLine {
+    const char* what;
+    int tabIndex;
+    int line;
+};
+constexpr BoughtLine kUpgradeLines[] = {
+    {"blade spin speed", 0, 0}, {"blade count", 0, 1},      {"blade size", 0, 2},
+    {"walking speed", 1, 0},    {"storage capacity", 1, 1},
+};
+// A panel is given this long to slide in before the bot presses on it.
+constexpr double kPanelSettle = 0.6;
+// Standing at a place this long without its panel opening gives the visit up for a while.
+constexpr double kVisitWait = 2.0;
+constexpr double kVisitRetry = 20.0;
+// The factory is worth the walk once its store holds this share of its limit.
+constexpr float kFactoryShare = 0.3f;
+
+int& LevelOf(const BoughtLine& l) {
+    return l.tabIndex == 0 ? GameManager::levelUpgradeBlade[l.line + 1] : GameManager::levelUpgradeCapacity[l.line];
+}
+
+int CapOf(const UpgradeTuning& t, const BoughtLine& l) {
+    return l.tabIndex == 0 ? t.maxLevelUpBlade : t.maxLevelUpCapacity;
+}
+
+int PriceOf(const UpgradeTuning& t, const BoughtLine& l) {
+    return l.tabIndex == 0 ? SystemUpgrade::PriceBlade(t, l.line) : SystemUpgrade::PriceCapacity(t, l.line);
+}
+
+// The blade tab shows the evolution instead of its lines; the bot does not evolve (it takes an
+// advert watched to the end).
+bool EvolveShown() {
+    for (int i = 1; i <= 3; ++i)
+        if (GameManager::levelUpgradeBlade[i] <= SystemUpgrade::kEvolveFromLevel) return false;
+    return GameManager::levelUpgradeBlade[0] < SystemUpgrade::kMaxEvolve;
+}
+
+// The pressable button of this name at or under the object.
+engine::Button* ButtonIn(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name)
+        if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
+    for (engine::Transform* child : root.transform().children())
+        if (auto* b = ButtonIn(child->gameObject(), name)) return b;
+    return nullptr;
+}
+
+bool InWorkedPanel(const engine::GameObject& o) {
+    return o.GetComponentInParent<SystemUpgrade>() || o.GetComponentInParent<SystemDelivery>() ||
+           o.GetComponentInParent<SystemFactory>();
+}
+// Booster boxes closer than this are worth the detour; one not reached in this long is left.
+constexpr float kBoxReach = 5.0f;
+constexpr double kBoxSeconds = 6.0;
+// Between two asks for the coin boost when the first brought no advert.
+constexpr double kCoinAskSeconds = 30.0;
+constexpr const char* kCoinBoostButton = "BonusCoin";
+// A moment to read an offer (and for it to slide in) before answering, and before the next answer
+// when the last one did nothing (no advert ready).
+constexpr double kOfferSeconds = 1.0;
+
+engine::DesktopAdvertService* DesktopAds(engine::Engine& engine) {
+    return dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
+}
+// A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
+bool RewardPending(engine::Engine& engine) {
+    auto* ads = DesktopAds(engine);
+    return ads && ads->IsShowing() && ads->SecondsLeft() > 0;
+}
+
+engine::Button* ButtonNamed(engine::GameObject& root, const std::string& name) {
+    if (auto* b = root.GetComponent<engine::Button>(); b && root.name() == name && b->IsPressable()) return b;
+    for (engine::Transform* child : root.transform().children())
+        if (engine::Button* b = ButtonNamed(child->gameObject(), name)) return b;
+    return nullptr;
+}
 
 std::string SpentText(const std::array<double, Bot::kGoals>& seconds) {
     std::string out;
@@ -63,17 +166,33 @@ float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     return (p - (a + ab * t)).Length();
 }
 
-engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag) {
-    for (auto& o : engine.activeScene().objects())
-        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) return o.get();
-    return nullptr;
-}
 }  // namespace
+
+engine::GameObject* Bot::FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache) {
+    if (engine::GameObject* o = cache.object.Get(); o && !o->IsDestroyQueued() && o->activeInHierarchy() &&
+                                                    o->CompareTag(tag) && &o->scene() == &engine.activeScene())
+        return o;
+    if (cache.searched && cache.version == engine.structureVersion()) return nullptr;
+    cache = {};
+    for (auto& o : engine.activeScene().objects())
+        if (!o->IsDestroyQueued() && o->activeInHierarchy() && o->CompareTag(tag)) {
+            cache.object = o.get();
+            break;
+        }
+    cache.version = engine.structureVersion();
+    cache.searched = true;
+    return cache.object.Get();
+}
 
 Bot* Bot::Install(engine::Engine& engine) {
     if (auto* b = engine.GetSystem<Bot>()) return b;
     lastRunWins.clear();
-    return engine.AddSystem<Bot>();
+    lastRunBoosts = 0;
+    Bot* bot = engine.AddSystem<Bot>();
+    // The designers' prices, read as the panels read them.
+    bot->upgradeTuning_ = std::make_shared<UpgradeTuning>(UpgradeTuning::Load());
+    bot->factoryTuning_ = std::make_shared<FactoryTuning>(FactoryTuning::Load());
+    return bot;
 }
 
 const char* Bot::GoalName(Goal goal) {
@@ -90,6 +209,16 @@ const char* Bot::GoalName(Goal goal) {
             return "bridge";
         case Goal::Exit:
             return "exit";
+        case Goal::Boss:
+            return "boss";
+        case Goal::Zombie:
+            return "zombie";
+        case Goal::Upgrade:
+            return "upgrade";
+        case Goal::Factory:
+            return "factory";
+        case Goal::Box:
+            return "box";
         default:
             return "none";
     }
@@ -99,18 +228,34 @@ void Bot::Input(engine::Engine& engine) {
     auto* input = engine.GetSystem<engine::InputSystem>();
     if (!input) return;
     now_ = engine.time().unscaledTime;
-    if (lastFrame_ >= 0 && lastStage_ >= 0) goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+    if (lastFrame_ >= 0 && lastStage_ >= 0) {
+        goalSeconds_[static_cast<int>(goal_)] += now_ - lastFrame_;
+        if (tracking_) bossSeconds_ += now_ - lastFrame_;
+    }
     lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) {
-        wins_.push_back({lastStage_, now_, goalSeconds_});
+        wins_.push_back({lastStage_, now_, goalSeconds_, bossSeconds_, goldZombies_, gemZombies_});
         lastRunWins = wins_;
         engine::Log::Info("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" +
-                          SpentText(goalSeconds_) + ")");
+                          SpentText(goalSeconds_) + "; earned " +
+                          std::to_string(GameManager::totalCoin - stageCoins_ + stageSpent_) + " coins, spent " +
+                          std::to_string(stageSpent_) + ")");
+        stageCoins_ = GameManager::totalCoin;
+        stageSpent_ = 0;
         goalSeconds_ = {};
+        bossSeconds_ = 0;
+        goldZombies_ = gemZombies_ = 0;
         lastStage_ = GameManager::stage;
     }
+    if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
     if (TapAway(engine, *input)) return;
+    // Watching a rewarded advert, it keeps its hands off the game.
+    if (RewardPending(engine)) {
+        Release(*input);
+        return;
+    }
+    if (UsePanel(engine, *input)) return;
     PlayerController* player = PlayerController::Instance.Get();
     if (engine.activeScene().name() != kGameplayScene || !player) {
         Release(*input);
@@ -126,7 +271,10 @@ void Bot::Input(engine::Engine& engine) {
             return;
         }
         player_ = player;
-        if (lastStage_ < 0) lastStage_ = GameManager::stage;
+        if (lastStage_ < 0) {
+            lastStage_ = GameManager::stage;
+            stageCoins_ = GameManager::totalCoin;
+        }
         target_.Reset();
         stranded_ = false;
         strandedSince_ = -1;
@@ -134,7 +282,10 @@ void Bot::Input(engine::Engine& engine) {
         lastCheck_ = now_;
         sidestepUntil_ = -1;
     }
+    WatchFights(engine);
     Plan(engine, *player);
+    if (goal_ == Goal::Boss) bossFought_ += engine.time().unscaledDeltaTime;
+    if (AskCoinBoost(engine, *input)) return;
     Steer(engine, *input, player->transform().position().xy());
 }
 
@@ -142,8 +293,17 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     engine::Vec2 at = player.transform().position().xy();
     goal_ = Goal::None;
 
+    if (BoosterDrop* box = takeBoosts ? BoxInReach(engine, at) : nullptr) {
+        goal_ = Goal::Box;
+        point_ = box->transform().position().xy() + engine::Vec2{0, 0.45f};
+        return;
+    }
+
     engine::GameObject* exit = player.boxMap.Get();
     const bool exitShown = exit && exit->activeInHierarchy();
+    // The stage is done once the exit shows: no more fights then; nor with the blades put away for
+    // a full storage.
+    if (!exitShown && !player.isFull && Fight(engine, at)) return;
     if (exitShown) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
@@ -195,8 +355,8 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     }
     // The tutorial asks for a full storage first, then a sale of what the board did not take.
     if (GameManager::tutorial == kTutorialFill && !player.isFull) needMore = true;
-    engine::GameObject* board = FindTagged(engine, "Quest");
-    engine::GameObject* shop = FindTagged(engine, "Sell");
+    engine::GameObject* board = FindTagged(engine, "Quest", board_);
+    engine::GameObject* shop = FindTagged(engine, "Sell", shop_);
     if (GameManager::tutorial == kTutorialSell && carryAny && shop) {
         goal_ = Goal::Sell;
         point_ = shop->transform().position().xy();
@@ -207,12 +367,29 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         (player.isFull || !needMore)) {
         goal_ = Goal::Deliver;
         point_ = board->transform().position().xy();
+        // The quest farmer takes the load as the board does, once hired (or while his first hire is
+        // free): the nearer of the two.
+        FarmerQuest* farmer = engine.FindFirst<FarmerQuest>();
+        bool hireable = GameManager::deliveryQuest != 0 || GameManager::firstTimeDelivery[1] == 0;
+        if (farmer && hireable && !farmer->IsWalking() && GameManager::tutorial >= TutorialStep::kDone && carryUseful) {
+            engine::Vec2 f = farmer->transform().position().xy();
+            if ((f - at).Length() < (point_ - at).Length()) point_ = f;
+        }
         return;
     }
-    if (carryAny && shop && (player.isFull || !needMore)) {
+    // What the board has no more use for would fill the storage again at once: sold first.
+    const bool surplus =
+        carryAny && !carryUseful && static_cast<float>(GameManager::totalPointFruit) * 2 >= player.maxPointFruit;
+    if (carryAny && shop && (player.isFull || !needMore || surplus)) {
         goal_ = Goal::Sell;
         point_ = shop->transform().position().xy();
         return;
+    }
+    // Between loads: the upgrade hut when a level can be paid, the factory when its store is worth it.
+    const bool guided = GameManager::tutorial == kTutorialFill || GameManager::tutorial == kTutorialSell;
+    if (!guided && !player.isFull) {
+        if (CheapestUpgrade() >= 0 && Visit(engine, Goal::Upgrade, "Upgrade", at)) return;
+        if (FactoryWorthAVisit(engine) && Visit(engine, Goal::Factory, "Factory", at)) return;
     }
     if (needMore) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
@@ -231,7 +408,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     auto wanted = [&](const FruitController& f) {
         if (f.isThuHoach) return false;
         if (wood) {
-            if (f.typeFruit < FruitController::kFirstWood) return false;
+            if (f.typeFruit < FruitController::kFirstWood || dynamic_cast<const ZombieController*>(&f)) return false;
             // Only the trees on the player's bank of the river.
             if (hasBridge && (f.transform().position().y - bridge.y) * (from.y - bridge.y) <= 0) return false;
             return true;
@@ -240,8 +417,17 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
         for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
             if (player->idFruit[i] != f.typeFruit) continue;
             if (GameManager::tutorial == kTutorialFill) return true;
+            if (rows[i].amountRequired - GameManager::numberQuest[i] > 0) return true;
+        }
+        return false;
+    };
+    // A crop of a row the load already covers is only worth cutting when it stands near: what the
+    // board does not take is sold.
+    auto covered = [&](const FruitController& f) {
+        for (size_t i = 0; i < rows.size() && i < player->idFruit.size() && i < GameManager::numberQuest.size(); ++i) {
+            if (player->idFruit[i] != f.typeFruit) continue;
             int carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
-            if (rows[i].amountRequired - GameManager::numberQuest[i] - carried > 0) return true;
+            return rows[i].amountRequired - GameManager::numberQuest[i] - carried <= 0;
         }
         return false;
     };
@@ -268,6 +454,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
             if (DistanceToSegment(c, from, to) < kCropReach) d += kCropPenalty;
         // One given up is the last choice.
         if (f == previous) d += 100;
+        if (!wood && GameManager::tutorial != kTutorialFill && covered(*f)) d += kSurplusPenalty;
         if (d < bestDistance) {
             bestDistance = d;
             best = f;
@@ -276,6 +463,67 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     target_ = best;
     targetSince_ = now_;
     return best;
+}
+
+bool Bot::Fight(engine::Engine& engine, engine::Vec2 at) {
+    if (auto* boss = boss_.Get(); boss && !boss->IsDead() && !boss->isDisAppear) {
+        engine::Vec2 b = boss->transform().position().xy() + engine::Vec2{0, kBossBody};
+        if ((b - at).Length() < kBossReach) {
+            goal_ = Goal::Boss;
+            point_ = b;
+            return true;
+        }
+    }
+    ZombieController* nearest = nullptr;
+    float best = kZombieReach;
+    for (ZombieController* z : engine.FindAll<ZombieController>()) {
+        if (z->isDeath) continue;
+        float d = (z->transform().position().xy() - at).Length();
+        if (d < best) {
+            best = d;
+            nearest = z;
+        }
+    }
+    if (!nearest) return false;
+    goal_ = Goal::Zombie;
+    point_ = nearest->transform().position().xy();
+    return true;
+}
+
+void Bot::WatchFights(engine::Engine& engine) {
+    char line[160];
+    BossController* boss = engine.FindFirst<BossController>();
+    if (boss_.Get() != boss || (tracking_ && !boss)) {
+        if (tracking_) {
+            const char* how = bossDead_ ? "killed" : bossLeaving_ ? "escaped" : "left with the stage";
+            std::snprintf(line, sizeof line, "bot: boss %s at %.1f s (on the field %.1f s, fought %.1f s)", how, now_,
+                          now_ - bossSince_, bossFought_);
+            engine::Log::Info(line);
+        }
+        boss_ = boss;
+        tracking_ = boss != nullptr;
+        bossSince_ = now_;
+        bossFought_ = 0;
+        bossDead_ = bossLeaving_ = false;
+        if (boss) {
+            std::snprintf(line, sizeof line, "bot: boss came at %.1f s", now_);
+            engine::Log::Info(line);
+        }
+    }
+    if (boss) {
+        bossDead_ = boss->IsDead();
+        bossLeaving_ = boss->isDisAppear;
+    }
+    std::vector<engine::Handle<ZombieController>> up;
+    for (ZombieController* z : engine.FindAll<ZombieController>())
+        if (!z->isDeath) up.emplace_back(z);
+    for (auto& h : zombiesUp_)
+        if (auto* z = h.Get(); z && z->isDeath) {
+            ++(z->isGem ? gemZombies_ : goldZombies_);
+            std::snprintf(line, sizeof line, "bot: %s zombie killed at %.1f s", z->isGem ? "gem" : "gold", now_);
+            engine::Log::Info(line);
+        }
+    zombiesUp_ = std::move(up);
 }
 
 void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) {
@@ -312,19 +560,257 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
     for (engine::Button* b : engine.FindAll<engine::Button>()) {
         const std::string& name = b->gameObject().name();
         if ((name != kCloseButton && name != kLaterButton) || !b->IsPressable()) continue;
-        auto* rect = b->gameObject().GetComponent<engine::RectTransform>();
-        engine::Canvas* canvas = nullptr;
-        for (engine::Transform* t = &b->transform(); t && !canvas; t = t->parent())
-            canvas = t->gameObject().GetComponent<engine::Canvas>();
-        if (!rect || !canvas) continue;
-        engine::Rect r = rect->CanvasRect();
-        tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
-        Release(input);
-        input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
-        tapFrames_ = kTapFrames;
-        return true;
+        // The panels the bot works it closes itself when it is done with them; booster offers are
+        // answered on their own; a rewarded advert is watched to its reward.
+        if (InWorkedPanel(b->gameObject())) continue;
+        if (b->gameObject().GetComponentInParent<BoosterOffer>()) continue;
+        if (name == kCloseButton && RewardPending(engine)) continue;
+        Tap(input, *b);
+        if (tapFrames_ > 0) return true;
     }
     return false;
+}
+
+BoosterDrop* Bot::BoxInReach(engine::Engine& engine, engine::Vec2 from) {
+    if (auto* b = box_.Get(); b && now_ - boxSince_ > kBoxSeconds) {
+        declined_.push_back(&b->gameObject());
+        box_.Reset();
+    }
+    std::erase_if(declined_, [](const engine::Handle<engine::GameObject>& h) { return !h.Get(); });
+    BoosterDrop* best = nullptr;
+    float bestDistance = kBoxReach;
+    for (BoosterDrop* b : engine.FindAll<BoosterDrop>()) {
+        auto* box = b->box.Get();
+        if (!box || !box->HasFixtures()) continue;
+        bool given = std::any_of(declined_.begin(), declined_.end(), [b](const engine::Handle<engine::GameObject>& h) {
+            return h.Get() == &b->gameObject();
+        });
+        if (given) continue;
+        float d = (b->transform().position().xy() - from).Length();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = b;
+        }
+    }
+    if (best != box_.Get()) {
+        box_ = best;
+        boxSince_ = now_;
+    }
+    return best;
+}
+
+bool Bot::TakeOffer(engine::Engine& engine, engine::InputSystem& input) {
+    BoosterOffer* offer = engine.FindFirst<BoosterOffer>();
+    if (!offer) {
+        // The last offer has gone: taken if its box went with it.
+        if (offer_.Get() == nullptr && offerAnswers_ > 0) {
+            if (!offerBox_.Get()) {
+                ++lastRunBoosts;
+                engine::Log::Info("bot: took " + offerWhat_ + " (" + offerAnswer_ + ") at " + std::to_string(now_) +
+                                  " s");
+            }
+            offerAnswers_ = 0;
+        }
+        return false;
+    }
+    // An advert over the offer is seen to first; the game under it may stand still meanwhile.
+    if (auto* ads = DesktopAds(engine); ads && ads->IsShowing()) return false;
+    Release(input);
+    if (offer_.Get() != offer) {
+        offer_ = offer;
+        offerBox_ = offer->objectBooster;
+        offerAnswers_ = 0;
+        offerSince_ = now_;
+        offerWhat_ =
+            (dynamic_cast<SystemBooster*>(offer) ? "booster " : "skin box ") + std::to_string(offer->idBooster);
+    }
+    if (offer->closing() || now_ - offerSince_ < kOfferSeconds) return true;
+    const char* answer = nullptr;
+    auto* booster = dynamic_cast<SystemBooster*>(offer);
+    if (!takeBoosts)
+        answer = nullptr;
+    else if (booster && ButtonNamed(offer->gameObject(), "Use"))
+        answer = "Use";
+    else if (offerAnswers_ == 0)
+        answer = "WatchVideo";
+    else if (booster && offerAnswers_ == 1 && GameManager::totalGem >= booster->priceGem)
+        answer = "UseGem";
+    engine::Button* button = answer ? ButtonNamed(offer->gameObject(), answer) : nullptr;
+    if (!button) {
+        // Nothing it can pay with: the box stays where it lies, and the bot does not walk back to it.
+        declined_.push_back(offer->objectBooster);
+        button = ButtonNamed(offer->gameObject(), kCloseButton);
+    }
+    if (button) Tap(input, *button);
+    offerAnswer_ = button ? button->gameObject().name() : "";
+    ++offerAnswers_;
+    offerSince_ = now_;
+    return true;
+}
+
+bool Bot::AskCoinBoost(engine::Engine& engine, engine::InputSystem& input) {
+    if (coinAsked_ && GameManager::isIncreaseCoin) {
+        coinAsked_ = false;
+        ++lastRunBoosts;
+        engine::Log::Info("bot: took the coin boost (BonusCoin) at " + std::to_string(now_) + " s");
+    }
+    if (!takeBoosts || goal_ != Goal::Sell || GameManager::isIncreaseCoin) return false;
+    if (coinAskedAt_ >= 0 && now_ - coinAskedAt_ < kCoinAskSeconds) return false;
+    for (engine::Button* b : engine.FindAll<engine::Button>())
+        if (b->gameObject().name() == kCoinBoostButton && b->IsPressable()) {
+            coinAskedAt_ = now_;
+            coinAsked_ = true;
+            Tap(input, *b);
+            return true;
+        }
+    return false;
+}
+
+void Bot::Tap(engine::InputSystem& input, engine::Button& button) {
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    auto* canvas = button.gameObject().GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) return;
+    engine::Rect r = rect->CanvasRect();
+    tapAt_ = canvas->CanvasToScreen().Apply({r.x + r.w / 2, r.y + r.h / 2});
+    Release(input);
+    input.InjectPointer(engine::PointerPhase::Down, tapAt_.x, tapAt_.y);
+    tapFrames_ = kTapFrames;
+}
+
+bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at) {
+    if (now_ < visitAgainAt_) return false;
+    engine::GameObject* place = FindTagged(engine, tag, visitPlaces_[tag]);
+    if (!place) return false;
+    point_ = place->transform().position().xy();
+    if ((point_ - at).Length() < kArrived * 2) {
+        // Standing in it already, so its panel will not open: come back another time.
+        if (arrivedAt_ < 0) arrivedAt_ = now_;
+        if (now_ - arrivedAt_ > kVisitWait) {
+            visitAgainAt_ = now_ + kVisitRetry;
+            arrivedAt_ = -1;
+            return false;
+        }
+    } else {
+        arrivedAt_ = -1;
+    }
+    goal_ = goal;
+    return true;
+}
+
+int Bot::CheapestUpgrade() const {
+    if (!upgradeTuning_ || !buysUpgrades) return -1;
+    int best = -1, bestPrice = 0;
+    const bool evolve = EvolveShown();
+    for (int i = 0; i < static_cast<int>(std::size(kUpgradeLines)); ++i) {
+        const BoughtLine& l = kUpgradeLines[i];
+        if (l.tabIndex == 0 && evolve) continue;
+        if (LevelOf(l) >= CapOf(*upgradeTuning_, l)) continue;
+        int price = PriceOf(*upgradeTuning_, l);
+        if (price > GameManager::totalCoin || (best >= 0 && price >= bestPrice)) continue;
+        best = i;
+        bestPrice = price;
+    }
+    return best;
+}
+
+bool Bot::FactoryWorthAVisit(engine::Engine& engine) const {
+    if (!factoryTuning_ || GameManager::key_stage < DataGame::_levelUnlockFactory) return false;
+    auto* clock = engine.GetService<engine::Clock>();
+    if (!clock) return false;
+    engine::LocalDateTime now = clock->Now();
+    int stored = SystemFactory::StoredNow(*factoryTuning_, now.unixSeconds * 1000 + now.millisecond);
+    int limit = GameManager::maxProduct + GameManager::levelUpgradeFactory[3] * factoryTuning_->upCapacityFactory;
+    return stored > 0 && static_cast<float>(stored) >= kFactoryShare * static_cast<float>(limit);
+}
+
+bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
+    // A panel sliding out takes no more presses.
+    engine::Component* panel = nullptr;
+    if (auto* u = engine.FindFirst<SystemUpgrade>(); u && !u->closing()) panel = u;
+    if (auto* d = engine.FindFirst<SystemDelivery>(); !panel && d && !d->closing()) panel = d;
+    if (auto* f = engine.FindFirst<SystemFactory>(); !panel && f && !f->closing()) panel = f;
+    if (!panel) {
+        panel_.Reset();
+        return false;
+    }
+    if (panel_.Get() != panel) {
+        panel_ = panel;
+        panelSince_ = now_;
+    }
+    Release(input);
+    if (dynamic_cast<SystemUpgrade*>(panel)) goal_ = Goal::Upgrade;
+    if (dynamic_cast<SystemFactory*>(panel)) goal_ = Goal::Factory;
+    // A purchase lands in the game state on the tap's release.
+    if (!buying_.empty()) {
+        for (const BoughtLine& l : kUpgradeLines)
+            if (buying_ == l.what && LevelOf(l) > buyingLevel_) {
+                engine::Log::Info("bot: bought " + buying_ + " level " + std::to_string(LevelOf(l)) + " for " +
+                                  std::to_string(buyingPrice_) + " coins");
+                stageSpent_ += buyingPrice_;
+            }
+        buying_.clear();
+    }
+    if (now_ - panelSince_ < kPanelSettle) return true;
+    if (auto* up = dynamic_cast<SystemUpgrade*>(panel)) {
+        if (!UseUpgrade(engine, input, *up))
+            if (auto* close = ButtonIn(up->gameObject(), kCloseButton)) Tap(input, *close);
+    } else if (auto* d = dynamic_cast<SystemDelivery*>(panel)) {
+        UseDelivery(input, *d);
+    } else if (auto* f = dynamic_cast<SystemFactory*>(panel)) {
+        UseFactory(input, *f);
+    }
+    return true;
+}
+
+bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade& panel) {
+    int best = CheapestUpgrade();
+    TabStrip* tabs = panel.tabs.Get();
+    if (best < 0 || !tabs) return false;
+    const BoughtLine& l = kUpgradeLines[best];
+    if (tabs->selected() != l.tabIndex) {
+        engine::Button* tab =
+            l.tabIndex < static_cast<int>(tabs->buttonAll.size()) ? tabs->buttonAll[l.tabIndex].Get() : nullptr;
+        if (!tab || !tab->IsPressable()) return false;
+        Tap(input, *tab);
+        return true;
+    }
+    const auto& lines = l.tabIndex == 0 ? panel.lineBlade : panel.lineCapacity;
+    UpgradeLine* line = l.line < static_cast<int>(lines.size()) ? lines[l.line].Get() : nullptr;
+    engine::Button* buy = line && line->buy ? line->buy->button.Get() : nullptr;
+    // Drawn while the coins were short: the line offers only its advert until the tab is drawn again.
+    if (!buy || !buy->IsPressable()) return false;
+    buying_ = l.what;
+    buyingLevel_ = LevelOf(l);
+    buyingPrice_ = PriceOf(*upgradeTuning_, l);
+    Tap(input, *buy);
+    return true;
+}
+
+void Bot::UseDelivery(engine::InputSystem& input, SystemDelivery& panel) {
+    // The tutorial wants the walk to the board and the shop.
+    // A hired selling farmer sells every load that touches him, what the quests need as well, and he
+    // stands on the way: the bot hires only the quest farmer.
+    engine::Button* free = GameManager::tutorial >= TutorialStep::kDone && panel.idDelivery == 1
+                               ? ButtonIn(panel.gameObject(), "FreeHire")
+                               : nullptr;
+    if (free) {
+        engine::Log::Info(std::string("bot: hired the ") + (panel.idDelivery == 0 ? "selling" : "quest") +
+                          " farmer (free)");
+        Tap(input, *free);
+        return;
+    }
+    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
+}
+
+void Bot::UseFactory(engine::InputSystem& input, SystemFactory& panel) {
+    if (GameManager::amountProduct > 0)
+        if (engine::Button* sell = ButtonIn(panel.gameObject(), "Sell")) {
+            engine::Log::Info("bot: sold " + std::to_string(GameManager::amountProduct) + " factory products for " +
+                              std::to_string(panel.priceSell + panel.priceSellPercent) + " coins");
+            Tap(input, *sell);
+            return;
+        }
+    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
 }
 
 void Bot::Release(engine::InputSystem& input) {

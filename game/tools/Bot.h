@@ -5,31 +5,49 @@
 // gamepad's left stick that way. It harvests what the quests still need until the storage is full
 // or the needs are carried (in the tutorial, until the storage is full, as its arrow asks), delivers at the quest
 // board, sells the rest, pays the bridge in wood and walks into the exit once it shows. When it stops making headway it
-// sidesteps for a moment. Like a player, it taps away what covers the game once it can: a shown advert's close button,
-// the rating prompt's "Later".
+// sidesteps for a moment. A boss about a screen away and a zombie close by are fought first, until
+// the exit shows; each boss's coming and going and each zombie cut down are logged. Like a player, it taps away what
+// covers the game once it can: a shown advert's close button, the rating prompt's "Later".
+// With coins for an upgrade it walks into the upgrade hut and buys the cheapest blade, walking-speed
+// or capacity level it can pay, one after another; it hires a delivery farmer whose hire is free and
+// hands its load to hired farmers when they stand nearer than the board or the shop; and it sells the
+// factory's store once it is worth the walk. Each purchase and sale is logged ("bot: bought ...").
 
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace engine {
+class Button;
 class InputSystem;
-}
+}  // namespace engine
 
 namespace game {
 
+class BoosterDrop;
+class BoosterOffer;
+class BossController;
 class FruitController;
+class SystemDelivery;
+class SystemFactory;
+class SystemUpgrade;
 class PlayerController;
+class ZombieController;
+struct FactoryTuning;
+struct UpgradeTuning;
 
 class Bot : public engine::EngineSystem {
   public:
     // What the bot is walking to.
-    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit };
-    static constexpr int kGoals = 7;
+    enum class Goal { None, Harvest, Deliver, Sell, Wood, Bridge, Exit, Boss, Zombie, Upgrade, Factory, Box };
+    static constexpr int kGoals = 12;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent by goal (indexed by Goal; None is standing still or loading).
@@ -37,6 +55,11 @@ class Bot : public engine::EngineSystem {
         int stage = 0;
         double seconds = 0;
         std::array<double, kGoals> goalSeconds{};
+        // Seconds of the stage with a boss on the field (the crops wait meanwhile).
+        double bossSeconds = 0;
+        // Zombies of each kind the stage saw cut down.
+        int goldZombies = 0;
+        int gemZombies = 0;
     };
 
     // Added before the input system, so the stick it pushes is read in the same frame.
@@ -48,8 +71,15 @@ class Bot : public engine::EngineSystem {
     const std::vector<Win>& wins() const { return wins_; }
     // The wins of the last bot installed, kept after its engine is gone (for the app's callers).
     static inline std::vector<Win> lastRunWins;
+    // Boosts taken from the boxes in the run of the last bot installed.
+    static inline int lastRunBoosts = 0;
+    // Whether the bot takes boosts: it walks to booster boxes and takes what they offer (else it
+    // still answers an offer it stumbles into, with a no), and asks for the coin boost before a sale.
+    static inline bool takeBoosts = true;
     // When not negative, the bot ends the run once the gameplay scene of this stage has loaded.
     static inline int quitAtStage = -1;
+    // Whether the bot spends its coins in the upgrade hut (off: it walks past, to compare).
+    static inline bool buysUpgrades = true;
 
     static const char* GoalName(Goal goal);
 
@@ -59,8 +89,41 @@ class Bot : public engine::EngineSystem {
     void Release(engine::InputSystem& input);
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
+    // A booster box it can pick up close by, not given up on.
+    BoosterDrop* BoxInReach(engine::Engine& engine, engine::Vec2 from);
+    // Answers an open booster offer: the free use, else a video, else gems it has, else no thanks.
+    // True while an offer is being answered.
+    bool TakeOffer(engine::Engine& engine, engine::InputSystem& input);
+    // On its way to sell without the coin boost, it asks for the boost's video; true when it tapped.
+    bool AskCoinBoost(engine::Engine& engine, engine::InputSystem& input);
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
+    // A boss or a zombie within reach to fight instead; true when it set the goal.
+    bool Fight(engine::Engine& engine, engine::Vec2 at);
+    // Logs each boss's coming and going and each zombie cut down.
+    void WatchFights(engine::Engine& engine);
+    // The first active object of the scene with the tag, kept while it stays so; looked for again
+    // only after the scene's objects changed.
+    struct TaggedLookup {
+        engine::Handle<engine::GameObject> object;
+        unsigned long version = 0;
+        bool searched = false;
+    };
+    engine::GameObject* FindTagged(engine::Engine& engine, const std::string& tag, TaggedLookup& cache);
+    // The places the bot visits for their panels, by tag.
+    std::map<std::string, TaggedLookup> visitPlaces_;
+    // Presses a button as a finger would.
+    void Tap(engine::InputSystem& input, engine::Button& button);
+    // Works an open upgrade, delivery or factory panel; true while one is open.
+    bool UsePanel(engine::Engine& engine, engine::InputSystem& input);
+    bool UseUpgrade(engine::Engine& engine, engine::InputSystem& input, SystemUpgrade& panel);
+    void UseDelivery(engine::InputSystem& input, SystemDelivery& panel);
+    void UseFactory(engine::InputSystem& input, SystemFactory& panel);
+    // The cheapest level the bot buys and can pay now, or -1 (an index of its line list).
+    int CheapestUpgrade() const;
+    bool FactoryWorthAVisit(engine::Engine& engine) const;
+    // A place to walk to unless a visit there came to nothing a moment ago.
+    bool Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at);
 
     Goal goal_ = Goal::None;
     engine::Vec2 point_;
@@ -82,8 +145,51 @@ class Bot : public engine::EngineSystem {
     double strandedSince_ = -1;
     int lastStage_ = -1;
     std::array<double, kGoals> goalSeconds_{};
+    double bossSeconds_ = 0;
+    int goldZombies_ = 0;
+    int gemZombies_ = 0;
     double lastFrame_ = -1;
     std::vector<Win> wins_;
+    // The boss on the field: when it came, whether it has died, and the seconds spent on it.
+    engine::Handle<BossController> boss_;
+    double bossSince_ = 0;
+    double bossFought_ = 0;
+    bool bossDead_ = false;
+    bool bossLeaving_ = false;
+    bool tracking_ = false;
+    // Zombies that were standing last frame.
+    std::vector<engine::Handle<ZombieController>> zombiesUp_;
+    // The box walked to and since when; boxes given up on (an offer closed, or out of reach).
+    engine::Handle<BoosterDrop> box_;
+    double boxSince_ = 0;
+    std::vector<engine::Handle<engine::GameObject>> declined_;
+    // The offer being answered, how many answers it has had, and when the last was given.
+    engine::Handle<BoosterOffer> offer_;
+    engine::Handle<engine::GameObject> offerBox_;
+    int offerAnswers_ = 0;
+    double offerSince_ = 0;
+    // What it offered ("booster 1", "skin box 0") and the last answer given.
+    std::string offerWhat_;
+    std::string offerAnswer_;
+    // When it last asked for the coin boost, and whether that ask is still to be seen paying.
+    double coinAskedAt_ = -1;
+    bool coinAsked_ = false;
+    TaggedLookup board_, shop_;
+    // The panel being worked, and since when it has been open.
+    engine::Handle<engine::Component> panel_;
+    double panelSince_ = 0;
+    // A purchase tapped and not yet seen in the game state: what, and the level before.
+    std::string buying_;
+    int buyingLevel_ = 0;
+    int buyingPrice_ = 0;
+    // The coins at the stage's start and what the bot spent since.
+    int stageCoins_ = 0;
+    int stageSpent_ = 0;
+    // A visit that opened nothing (the player already stood in the area): not again before then.
+    double visitAgainAt_ = -1;
+    double arrivedAt_ = -1;
+    std::shared_ptr<const UpgradeTuning> upgradeTuning_;
+    std::shared_ptr<const FactoryTuning> factoryTuning_;
 };
 
 }  // namespace game

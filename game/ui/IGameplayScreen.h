@@ -56,6 +56,12 @@ class IGameplayScreen {
     virtual void PlayerConOpenQuestFarmer() = 0;
     virtual void InstancePet(int id) = 0;
 
+    // The timed boosts the booster panels start.
+    virtual void PlayerConInfiniteCapacity() = 0;
+    virtual void BladeConMaxCapChem() = 0;
+    virtual void JoytickMaxSpeed() = 0;
+    virtual void JoytickChangeSkinFollowID(int _idSkin, int _pos) = 0;
+
     // The stage win's moment: a burst at the exit gate (a world point) and the won gems flying to
     // their counter.
     virtual void CelebrateWin(engine::Vec3 gate, int gems) = 0;

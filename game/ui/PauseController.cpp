@@ -19,7 +19,6 @@ using namespace engine;
 constexpr Color kShade{0.02f, 0.04f, 0.02f, 0.6f};
 constexpr Color kCard{1, 0.97f, 0.86f, 1};
 constexpr Color kInk{0.30f, 0.18f, 0.06f, 1};
-constexpr AdFormat kFullScreen[] = {AdFormat::Interstitial, AdFormat::Rewarded};
 
 Text* CardText(GameObject* card, const std::string& name, Vec2 at, Vec2 size, float fontSize, const char* term) {
     GameObject* o = ui::MakeRect(card, name, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
@@ -59,30 +58,12 @@ void PauseController::OnCreate() {
         return;
     }
     instance_ = this;
+    gameShown_ = true;
     engine().KeepAcrossLoads(&gameObject());
 }
 
 void PauseController::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
-}
-
-void PauseController::OnEnable() {
-    auto* service = engine().GetService<AdvertService>();
-    if (!service || instance_.Get() != this) return;
-    for (int i = 0; i < 2; ++i) {
-        AdvertListener l;
-        l.displayed = [this, i](const AdInfo&) { advertShowing_[i] = true; };
-        l.hidden = [this, i](const AdInfo&) { advertShowing_[i] = false; };
-        listeners_[i] = service->AddListener(kFullScreen[i], std::move(l));
-    }
-}
-
-void PauseController::OnDisable() {
-    auto* service = engine().GetService<AdvertService>();
-    for (auto& id : listeners_) {
-        if (service && id) service->RemoveListener(id);
-        id = 0;
-    }
 }
 
 bool PauseController::InPlay() const { return engine().activeScene().name() == kPlayScene; }
@@ -92,14 +73,14 @@ void PauseController::Pause() {
     paused_ = true;
     pausedFrame_ = engine().time().frameCount;
     if (auto* c = card.Get()) c->SetActive(true);
-    ApplyTimeScale();
+    ApplyTimeScale(engine());
 }
 
 void PauseController::Resume() {
     if (!paused_) return;
     paused_ = false;
     if (auto* c = card.Get()) c->SetActive(false);
-    ApplyTimeScale();
+    ApplyTimeScale(engine());
 }
 
 void PauseController::OnApplicationFocus(bool focused) {
@@ -113,23 +94,18 @@ void PauseController::Update() {
         else if (paused_ && pausedFrame_ != engine().time().frameCount && input->AnyKeyDown())
             Resume();
     }
-    // A scene loaded while paused starts without the card's reason to be.
+    // The card belongs to play; another scene starts without it.
     if (paused_ && !InPlay()) Resume();
-    ApplyTimeScale();
 }
 
-void PauseController::ApplyTimeScale() {
-    Engine& e = engine();
-    if (paused_ || advertShowing()) {
-        if (!holding_) {
-            holding_ = true;
-            resumeScale_ = e.time().timeScale > 0 ? e.time().timeScale : 1;
-        }
-        if (e.time().timeScale != 0) e.SetTimeScale(0);
-    } else if (holding_) {
-        holding_ = false;
-        e.SetTimeScale(resumeScale_);
-    }
+void PauseController::GameShown(Engine& engine, bool shown) {
+    gameShown_ = shown;
+    ApplyTimeScale(engine);
+}
+
+void PauseController::ApplyTimeScale(Engine& engine) {
+    PauseController* p = instance_.Get();
+    engine.SetTimeScale(gameShown_ && !(p && p->paused_) ? 1.0f : 0.0f);
 }
 
 }  // namespace game

@@ -1,14 +1,16 @@
 #pragma once
 
-// Stops game time while the game is paused and while a full-screen advert shows. Esc or P pauses
-// play (as does the window losing focus): a dimmed card says so until the next key or tap. The
-// time scale goes to 0 while either holds and back to what it was once neither does; it is held at
-// 0 every frame meanwhile, so a scene that sets its own scale on start (the loading bar) waits too.
-// One instance lives for the whole run.
+// The player's pause: Esc or P (or the window losing focus) stops play under a dimmed card until the
+// next key or tap. Game time runs only while the game is shown (the platform tells when an advert or
+// the background covers it) and not paused; both reasons meet in GameShown and Pause, which set the
+// engine's time scale. One instance lives for the whole run.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/services/AdvertService.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace game {
 
@@ -26,29 +28,26 @@ class PauseController : public engine::Component {
     static PauseController* Instance() { return instance_.Get(); }
 
     bool paused() const { return paused_; }
-    bool advertShowing() const { return advertShowing_[0] || advertShowing_[1]; }
     void Pause();
     void Resume();
+    // The platform covers the game (false) or shows it again (true).
+    static void GameShown(engine::Engine& engine, bool shown);
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
     void OnApplicationFocus(bool focused) override;
 
   private:
     bool InPlay() const;
-    void ApplyTimeScale();
+    // Time runs while the game is shown and not paused.
+    static void ApplyTimeScale(engine::Engine& engine);
 
     static inline engine::Handle<PauseController> instance_;
+    static inline bool gameShown_ = true;
     bool paused_ = false;
     // A pausing key press is not also the one that resumes.
     long pausedFrame_ = -1;
-    bool advertShowing_[2] = {false, false};
-    bool holding_ = false;
-    float resumeScale_ = 1;
-    engine::AdvertService::ListenerId listeners_[2] = {0, 0};
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/ui/PopupTemplates.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -10,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/ui/MotionGame.h"
-#include "game/ui/TextOutline.h"
 #include "game/ui/WorldCanvas.h"
 
 namespace game {
@@ -22,7 +20,6 @@ constexpr Color kBonusGold{1.0f, 0.64f, 0.10f, 1};
 constexpr Color kWarning{1.0f, 0.42f, 0.30f, 1};
 constexpr Color kNotice{1.0f, 0.98f, 0.90f, 1};
 constexpr Color kRim{0.22f, 0.13f, 0.05f, 1};
-constexpr int kRimCopies = 12;
 
 struct Look {
     float fontSize;
@@ -35,23 +32,16 @@ constexpr Look kBonusCoin{78, kBonusGold, 400};
 constexpr Look kWarn{62, kWarning, 760};
 constexpr Look kInfo{56, kNotice, 760};
 
-// The rim is twelve dark copies on a circle around the text, a tenth of its size away.
+// The dark rim reaches a tenth of the text's size around it, baked into the text's picture.
 Text* AddLabel(GameObject& root, const Look& look) {
     GameObject* canvas = ui::MakeCanvas(&root, "Canvas", PopupTemplates::kSortingOrder);
     auto* place = canvas->AddComponent<WorldCanvas>();
     GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, {look.width, look.fontSize * 2.4f});
     place->content = content->GetComponent<RectTransform>();
-    auto* outline = content->AddComponent<TextOutline>();
-
-    float d = look.fontSize / 10;
-    for (int i = 0; i < kRimCopies; ++i) {
-        float a = i * 360.0f / kRimCopies * kDegToRad;
-        GameObject* rim = ui::MakeRect(content, "Rim", {0, 0}, {1, 1}, {d * std::cos(a), d * std::sin(a)}, {});
-        outline->copies.emplace_back(ui::AddText(rim, "", look.fontSize, kRim));
-    }
     GameObject* labelObject = ui::MakeFull(content, "Text");
     Text* label = ui::AddText(labelObject, "", look.fontSize, look.color);
-    outline->source = label;
+    label->rimWidth = look.fontSize / 10;
+    label->rimColor = kRim;
 
     auto* motion = root.AddComponent<MotionGame>();
     motion->text = label;

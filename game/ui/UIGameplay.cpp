@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/timing/Tweens.h"
@@ -46,12 +47,7 @@ void ButtonSound() {
 }
 
 void SetTextNumber(engine::Text* t, int value) {
-    if (!t) return;
-    std::string digits = std::to_string(value);
-    if (digits == t->text) return;
-    t->text = digits;
-    if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>())
-        t->fontSize = UIGameplay::FitNumberSize(digits, rect->CanvasRect().w);
+    if (t) t->text = std::to_string(value);
 }
 
 // The anchored position of a UI element, through its rect transform.
@@ -62,14 +58,6 @@ PlayerController* ThePlayer() {
     return context ? context->player.Get() : nullptr;
 }
 }  // namespace
-
-float UIGameplay::FitNumberSize(const std::string& digits, float width) {
-    // A digit of the UI's fonts is at most 0.6 of the size wide; the sign about as much.
-    constexpr float kDigitWidth = 0.6f;
-    float needed = kDigitWidth * static_cast<float>(digits.size());
-    if (needed <= 0 || width <= 0) return kCounterFontSize;
-    return std::min(kCounterFontSize, width / needed);
-}
 
 std::string UIGameplay::MapPath(int stage) { return "Map/Map" + std::to_string(stage); }
 
@@ -89,7 +77,7 @@ void UIGameplay::Start() {
         if (auto* b = buttonBonusCoin.Get()) b->SetActive(false);
     if (GM::stage >= 3)
         if (auto* w = bgWood.Get()) w->SetActive(true);
-    listBoosterDrop = {0, 1, 2};
+    boosts.Start();
     AdsVideoController::ShowBanner();
 }
 
@@ -133,8 +121,7 @@ void UIGameplay::CheckShowUIDailyReward() {
 
 void UIGameplay::Update() {
     float dt = engine().time().deltaTime;
-    timeSkinBooster += dt;
-    timeDropBooster += dt;
+    boosts.Update(dt);
     SetTextNumber(textCoin.Get(), GM::totalCoin);
     SetTextNumber(textGem.Get(), ShownGems());
     if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) SetTextNumber(w, GM::totalWood);
@@ -154,9 +141,18 @@ void UIGameplay::Update() {
     }
 }
 
-void UIGameplay::CheckBoosterDrop(engine::Vec3) {
-    // No booster boxes are dropped yet; the drop rule comes with the boxes.
-}
+void UIGameplay::CheckBoosterDrop(engine::Vec3 pos) { boosts.CheckBoosterDrop(pos); }
+bool UIGameplay::CheckHaveSkin() const { return boosts.CheckHaveSkin(); }
+void UIGameplay::PlayerConInfiniteCapacity() { boosts.PlayerConInfiniteCapacity(); }
+void UIGameplay::BladeConMaxCapChem() { boosts.BladeConMaxCapChem(); }
+void UIGameplay::JoytickMaxSpeed() { boosts.JoytickMaxSpeed(); }
+void UIGameplay::VideoSuccessIncreaseCoin() { boosts.VideoSuccessIncreaseCoin(); }
+void UIGameplay::JoytickChangeSkinFollowID(int _idSkin, int _pos) { boosts.JoytickChangeSkinFollowID(_idSkin, _pos); }
+void UIGameplay::RunInvokeCapacity() { boosts.RunInvokeCapacity(); }
+void UIGameplay::RunInvokeMaxCapChem() { boosts.RunInvokeMaxCapChem(); }
+void UIGameplay::RunInvokeMaxSpeed() { boosts.RunInvokeMaxSpeed(); }
+void UIGameplay::RunInvokeIncreaseCoin() { boosts.RunInvokeIncreaseCoin(); }
+void UIGameplay::RunInvokeIncreaseSkin() { boosts.RunInvokeIncreaseSkin(); }
 
 void UIGameplay::CheckShowAdsFull() {
     if (GM::key_stage < 1) return;
@@ -294,7 +290,8 @@ engine::Routine UIGameplay::WinGems(engine::Vec3 gate, int gems) {
 
 void UIGameplay::BurstAt(engine::Vec3 gate) {
     engine::Engine& e = engine();
-    auto& random = e.random();
+    // The confetti draws from a source of its own: a look must not change what the run's seed plays.
+    engine::Random random(static_cast<std::uint64_t>(e.time().frameCount));
     // A flash over the gate, and confetti thrown up and out of it.
     if (engine::GameObject* flash = e.Instantiate(kWinFlash, gate + engine::Vec3{0, 1, 0})) {
         flash->transform().SetLocalScale({0.4f, 0.4f, 1});
@@ -362,8 +359,8 @@ void UIGameplay::FlyWinGem(engine::Vec2 from) {
         });
 }
 
-void UIGameplay::VideoSuccess(int) {
-    // The coin-boost video's payout is the timed boost's own work.
+void UIGameplay::VideoSuccess(int typeAdsReward) {
+    if (typeAdsReward == TimedBoosts::kRewardIncreaseCoin) VideoSuccessIncreaseCoin();
 }
 
 engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,

@@ -12,6 +12,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/timing/Routine.h"
+#include "game/boost/TimedBoosts.h"
 #include "game/core/DataRecords.h"
 #include "game/core/EventParam.h"
 #include "game/core/Singleton.h"
@@ -50,11 +51,6 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
                                               kPanelBooster,     kPanelSkinBooster, kPanelWatchGem, kPanelRewardBoss,
                                               kPanelDailyReward, kPanelSetting};
 
-    // The counters' number size; a number too long for its pill is drawn smaller, never wrapped.
-    static constexpr float kCounterFontSize = 56;
-    // A number's size to fit `width` canvas units: the full size while it fits.
-    static float FitNumberSize(const std::string& digits, float width);
-
     // The stage win's burst at the exit gate.
     static constexpr const char* kWinFlash = "Effect/WinFlash";
     static constexpr const char* kWinConfetti = "Effect/WinConfetti";
@@ -85,11 +81,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     engine::Handle<engine::Transform> arrowParent;
     // Shown when the stage is won.
     engine::Handle<engine::GameObject> winBanner;
-    // Timed boosts and drops.
-    float timeDropBooster = 0;
-    float timeSkinBooster = 0;
-    std::vector<float> timeBooster = std::vector<float>(5, 0.0f);
-    std::vector<int> listBoosterDrop;
+    // Timed boosts and drops: their slots, badges, countdowns and the box drops.
+    TimedBoosts boosts{*this};
 
     void Start() override;
     void OnEnable() override;
@@ -150,6 +143,19 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void CheckShowAdsFull() override;
     // The drop rule of the booster boxes.
     void CheckBoosterDrop(engine::Vec3 pos) override;
+    bool CheckHaveSkin() const;
+
+    // Timed boosts (the slots live in `boosts`).
+    void PlayerConInfiniteCapacity() override;
+    void BladeConMaxCapChem() override;
+    void JoytickMaxSpeed() override;
+    void VideoSuccessIncreaseCoin();
+    void JoytickChangeSkinFollowID(int _idSkin, int _pos) override;
+    void RunInvokeCapacity();
+    void RunInvokeMaxCapChem();
+    void RunInvokeMaxSpeed();
+    void RunInvokeIncreaseCoin();
+    void RunInvokeIncreaseSkin();
     void ShowNotificationAds();
     void RunInvokeNotiAds();
     void ShowAdsFull();

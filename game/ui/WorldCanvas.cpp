@@ -10,7 +10,7 @@ void WorldCanvas::Draw(const engine::UiDrawContext& ctx) {
     auto* rect = content.Get();
     engine::Camera* camera = engine::Camera::Main(engine());
     if (!rect || !camera || ctx.scale <= 0) return;
-    int h = ctx.renderer.height();
+    int h = ctx.renderer.height() - engine().screen().bottomInset;
     engine::Vec2 screen = camera->WorldToScreen(transform().position(), ctx.renderer.width(), h);
     float zoom = camera->PixelsPerUnit(h) / (ctx.scale * kCanvasUnitsPerWorldUnit);
     engine::Vec3 s = transform().lossyScale();

@@ -4,6 +4,9 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/UIGameplay.h"
+#include "game/upgrade/UpgradePanelTemplate.h"
+#include "game/upgrade/UpgradeTuning.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -20,6 +23,11 @@ void UpgradeFeature::Register() {
     f.areas = {{"Upgrade", [](PlayerController& p, engine::GameObject&) {
                     if (auto* ui = p.uiGamePlay.Get()) ui->ShowUIUpgrade();
                 }}};
+    f.panels = {{UIGameplay::kPanelUpgrade,
+                 [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, UpgradeTuning::Load()); },
+                 [](IGameplayScreen& screen) { screen.ShowUIUpgrade(); }}};
+    f.tuning = {{{"upgrade.json"}, [](const std::filesystem::path& dir) { UpgradeTuning::LoadFrom(dir); }}};
+    f.templates = [](engine::Engine& e) { UpgradePanelTemplate::RegisterBurst(e); };
     Features::Add(std::move(f));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/tools/Bot.h"
+#include "game/zombie/ZombieTuning.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 
@@ -20,7 +22,11 @@ using testing_world::StoredText;
 
 class BotRun : public ::testing::Test {
   protected:
-    void TearDown() override { game::Bot::quitAtStage = -1; }
+    void TearDown() override {
+        game::Bot::quitAtStage = -1;
+        game::Bot::buysUpgrades = true;
+        game::Bot::takeBoosts = true;
+    }
 
     // The gems a fresh save holds once the gameplay scene is up, with nobody playing.
     static int StartingGems() {
@@ -64,22 +70,29 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         EXPECT_GT(game::Bot::lastRunWins[0].seconds, 100);
         EXPECT_LT(game::Bot::lastRunWins[0].seconds, 240);
         EXPECT_EQ(game::GameManager::stage, 1);
-        // Three gems for the win and one bonus gem for each interstitial: the screen's first advert
-        // notice (after 90 s of this stage), which the bot closed, and the one offered at the win,
-        // whose gem is still in flight when the scene reloads.
-        EXPECT_EQ(game::GameManager::totalGem, gems + 5);
+        // Three gems for the win, one bonus gem for the interstitial offered at the win, whose gem
+        // is still in flight when the scene reloads, and what the gem zombies it cut paid. The
+        // tutorial stage shows no advert notice of its own: the first comes after five minutes of it.
+        const int zombieGems = game::Bot::lastRunWins[0].gemZombies * game::ZombieTuning::Load().gemDrop;
+        EXPECT_EQ(game::GameManager::totalGem, gems + 4 + zombieGems);
         EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
         fs::path store = dir / "prefs.sqlite";
         EXPECT_EQ(StoredText(store, "stage"), "1");
-        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 5));
+        EXPECT_EQ(StoredText(store, "totalGem"), std::to_string(gems + 4 + zombieGems));
         EXPECT_EQ(StoredText(store, "totalFruit"), game::IntArrayCodec::Encode({0, 0, 0}));
     }
 }
 
-// The designers' pacing check: the game time each of the first three stages takes.
+// The designers' pacing check: the game time each of the first three stages takes, bosses and
+// zombies included, as a player lives it. How many bosses fall in a stage and how often a zombie
+// crosses the way is luck, so the growth is judged on the mean over the seeds, and each seed only
+// has to stay near it.
 TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
     const int gems = StartingGems();
-    for (int seed : {1, 2, 3, 4, 5}) {
+    constexpr int kSeeds = 5;
+    std::array<double, 3> sum{};
+    std::vector<std::array<double, 3>> bySeed;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::test::TempDir dir;
         auto result = Play(dir, seed, 3, 1500);
@@ -87,21 +100,29 @@ TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
         ASSERT_EQ(result.exitCode, 0);
         const auto& wins = game::Bot::lastRunWins;
         ASSERT_EQ(wins.size(), 3u);
-        // Each stage a little longer than the one before.
-        double previous = 0;
+        std::array<double, 3> took{};
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(wins[s].stage, s);
-            double took = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0);
-            if (s > 0) {
-                EXPECT_GT(took, previous * 1.05) << "stage " << s;
-                EXPECT_LT(took, previous * 1.5) << "stage " << s;
-            }
-            previous = took;
+            took[s] = wins[s].seconds - (s > 0 ? wins[s - 1].seconds : 0);
+            sum[s] += took[s];
         }
+        bySeed.push_back(took);
+        // The tutorial stage: two to four minutes.
+        EXPECT_GT(took[0], 120);
+        EXPECT_LT(took[0], 240);
         EXPECT_EQ(game::GameManager::stage, 3);
         // Three gems a win; an advert shown after a hand-over may add one more.
         EXPECT_GE(game::GameManager::totalGem, gems + 9);
         EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+    }
+    for (int s = 1; s < 3; ++s) {
+        double mean = sum[s] / kSeeds, before = sum[s - 1] / kSeeds;
+        EXPECT_GT(mean, before * 1.03) << "stage " << s;
+        EXPECT_LT(mean, before * 1.4) << "stage " << s;
+        for (const auto& took : bySeed) {
+            EXPECT_GT(took[s], mean * 0.8) << "stage " << s;
+            EXPECT_LT(took[s], mean * 1.25) << "stage " << s;
+        }
     }
 }
 
@@ -119,6 +140,37 @@ TEST_F(BotRun, CutsWoodAndPaysTheBridgeToReachTheExit) {
         EXPECT_EQ(game::Bot::lastRunWins[0].stage, 3);
         EXPECT_EQ(game::GameManager::stage, 4);
         EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "4");
+    }
+}
+
+// The same stage from the same save, once with the coins spent in the upgrade hut and once without:
+// the bought levels must show in the game state and make the stage clearly shorter.
+TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
+    for (int seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        double took[2] = {0, 0};
+        for (bool buys : {false, true}) {
+            engine::test::TempDir dir;
+            game::Bot::buysUpgrades = buys;
+            game::Bot::quitAtStage = 6;
+            auto result = RunGame({"--headless", "--autoplay", "--seconds", "1500", "--seed", std::to_string(seed),
+                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=5,coins=3000"});
+            ASSERT_EQ(result.exitCode, 0);
+            ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
+            took[buys] = game::Bot::lastRunWins[0].seconds;
+            int levels = 0;
+            for (int l : game::GameManager::levelUpgradeBlade) levels += l;
+            for (int l : game::GameManager::levelUpgradeCapacity) levels += l;
+            if (buys) {
+                EXPECT_GE(levels, 10);
+                EXPECT_LT(game::GameManager::totalCoin, 3000);
+            } else {
+                EXPECT_EQ(levels, 0);
+            }
+        }
+        std::printf("[ bot ] seed %d: stage 5 took %.0f s without upgrades, %.0f s with them\n", seed, took[0],
+                    took[1]);
+        EXPECT_LT(took[1], took[0] * 0.8);
     }
 }
 

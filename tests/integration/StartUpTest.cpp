@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
@@ -113,26 +114,42 @@ TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 
-    // A broken designer table, in a copy of the assets the game is pointed at.
-    engine::test::TempDir assets;
+    // A broken designer table, in a copy of the assets the game is pointed at: one the first scene
+    // reads, one only the gameplay scene reads (a number too large for a double). Both stop the
+    // start with the file's name and exit 3.
     fs::path real = engine::AssetPaths::Root();
-    for (auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "data")
-            fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
-    fs::copy(real / "data", assets / "data");
-    std::ofstream(assets / "data" / "quests.json") << R"({"stages": [{"rows": [{"produce": 0, "amount": 0}]}]})";
-    engine::test::TempDir save;
     fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "orchardine";
     ASSERT_TRUE(fs::exists(exe)) << exe;
-    std::string env = "ORCHARDINE_ASSETS=" + assets.Path().string();
-    std::vector<std::string> args{exe.string(), "--headless", "--frames", "5", "--data-dir", save.Path().string()};
-    std::vector<char*> argv, envp{env.data(), nullptr};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
+    const std::pair<std::string, std::string> broken[] = {
+        {"quests.json", R"({"stages": [{"rows": [{"produce": 0, "amount": 0}]}]})"},
+        {"blades.json", R"({"spin": 1e400})"},
+    };
+    for (const auto& [file, text] : broken) {
+        engine::test::TempDir assets;
+        for (auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "data")
+                fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
+        fs::copy(real / "data", assets / "data");
+        std::ofstream(assets / "data" / file) << text;
+        engine::test::TempDir save;
+        std::string env = "ORCHARDINE_ASSETS=" + assets.Path().string();
+        std::vector<std::string> args{exe.string(), "--headless", "--seconds", "5", "--data-dir", save.Path().string()};
+        std::vector<char*> argv, envp{env.data(), nullptr};
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string errFile = (save.Path() / "stderr.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid;
+        ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << file;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << file;
+        std::ifstream err(errFile);
+        std::string said{std::istreambuf_iterator<char>(err), {}};
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+    }
 }

@@ -3,10 +3,12 @@
 // A gameplay screen for tests: it records what the player and the panels ask of it.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "game/core/GameManager.h"
 #include "game/ui/IGameplayScreen.h"
 
 namespace testing_world {
@@ -18,6 +20,16 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     std::vector<int> delivery;
     std::vector<engine::Vec3> boosterDrops;
     std::vector<int> droppedCoins;
+    // The boss display and the reward offers, as last asked.
+    std::vector<float> hpBoss;
+    bool hpBossShown = false;
+    bool directionBossShown = false;
+    std::vector<game::RewardInfo> bossRewards;
+    std::vector<int> bonusGems;
+    // The gem balance when each bonus-gem offer opened.
+    std::vector<int> gemsAtBonus;
+    // (skin, badge icon) of each borrowed-skin boost.
+    std::vector<std::pair<int, int>> skinBoosts;
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -37,9 +49,14 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     }
     void ShowUIBooster(int, engine::GameObject*) override { calls.push_back("ShowUIBooster"); }
     void ShowUISkinBooster(int, engine::GameObject*) override { calls.push_back("ShowUISkinBooster"); }
-    void ShowUIWatchBonusGem(int) override { calls.push_back("ShowUIWatchBonusGem"); }
-    void ShowUIWatchBonusRewardKillBoss(game::RewardInfo) override {
+    void ShowUIWatchBonusGem(int gemBase) override {
+        calls.push_back("ShowUIWatchBonusGem");
+        bonusGems.push_back(gemBase);
+        gemsAtBonus.push_back(game::GameManager::totalGem);
+    }
+    void ShowUIWatchBonusRewardKillBoss(game::RewardInfo reward) override {
         calls.push_back("ShowUIWatchBonusRewardKillBoss");
+        bossRewards.push_back(reward);
     }
     void ShowUIDailyReward() override { calls.push_back("ShowUIDailyReward"); }
     void ShowUISetting() override { calls.push_back("ShowUISetting"); }
@@ -70,9 +87,25 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void PlayerConOpenQuestFarmer() override { calls.push_back("PlayerConOpenQuestFarmer"); }
     void InstancePet(int) override { calls.push_back("InstancePet"); }
     void CelebrateWin(engine::Vec3, int) override { calls.push_back("CelebrateWin"); }
-    void SetActiveHpBoss(bool) override { calls.push_back("SetActiveHpBoss"); }
-    void SetImageHpBoss(float) override { calls.push_back("SetImageHpBoss"); }
-    void SetActiveDirectionBoss(bool) override { calls.push_back("SetActiveDirectionBoss"); }
+    void PlayerConInfiniteCapacity() override { calls.push_back("PlayerConInfiniteCapacity"); }
+    void BladeConMaxCapChem() override { calls.push_back("BladeConMaxCapChem"); }
+    void JoytickMaxSpeed() override { calls.push_back("JoytickMaxSpeed"); }
+    void JoytickChangeSkinFollowID(int idSkin, int pos) override {
+        calls.push_back("JoytickChangeSkinFollowID");
+        skinBoosts.push_back({idSkin, pos});
+    }
+    void SetActiveHpBoss(bool shown) override {
+        calls.push_back("SetActiveHpBoss");
+        hpBossShown = shown;
+    }
+    void SetImageHpBoss(float value) override {
+        calls.push_back("SetImageHpBoss");
+        hpBoss.push_back(value);
+    }
+    void SetActiveDirectionBoss(bool shown) override {
+        calls.push_back("SetActiveDirectionBoss");
+        directionBossShown = shown;
+    }
     void DirectionArrow(engine::Transform&) override { calls.push_back("DirectionArrow"); }
 };
 

@@ -5,9 +5,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import ground, crops, trees, animals, characters, blades, items, buildings, ui  # noqa: E402
+from artlib import ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, adverts  # noqa: E402
+from artlib import bossfight, boosts, economy  # noqa: E402
 
-MODULES = [ground, crops, trees, animals, characters, blades, items, buildings, ui]
+MODULES = [ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, adverts, bossfight, economy,
+           boosts]
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
 

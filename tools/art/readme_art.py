@@ -109,9 +109,10 @@ def main():
         "trees": "wood targets and the stump", "animals": "four-legged rig parts per kind",
         "people": "person rig parts (the delivery farmer), the carried sack; skins/ holds the 15 player skins",
         "zombies": "zombie parts, two variants", "bosses": "boss parts on the person rig, drawn bigger",
-        "blades": "blade sprite per evolution level 0-14", "effects": "ring effects 0-9, hit spark, max-power glow",
+        "blades": "blade sprite per evolution level 0-14", "effects": "ring effects 0-9, hit spark, max-power glow, boss smoke, water splash, kill celebration",
         "items": "coin, gem, log, booster boxes, pet icons", "buildings": "area buildings, bridge, gate, cart",
         "ui": "interface pieces and icons",
+        "boosts": "timed boost badges, the borrowed skins' icons (7, 9), what the farmer wears while a boost runs",
     }
     for d in sorted(os.listdir(ART)):
         p = os.path.join(ART, d)

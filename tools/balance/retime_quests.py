@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
 """Plays the first stages with the bot and rescales the quest amounts toward a pacing curve.
 
-The curve: stage 0 (the tutorial) is left as it is; stage n >= 1 should take
-    first * growth ** (n - 1) seconds of play, but never more than `--cap` seconds.
+The curve: stage 0 (the tutorial) should take `--stage0` seconds (0 leaves it as it is); stage n >= 1
+should take first * growth ** (n - 1) seconds of play, but never more than `--cap` seconds. The bot
+plays as a player would, buying upgrades with what it earns, so the curve is met with upgrades bought.
 Each round plays stages 0..N-1 headless from an empty save (`orchardine --autoplay`), reads the
 bot's "won stage N at T s" lines, and multiplies each stage's amounts by (target / measured) ** damping.
 Stages after N keep their produce and their mix, and are levelled off: each one asks for as much work
 as `--tail-start` (85 %) of stage N-1 did (an animal unit counting as ANIMAL_WORK crop units), plus `--tail-growth` (0.5 %) a
 stage, at most 15 % more.
 
-    tools/balance/retime_quests.py --game build/orchardine --stages 12 --rounds 3 [--write]
+    tools/balance/retime_quests.py --game build/orchardine --stages 18 --rounds 3 --seeds 1,2,3,4,5 \
+        --stage0 125 --first 145 --growth 1.15 --cap 600 --tail-start 0.95 [--write]
+
+(the values the shipped quests were last timed with; the tutorial stays under 150 s so that it
+shows one advert notice).
 
 Without --write it only prints the table (stage, target, measured, factor).
 """
@@ -86,6 +91,7 @@ def main():
     ap.add_argument("--stages", type=int, default=12)
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--seeds", default="1,2")
+    ap.add_argument("--stage0", type=float, default=0.0, help="seconds the tutorial stage should take (0: keep it)")
     ap.add_argument("--first", type=float, default=170.0, help="seconds stage 1 should take")
     ap.add_argument("--growth", type=float, default=1.15)
     ap.add_argument("--cap", type=float, default=600.0)
@@ -104,10 +110,10 @@ def main():
         print(f"round {round_ + 1}")
         for n in range(min(a.stages, len(stages))):
             t = times[n]
-            if n == 0 or t is None:
+            if (n == 0 and not a.stage0) or t is None:
                 print(f"  stage {n:2d}: measured {t if t is None else round(t)} s (kept)")
                 continue
-            want = target(n, a.first, a.growth, a.cap)
+            want = a.stage0 if n == 0 else target(n, a.first, a.growth, a.cap)
             factor = (want / t) ** a.damping
             print(f"  stage {n:2d}: target {want:5.0f} s, measured {t:5.0f} s, x{factor:.2f}")
             for row in stages[n]["rows"]:

@@ -1,12 +1,13 @@
 // Every designer table, read from a damaged file: the first byte picks which of the game's designer
 // files the rest replaces (the others stay as shipped), and the feature's loader must load it or
 // name what is wrong with a data error. Anything else (a crash, another exception) is a finding.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/io/AssetPaths.h"

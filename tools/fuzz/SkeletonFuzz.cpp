@@ -1,11 +1,12 @@
 // A skeleton file read from damaged text: it loads (with whatever it extends among the shipped
 // skeletons) or a skeleton error names what is wrong.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataError.h"
@@ -16,8 +17,9 @@ const std::filesystem::path& Assets() {
     static const std::filesystem::path dir = [] {
         auto d = std::filesystem::temp_directory_path() / ("orchardine_fuzz_skeletons_" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
-        std::filesystem::copy(engine::AssetPaths::Resolve("skeletons"), d / "skeletons",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            engine::AssetPaths::Resolve("skeletons"), d / "skeletons",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         return d;
     }();
     return dir;

@@ -7,6 +7,8 @@ the sell area, along the ground a farmer can walk), and returns False when:
     trees, bridge, gate) runs into something solid, or through the upgrade hut, the shop or the
     factory, whose panels would stop the walk;
   - a map with a river has too little wood on the spawn's bank to pay the bridge;
+  - the boss lane is missing, narrower than LANE_WIDTH, or runs right to left (the boss walks left
+    to right), or its ends lie outside the fences;
   - a delivery farmer's hand-over area touches another farmer's, an area, the board, a bed or a wall
     (he stands beside the ways, where a hired farmer saves the walk).
 draw(farm, file) writes a PNG overview, 12 pixels a unit.
@@ -24,6 +26,7 @@ WOOD = {"oak": 3, "pine": 2, "birch": 3}
 PANELS = ("Upgrade", "Shop", "Factory")
 FARMER_AREA = 1.6   # side of a delivery farmer's hand-over square
 FARMER_ROOM = 1.0   # free ground kept around it
+LANE_WIDTH = 12.0   # least width of the boss lane, so an untouched boss takes its time
 
 
 def solids(f, bridge_open=False):
@@ -174,6 +177,19 @@ def farmer_problems(f):
     return out
 
 
+def lane_problems(f):
+    if not f.lane:
+        return ["no boss lane"]
+    (sx, sy), (ex, ey) = f.lane
+    out = []
+    if ex - sx < LANE_WIDTH:
+        out.append(f"the boss lane runs {ex - sx:.1f} units from left to right, less than {LANE_WIDTH}")
+    for x, y in f.lane:
+        if not (1 <= x <= f.w - 1 and 1 <= y <= f.h - 1):
+            out.append(f"the boss lane's end ({x}, {y}) lies outside the fences")
+    return out
+
+
 def report(f):
     problems = []
     main = f.main_field()
@@ -206,9 +222,12 @@ def report(f):
             if seg_hits_rect(a, b, (x - w / 2, y - h / 2, w, h), BODY):
                 blocked.setdefault(label, (a, b, name))
     problems += farmer_problems(f)
+    problems += lane_problems(f)
     for label, (a, b, r) in blocked.items():
         problems.append(f"{label} walk {tuple(round(v, 1) for v in a)} -> {tuple(round(v, 1) for v in b)} meets {r}")
     line = f"Map{f.n} {f.name}: {f.w} x {f.h}; main bed to board {to_board:.1f}, to sell {to_sell:.1f} units"
+    if f.lane:
+        line += f"; boss lane {f.lane[1][0] - f.lane[0][0]:.1f} wide"
     if f.bridge_rect:
         near, _ = bridge_points(f)
         wood = sum(WOOD[t[2]] for t in f.trees if (t[1] - near[1]) * (spawn[1] - near[1]) > 0)

@@ -31,6 +31,7 @@ class Farm:
         self.fields = []
         self.trees = []
         self.bridge_rect = None
+        self.lane = None
         for r in [(0, 0, w, 1), (0, h - 1, w, 1), (0, 0, 1, h), (w - 1, 0, 1, h)]:
             self.wall(*r)
 
@@ -103,9 +104,12 @@ class Farm:
         for order, (px, py) in enumerate(points):
             self.add("routePoint", px, py, name=route, order=order)
 
-    def boss_lane(self, points):
-        for order, (name, (px, py)) in enumerate(zip(["start", "centre1", "centre2", "end"], points)):
-            self.add("bossLane", px, py, name=name, order=order)
+    def boss_lane(self, start, end):
+        """The boss rises at start (the lane's left edge), wanders between the two heights and leaves
+        over the right edge at end, jumping 4.5 units on (into water where there is some)."""
+        self.add("bossLane", *start, name="start")
+        self.add("bossLane", *end, name="end")
+        self.lane = (start, end)
 
     def zombies(self, gold, gem):
         self.add("zombieZone", *gold, "ZombieGold", kind="gold")
@@ -148,7 +152,7 @@ def meadow():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (13, 19.5), [(16, 19.5), (16, 31), (8, 33.5)])
     f.farmer("QuestFarmer", "quest", (20, 16), [(16, 16), (16, 28), (24.5, 28.5)])
-    f.boss_lane([(2, 25.5), (10, 25.5), (22, 25.5), (30, 25.5)])
+    f.boss_lane((4, 26.5), (25, 25))
     f.zombies((12, 17, 7, 6), (21, 16, 8, 6))
     f.decorate([(11, 8), (20, 8), (11, 22), (20, 23), (3, 40), (14, 42), (21, 36), (29, 35), (10, 29), (21, 42)])
     f.arrows()
@@ -175,7 +179,7 @@ def valley():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (9, 27), [(13, 27), (13, 40), (8, 42)])
     f.farmer("QuestFarmer", "quest", (17, 22), [(13, 22), (13, 34), (17.5, 36.5)])
-    f.boss_lane([(13, 6), (6, 17), (19, 27), (13, 48)])
+    f.boss_lane((3, 31.5), (22, 32))
     f.zombies((3, 13, 8, 5), (14, 25, 8, 5))
     f.decorate([(27.5, 8), (28, 15), (27.5, 22), (28, 30), (27.5, 38), (28, 45), (9, 35), (22, 40), (3, 49), (22, 8)])
     f.arrows()
@@ -205,7 +209,7 @@ def l_farm():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (26, 31), [(20, 34), (9, 30), (6, 21.5)])
     f.farmer("QuestFarmer", "quest", (25, 37), [(20, 34), (14, 34), (10.5, 37.5)])
-    f.boss_lane([(36, 34), (26, 34), (9, 34), (9, 3)])
+    f.boss_lane((8, 34.5), (28, 33.5))
     f.zombies((21, 23, 6, 6), (12, 15, 6, 5))
     f.decorate([(23, 4), (28, 8), (33, 5), (25, 14), (31, 17), (35, 11), (22, 18), (3, 46), (36, 23), (16, 46)])
     f.arrows()
@@ -256,7 +260,7 @@ def pond_farm():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (11, 31), [(18, 31), (18, 40), (13, 42)])
     f.farmer("QuestFarmer", "quest", (13.5, 19.5), [(18, 19.5), (18, 16), (24, 15)])
-    f.boss_lane([(2, 34), (18, 34), (34, 33.5), (34, 12)])
+    f.boss_lane((4, 33.5), (21.5, 29.5))
     f.zombies((21, 37, 6, 5), (30, 12, 5, 6))
     f.decorate([(4, 3), (9, 5), (27, 3), (32, 5), (22, 6), (29, 22), (34, 27), (24, 27), (34, 47), (15, 48)])
     f.arrows()
@@ -289,7 +293,7 @@ def ring_farm():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (12, 10), [(13, 8), (17, 6), (21, 5)])
     f.farmer("QuestFarmer", "quest", (12, 22), [(13, 28), (11, 33), (8, 35)])
-    f.boss_lane([(16.5, 14.5), (31.5, 14.5), (31.5, 28.5), (16.5, 28.5)])
+    f.boss_lane((11, 15), (31, 14))
     f.zombies((29, 8, 6, 4), (19, 30, 10, 3))
     f.decorate([(21, 19.5), (26, 19.5), (23.5, 22), (21, 23.5), (26, 23.5), (8, 47), (28, 47), (33, 47), (4, 47), (34, 24)])
     f.arrows()
@@ -325,7 +329,7 @@ def terraces():
         f.tree(x, y, i)
     f.farmer("ShopFarmer", "shop", (27, 24), [(28, 30), (27, 38), (26, 42)])
     f.farmer("QuestFarmer", "quest", (20, 26), [(20, 33), (15, 35.5), (10.5, 35.5)])
-    f.boss_lane([(36, 28), (20, 23.5), (16, 35.5), (2, 44)])
+    f.boss_lane((8, 24), (29, 23))
     f.zombies((30, 24, 6, 8), (32, 35, 5, 6))
     f.decorate([(3, 23.5), (7, 23.5), (32, 34.5), (35, 34.5), (3, 43.5), (5, 43.5), (4, 5), (26, 6), (34, 9), (28, 49)])
     f.arrows()

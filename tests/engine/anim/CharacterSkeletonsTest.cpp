@@ -42,7 +42,7 @@ const std::vector<Kind>& Kinds() {
         {{"SkeletonDelivery/Farmer_Sell", "SkeletonDelivery/Farmer_Quest"}, kPersonAnims, true},
         {{"SkeletonZombie/Zombie_Gold", "SkeletonZombie/Zombie_Gem"}, {"Idle", "Move", "Die1", "Die2"}, false},
         {{"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
-          "SkeletonBoss/Boss_RobotHarvester"},
+          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem"},
          {"Idle", "Move", "Jump", "Die", "Move up", "Move down"},
          true},
         {{"SkeletonAnimal/Cow", "SkeletonAnimal/Pig", "SkeletonAnimal/Sheep", "SkeletonAnimal/Chicken"},
@@ -146,8 +146,9 @@ TEST(CharacterSkeletons, BossesAreBiggerThanTheFarmer) {
     };
     float farmer = height("SkeletonFarmer/Human_0");
     EXPECT_GT(farmer, 1.0f);
-    for (const char* boss : {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
-                             "SkeletonBoss/Boss_RobotHarvester"})
+    for (const char* boss :
+         {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
+          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem"})
         EXPECT_GT(height(boss), 1.8f * farmer) << boss;
 }
 

@@ -137,7 +137,8 @@ TEST_F(ShippedTables, EveryLanguageHasEveryTermWithTheSamePlaceholder) {
                                                 "Menu/Tap_To_Start",
                                                 "Menu/Loading"};
     const std::vector<std::string> formats = {"Product/Income",     "Upgrade/Des_Skin_0", "Upgrade/Des_Skin_1",
-                                              "Upgrade/Des_Skin_2", "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature"};
+                                              "Upgrade/Des_Skin_2", "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature",
+                                              "Advert/Reward_In"};
     const auto all = loc.AllTerms();
     for (const auto& term : gameTerms) EXPECT_NE(std::find(all.begin(), all.end(), term), all.end()) << term;
     for (const auto& lang : loc.Languages()) {

@@ -26,6 +26,13 @@ TEST_F(PhysicsTest, StaticCollidersFollowTheirParentsAndThemselves) {
              c.SetLocalPosition({-3, 0, 0});
          },
          {-3, 0}},
+        {"the world placement is read between two moves of a frame",
+         [](Transform& p, Transform& c) {
+             p.SetPosition({4, 0, 0});
+             (void)c.WorldMatrix();
+             p.SetPosition({10, 0, 0});
+         },
+         {11, 0}},
         {"parent moves, then the child leaves it where it is",
          [](Transform& p, Transform& c) {
              p.SetPosition({10, 0, 0});
@@ -64,4 +71,18 @@ TEST_F(PhysicsTest, AStaticColliderGrowsWithItsParent) {
     parent->transform().SetLocalScale({2, 2, 1});
     Run(1);
     EXPECT_EQ(TagsOf(Physics::OverlapCircleAll({0.8f, 0}, 0.1f)), std::vector<std::string>{"box"});
+}
+
+TEST_F(PhysicsTest, AStillColliderTakesItsObjectsNewLayer) {
+    GameObject* o = engine.CreateObject("box");
+    o->SetTag("box");
+    auto* box = o->AddComponent<BoxCollider>();
+    box->SetSize({1, 1});
+    box->SetTrigger(true);
+    Run(3);
+    const unsigned fruit = Layers::Mask("Fruit");
+    EXPECT_TRUE(Physics::OverlapCircleAll({0, 0}, 0.1f, fruit).empty());
+    o->SetLayer("Fruit");
+    Run(1);
+    EXPECT_EQ(TagsOf(Physics::OverlapCircleAll({0, 0}, 0.1f, fruit)), std::vector<std::string>{"box"});
 }

@@ -70,7 +70,9 @@ TEST_F(PhysicsTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
     Run(1);
     EXPECT_TRUE(Physics::OverlapCircleAll({0, 0}, 1, fruit).empty());
     EXPECT_EQ(world.colliderCount(), 0u);
-    EXPECT_EQ(world.world().GetBodyCount(), 0);
+    // Only the still colliders' shared body stays, bare.
+    EXPECT_EQ(world.world().GetBodyCount(), 1);
+    EXPECT_EQ(world.SharedBody().GetFixtureList(), nullptr);
     Run(2);  // steps over the place where the fixtures were
 }
 

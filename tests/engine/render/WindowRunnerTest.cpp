@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/FrameTimes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRunner.h"
 
@@ -87,4 +88,49 @@ TEST(WindowRunner, EngineQuitEndsTheRunAndTheRendererIsHandedBack) {
     EXPECT_EQ(log, (std::vector<std::string>{"quit"}));
     EXPECT_FALSE(engine.GetSystem<RenderSystem>()->renderer().drawsPixels());
     engine.Tick(1 / 60.f);  // drawing goes on without the window
+}
+
+TEST(WindowRunner, F3ShowsTheFrameOverlayOverTheFrameAndF3AgainHidesIt) {
+    Engine engine;
+    WindowOptions options;
+    options.vsync = false;
+    options.softwareRenderer = true;
+    WindowRunner runner(engine, options);
+    ASSERT_TRUE(runner.ok()) << runner.error();
+    auto* render = engine.GetSystem<RenderSystem>();
+    auto pressF3 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(runner.window());
+        e.key.keysym.scancode = SDL_SCANCODE_F3;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(runner.Step());
+    };
+    ASSERT_TRUE(runner.Step());
+    const int drawsWithout = render->renderer().lastFrameDrawCalls();
+    pressF3();
+    ASSERT_TRUE(runner.Step());
+    EXPECT_TRUE(runner.overlayShown());
+    // Its dark backing and its text.
+    EXPECT_EQ(render->renderer().lastFrameDrawCalls(), drawsWithout + 2);
+    EXPECT_EQ(runner.frameTimes().frames(), 3);
+    EXPECT_GT(runner.frameTimes().worstWork(), 0);
+    EXPECT_GE(runner.frameTimes().worstLength(), runner.frameTimes().meanLength());
+    pressF3();
+    EXPECT_FALSE(runner.overlayShown());
+    EXPECT_EQ(render->renderer().lastFrameDrawCalls(), drawsWithout);
+}
+
+TEST(FrameTimes, KeepsTheLastSecondOfFrames) {
+    FrameTimes t;
+    // Frames of 10 ms for 1.5 s, then one long one of 50 ms with 30 ms of work.
+    double now = 0;
+    for (int i = 0; i < 150; ++i) t.Add(now += 0.010, 0.010, 0.002);
+    t.Add(now += 0.050, 0.050, 0.030);
+    EXPECT_EQ(t.frames(), 96);  // those ending within the second before the last
+    EXPECT_NEAR(t.worstLength(), 0.050, 1e-9);
+    EXPECT_NEAR(t.worstWork(), 0.030, 1e-9);
+    EXPECT_NEAR(t.meanLength(), (95 * 0.010 + 0.050) / 96, 1e-9);
+    EXPECT_EQ(t.Line(7).substr(0, 7), "96 fps ");
+    EXPECT_NE(t.Line(7).find("draws 7"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "engine/services/AdvertSettings.h"
 #include "engine/services/DesktopAdvertService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -148,6 +149,33 @@ TEST_F(DesktopAdvertTest, BannerShowsAndHidesAtTheBottom) {
     ads->HideBanner(kUnit);
     EXPECT_FALSE(ads->IsBannerShown());
     EXPECT_FALSE(e.persistentScene().Find("Advert Banner")->activeSelf());
+}
+
+TEST_F(DesktopAdvertTest, TheShownBannerKeepsItsStripAsTheScreensBottomInsetAtEverySize) {
+    GameObject* gameCanvas = e.CreateObject("Game");
+    auto* game = gameCanvas->AddComponent<Canvas>();
+    ads->CreateBanner(kUnit, BannerPosition::BottomCenter);
+    ads->ShowBanner(kUnit);
+    e.screen().width = 1080;
+    e.screen().height = 1920;
+    Run(0.1);
+    EXPECT_EQ(e.screen().bottomInset, 150);
+    e.screen().width = 540;
+    e.screen().height = 960;
+    Run(0.1);
+    EXPECT_EQ(e.screen().bottomInset, 75);
+    // The game's canvas ends on the strip; the advert's own canvases cover the whole screen.
+    EXPECT_NEAR(game->CanvasToScreen().Apply({0, 0}).y, 885, 0.01);
+    auto* banner = e.persistentScene().Find("Advert Banner")->GetComponent<Canvas>();
+    EXPECT_NEAR(banner->CanvasToScreen().Apply({0, 0}).y, 960, 0.01);
+    ads->HideBanner(kUnit);
+    EXPECT_EQ(e.screen().bottomInset, 0);
+    EXPECT_NEAR(game->CanvasToScreen().Apply({0, 0}).y, 960, 0.01);
+
+    // A banner at the top keeps nothing at the bottom.
+    ads->CreateBanner(kUnit, BannerPosition::TopCenter);
+    ads->ShowBanner(kUnit);
+    EXPECT_EQ(e.screen().bottomInset, 0);
 }
 
 TEST(AdvertSettings, LoadsTheKeyAndUnitsAndNamesABadField) {

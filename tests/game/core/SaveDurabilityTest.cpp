@@ -11,9 +11,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
+#include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
-#include "game/harvest/CreateBossController.h"
 #include "tests/support/TempDir.h"
 
 using namespace game;

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Clock.h"
+#include "game/boss/BossController.h"
+#include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/core/SaveGameController.h"
 #include "game/core/TimeStamp.h"
-#include "game/harvest/BossController.h"
-#include "game/harvest/CreateBossController.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;

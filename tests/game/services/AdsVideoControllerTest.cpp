@@ -2,9 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/services/ScriptedAdvertService.h"
+#include "engine/services/ScriptedAnalytics.h"
+#include "engine/services/ScriptedAttribution.h"
+#include "engine/services/ScriptedSocialService.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/AdsVideoController.h"
@@ -38,6 +43,9 @@ class AdsVideoControllerTest : public ::testing::Test {
     void SetUp() override {
         ads = std::make_shared<ScriptedAdvertService>([this] { return world.engine.time().time; });
         world.engine.SetService<engine::AdvertService>(ads);
+        world.engine.SetService<engine::AttributionService>(attribution);
+        world.engine.SetService<engine::AnalyticsService>(analytics);
+        world.engine.SetService<engine::SocialService>(social);
         AdsVideoController::adUnitId = "00000000000000a1";
         AdsVideoController::adRewardUnitId = "00000000000000b2";
         AdsVideoController::bannerAdUnitId = "00000000000000c3";
@@ -70,6 +78,9 @@ class AdsVideoControllerTest : public ::testing::Test {
 
     testing_world::TestWorld world;
     std::shared_ptr<ScriptedAdvertService> ads;
+    std::shared_ptr<engine::ScriptedAttribution> attribution = std::make_shared<engine::ScriptedAttribution>();
+    std::shared_ptr<engine::ScriptedAnalytics> analytics = std::make_shared<engine::ScriptedAnalytics>();
+    std::shared_ptr<engine::ScriptedSocialService> social = std::make_shared<engine::ScriptedSocialService>();
     AfterAdsFullListener* listener = nullptr;
     int afterAdsFull = 0;
     int showsWhenRaised = -1;
@@ -280,4 +291,105 @@ TEST_F(AdsVideoControllerTest, OneControllerLivesAcrossLoadsWithOneSetOfListener
     first->gameObject().SetActive(true);
     EXPECT_EQ(ads->ListenerCount(AdFormat::Rewarded), 1u);
     EXPECT_EQ(ads->CountCalls("LoadInterstitial"), 2);
+}
+
+TEST_F(AdsVideoControllerTest, AttributionMilestonesFollowEachAdvertAsFarAsItGets) {
+    using Events = std::vector<std::string>;
+    Start();
+    FakePanel* panel = Panel();
+
+    ads->SetReady(AdFormat::Interstitial, false);
+    AdsVideoController::ShowAdsFull("I_EndGame");
+    EXPECT_EQ(attribution->events(), Events{"af_inters_ad_eligible"});
+    attribution->ClearEvents();
+    ads->SetReady(AdFormat::Interstitial, true);
+    AdsVideoController::ShowAdsFull("I_EndGame");
+    EXPECT_EQ(attribution->events(), (Events{"af_inters_ad_eligible", "af_inters_api_called", "af_inters_displayed"}));
+
+    attribution->ClearEvents();
+    ads->SetReady(AdFormat::Rewarded, false);
+    AdsVideoController::ShowAdsRewardBonusGem(*panel);
+    EXPECT_EQ(attribution->events(), Events{"af_rewarded_ad_eligible"});
+
+    // Skipped: eligible and called, but no payout, so no "displayed" milestone.
+    attribution->ClearEvents();
+    ads->ScriptShows({ScriptedAdvertService::ShowOutcome::Skipped});
+    ads->SetReady(AdFormat::Rewarded, true);
+    AdsVideoController::ShowAdsRewardBonusGem(*panel);
+    EXPECT_EQ(attribution->events(), (Events{"af_rewarded_ad_eligible", "af_rewarded_api_called"}));
+
+    // Watched: the payout is routed first, then the milestone goes out.
+    attribution->ClearEvents();
+    ads->closeAtOnce = false;
+    ads->SetReady(AdFormat::Rewarded, true);
+    AdsVideoController::ShowAdsRewardBonusGem(*panel);
+    ads->FinishShowing();
+    EXPECT_EQ(panel->paid, std::vector<int>{8});
+    EXPECT_EQ(attribution->events(),
+              (Events{"af_rewarded_ad_eligible", "af_rewarded_api_called", "af_rewarded_ad_displayed"}));
+}
+
+TEST_F(AdsVideoControllerTest, TheAnalyticsFlagIsWrittenFromTheChecksThreadAndGatesEventsButNotAttribution) {
+    Start();
+    ASSERT_EQ(analytics->checksStarted(), 1);
+    ASSERT_TRUE(analytics->checkPending());
+    // Before the answer, the five events are dropped; attribution goes out all the same.
+    GameManager::LogPlayStage(4);
+    GameManager::LogShowOfferBooster(1);
+    ads->SetReady(AdFormat::Interstitial, false);
+    AdsVideoController::ShowAdsFull("I_Gameplay");
+    EXPECT_TRUE(analytics->events().empty());
+    EXPECT_EQ(attribution->events(), std::vector<std::string>{"af_inters_ad_eligible"});
+
+    ASSERT_TRUE(analytics->CompleteCheck(engine::AnalyticsStatus::Available));
+    EXPECT_NE(analytics->answeredOn(), std::this_thread::get_id());
+    EXPECT_TRUE(GameManager::isAvailableAnalytics.load());
+    GameManager::LogPlayStage(4);
+    GameManager::LogVideoSuccessSkinBooster(1);
+    ASSERT_EQ(analytics->EventNames(), (std::vector<std::string>{"play_stage", "click_video_skin_booster"}));
+    EXPECT_EQ(analytics->events()[0].parameters, (engine::AnalyticsService::Parameters{{"stage_id", 4}}));
+    EXPECT_EQ(analytics->events()[1].parameters, (engine::AnalyticsService::Parameters{{"booster_skin_id", 1}}));
+    // A later copy of the controller starts no second check.
+    world.engine.LoadScene("GamePlay");
+    world.RunFrames(2);
+    EXPECT_EQ(analytics->checksStarted(), 1);
+}
+
+TEST_F(AdsVideoControllerTest, AFailedAnalyticsCheckKeepsEventsOffAndNamesTheStatus) {
+    Start();
+    ASSERT_TRUE(analytics->CompleteCheck(engine::AnalyticsStatus::UnavailablePermission));
+    EXPECT_FALSE(GameManager::isAvailableAnalytics.load());
+    EXPECT_TRUE(engine::Log::Contains("UnavailablePermission"));
+    GameManager::LogShowOfferBooster(2);
+    EXPECT_TRUE(analytics->events().empty());
+}
+
+TEST_F(AdsVideoControllerTest, TheSocialSdkReportsActivationAndStopsGameTimeWhileTheGameIsCovered) {
+    Start();
+    ASSERT_EQ(social->inits, 1);
+    EXPECT_EQ(social->activations, 0);
+    social->FinishInit(true);
+    EXPECT_EQ(social->activations, 1);
+
+    social->SetGameShown(false);
+    EXPECT_EQ(world.engine.time().timeScale, 0.0f);
+    double before = world.engine.time().time;
+    world.RunSeconds(2);
+    EXPECT_DOUBLE_EQ(world.engine.time().time, before);
+    social->SetGameShown(true);
+    EXPECT_EQ(world.engine.time().timeScale, 1.0f);
+}
+
+TEST_F(AdsVideoControllerTest, AnAlreadyInitialisedSocialSdkIsOnlyToldOfTheActivation) {
+    social->initialised = true;
+    Start();
+    EXPECT_EQ(social->inits, 0);
+    EXPECT_EQ(social->activations, 1);
+}
+
+TEST_F(AdsVideoControllerTest, ASocialSdkThatFailsToInitialiseIsLoggedAndNotActivated) {
+    Start();
+    social->FinishInit(false);
+    EXPECT_EQ(social->activations, 0);
+    EXPECT_TRUE(engine::Log::Contains("social: failed to initialise the SDK"));
 }

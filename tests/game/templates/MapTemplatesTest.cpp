@@ -147,7 +147,7 @@ TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
     const engine::SpriteRenderer* tree = nullptr;
     for (auto* s : w.engine.FindAll<engine::SpriteRenderer>()) {
         if (!flower && s->sprite.image == "art/ground/flowers.svg") flower = s;
-        if (!tree && s->sprite.image.rfind("art/trees/", 0) == 0) tree = s;
+        if (!tree && s->sprite.image.str().rfind("art/trees/", 0) == 0) tree = s;
     }
     ASSERT_TRUE(farmer && flower && tree);
     struct Case {

@@ -170,11 +170,11 @@ TEST_F(MotionGameTest, PopupTextFloatsOverItsWorldPointAndScalesWithIt) {
         int count = 0;
         for (auto& r : null->records())
             if (r.kind == engine::DrawRecord::Kind::Surface && r.image == "+16") {
-                c = {r.x + r.w / 2, r.y + r.h / 2};  // the label is drawn last, over its rim
+                c = {r.x + r.w / 2, r.y + r.h / 2};
                 *width = r.w;
                 ++count;
             }
-        EXPECT_EQ(count, 13);  // twelve rim copies and the label, all with the price
+        EXPECT_EQ(count, 1);  // one picture, the rim baked in
         return c;
     };
     float width = 0;

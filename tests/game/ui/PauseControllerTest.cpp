@@ -4,12 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/DesktopRatingPrompt.h"
+#include "engine/services/DesktopSocialService.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AdsVideoController.h"
 #include "game/ui/PauseController.h"
 #include "tests/support/GameScenes.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -69,39 +72,39 @@ TEST_F(PauseTest, EscOrPStopsGameTimeUnderTheCardUntilTheNextKeyOrTap) {
     EXPECT_FALSE(pause->paused());
 }
 
-TEST_F(PauseTest, OnlyPlayPausesAndASceneScaleSetMeanwhileComesBack) {
+TEST_F(PauseTest, OnlyPlayPauses) {
     w.engine.LoadSceneNow("Loading");
     Press(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(pause->paused());
-    w.engine.LoadSceneNow(PauseController::kPlayScene);
-    w.engine.SetTimeScale(0.5f);
-    Press(SDL_SCANCODE_P);
-    ASSERT_TRUE(pause->paused());
-    // Someone else turning time back on while the card is up does not outlast the frame.
-    w.engine.SetTimeScale(1);
-    w.RunFrames(1);
-    EXPECT_EQ(w.engine.time().timeScale, 0);
-    Press(SDL_SCANCODE_RETURN);
-    EXPECT_EQ(w.engine.time().timeScale, 0.5f);
+    EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
 }
 
-TEST_F(PauseTest, GameTimeStopsWhileAFullScreenAdvertShows) {
+// A full-screen advert and the pause both stop game time; it runs again only once neither holds.
+TEST_F(PauseTest, AnAdvertAndThePauseHoldTimeTogether) {
+    engine::test::TempDir dir;
+    engine::DesktopSocialService::Install(w.engine, dir / "social.jsonl");
+    w.engine.CreateObject("Ads")->AddComponent<AdsVideoController>();
+    w.RunFrames(1);
     ads->closeAtOnce = false;
     ads->SetReady(engine::AdFormat::Interstitial, true);
     ads->SetReady(engine::AdFormat::Rewarded, true);
-    for (auto format : {engine::AdFormat::Interstitial, engine::AdFormat::Rewarded}) {
-        if (format == engine::AdFormat::Interstitial)
-            ads->ShowInterstitial("unit", "I_Gameplay");
-        else
-            ads->ShowRewarded("unit", "R_Booster");
-        w.RunFrames(1);
-        EXPECT_EQ(GameSecondsOver(2), 0);
-        ads->FinishShowing();
-        w.RunFrames(1);
-        EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
-    }
-    // The banner is not full-screen.
-    EXPECT_FALSE(pause->advertShowing());
+    ads->ShowRewarded("unit", "R_Booster");
+    EXPECT_EQ(GameSecondsOver(1), 0);
+    // Paused under the advert, resumed while it still shows: still no time.
+    Press(SDL_SCANCODE_P);
+    ASSERT_TRUE(pause->paused());
+    Press(SDL_SCANCODE_SPACE);
+    ASSERT_FALSE(pause->paused());
+    EXPECT_EQ(GameSecondsOver(1), 0);
+    ads->FinishShowing();
+    EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
+    // The advert goes while the game is paused: time waits for the player.
+    ads->ShowInterstitial("unit", "I_Gameplay");
+    Press(SDL_SCANCODE_ESCAPE);
+    ads->FinishShowing();
+    EXPECT_EQ(GameSecondsOver(1), 0);
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
 }
 
 // While an overlay is up the keys move nothing: the held arrow key leaves the farmer where he is.

@@ -7,6 +7,7 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "game/ui/FinishAnim.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -173,19 +175,21 @@ TEST_F(GameplayScreen, CountersAtTheLargestValueFitTheirPillsOnOneLineAndThePill
     GM::totalFruit = {2147483647, 2147483647, 2147483647};
     w.RunFrames(1);
     engine::LocalizedTextRasterizer raster(texts.get());
-    for (float scale : {0.5f, 1.0f}) {  // 540 x 960 and 1080 x 1920
+    engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&raster);
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        engine::test::TempDir dir;
+        ASSERT_TRUE(engine::SaveScreenshot(w.engine, (dir / "hud.png").string(), width, height));
         std::vector<engine::Text*> counters{ui->textCoin.Get(), ui->textGem.Get(), ui->textWood.Get()};
         for (auto& q : ui->textNumberNhiemVu)
             if (q->gameObject().activeInHierarchy()) counters.push_back(q.Get());
         for (engine::Text* t : counters) {
             EXPECT_EQ(t->text, "2147483647");
-            EXPECT_FALSE(t->wrap);
-            SDL_Surface* drawn = raster.Rasterize(t->text, t->StyleFor(scale));
-            ASSERT_NE(drawn, nullptr);
             engine::Rect room = CanvasRectOf(*t);
-            EXPECT_LE(drawn->w, room.w * scale) << PillOf(*t).name();
-            EXPECT_LE(drawn->h, room.h * scale);
-            SDL_FreeSurface(drawn);
+            engine::Vec2 drawn = t->drawnSize();
+            EXPECT_GT(drawn.x, 0) << PillOf(*t).name();
+            EXPECT_LE(drawn.x, room.w + 0.5f) << PillOf(*t).name();
+            EXPECT_LE(drawn.y, room.h + 0.5f) << PillOf(*t).name();
+            EXPECT_LT(t->drawnFontSize(), t->fontSize) << PillOf(*t).name() << ": shrunk, not wrapped";
         }
     }
     // The gem's icon stands clear of the coin's pill.

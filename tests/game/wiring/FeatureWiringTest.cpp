@@ -34,10 +34,10 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
 // Panels whose feature has not landed yet. A feature that lands its panel takes it off this list
 // (the test below fails until it does).
 const std::set<std::string> kPanelsNotBuiltYet = {
-    UIGameplay::kPanelUpgrade,  UIGameplay::kPanelFactory,    UIGameplay::kPanelShop,
-    UIGameplay::kPanelDelivery, UIGameplay::kPanelBooster,    UIGameplay::kPanelSkinBooster,
-    UIGameplay::kPanelWatchGem, UIGameplay::kPanelRewardBoss, UIGameplay::kPanelDailyReward,
-    UIGameplay::kPanelSetting,
+    UIGameplay::kPanelShop,
+    UIGameplay::kPanelWatchGem,
+    UIGameplay::kPanelRewardBoss,
+    UIGameplay::kPanelDailyReward,
 };
 
 // The reward kinds the advert requests ask for, and every placement name there is.

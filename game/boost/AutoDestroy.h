@@ -1,0 +1,20 @@
+#pragma once
+
+// Removes its object a set time after its first frame (the boss's smoke cloud, short effects).
+
+#include "engine/core/Component.h"
+#include "engine/timing/Routine.h"
+
+namespace game {
+
+class AutoDestroy : public engine::Component {
+  public:
+    float timeToDestroy = 0;
+
+    void Start() override;
+
+  private:
+    engine::Routine _DestroyObj();
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+// The designer values of the timed boosts: how long each boost lasts, how often a harvest may drop
+// a box, and what a boost costs in gems.
+
+#include <filesystem>
+#include <vector>
+
+namespace game {
+
+struct BoostTuning {
+    // Seconds one activation adds: storage, blade power, walking speed, coins on sales.
+    std::vector<float> timeUpgradeBooster{45, 30, 45, 180};
+    // Least seconds between two boxes.
+    float timeMaxDropBooster = 60;
+    // Least seconds between two skin boxes (plus the worn skin's boost bonus), and how long a
+    // borrowed skin is worn.
+    float timeMaxDropSkinBooster = 90;
+    // Gems a boost from a box costs once its free first use is spent.
+    int priceGem = 5;
+
+    // From data/boost.json; a bad value throws engine::DataError naming the file and field.
+    static BoostTuning Load();
+    static BoostTuning LoadFrom(const std::filesystem::path& dataDir);
+};
+
+}  // namespace game

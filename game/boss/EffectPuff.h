@@ -1,0 +1,20 @@
+#pragma once
+
+// A short effect on the field (smoke, a splash, the kill's celebration): its picture swells and
+// fades out, and the object goes when it has faded if told to.
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class EffectPuff : public engine::Component {
+  public:
+    float startScale = 0.5f;
+    float endScale = 1.5f;
+    float seconds = 1;
+    bool destroyWhenDone = true;
+
+    void Start() override;
+};
+
+}  // namespace game

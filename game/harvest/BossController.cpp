@@ -1,7 +1,0 @@
-#include "game/harvest/BossController.h"
-
-namespace game {
-
-int BossController::currentHp = 0;
-
-}  // namespace game

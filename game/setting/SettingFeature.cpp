@@ -1,0 +1,18 @@
+#include "game/setting/SettingFeature.h"
+
+#include "game/setting/SettingTemplate.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
+
+namespace game {
+
+void SettingFeature::Register() {
+    Feature f;
+    f.name = "setting";
+    f.panels = {
+        {UIGameplay::kPanelSetting, &SettingTemplate::Build, [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
+    Features::Add(std::move(f));
+}
+
+}  // namespace game

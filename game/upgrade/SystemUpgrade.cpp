@@ -1,0 +1,348 @@
+#include "game/upgrade/SystemUpgrade.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/timing/Tweens.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/services/AdsVideoController.h"
+#include "game/services/AudioController.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
+#include "game/upgrade/UpgradeTuning.h"
+
+namespace game {
+
+namespace {
+using GM = GameManager;
+
+constexpr float kBurstRise = 0.3f;
+constexpr float kBurstScale = 1.2f;
+constexpr float kBurstSeconds = 1.0f;
+
+template <class T>
+T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+int At(const std::vector<int>& v, size_t i) { return i < v.size() ? v[i] : 0; }
+
+}  // namespace
+
+int SystemUpgrade::LinePrice(int base, int up, int n) {
+    std::int64_t steps = static_cast<std::int64_t>(std::max(n, 0)) * (std::max(n, 0) + 1) / 2;
+    std::int64_t price = static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps;
+    return static_cast<int>(std::min<std::int64_t>(price, INT_MAX));
+}
+
+int SystemUpgrade::PriceBlade(const UpgradeTuning& t, int line) {
+    int n = GM::levelUpgradeBlade[line + 1] + t.maxLevelUpBlade * GM::levelUpgradeBlade[0];
+    return LinePrice(At(t.priceBase, line), t.priceUp, n);
+}
+
+int SystemUpgrade::PriceCapacity(const UpgradeTuning& t, int line) {
+    return LinePrice(At(t.priceBase, line) + At(t.priceBaseCapacity, line), t.priceUp, GM::levelUpgradeCapacity[line]);
+}
+
+int SystemUpgrade::PriceDelivery(const UpgradeTuning& t, int line) {
+    return LinePrice(At(t.priceBase, line) + At(t.priceBaseDelivery, line), t.priceUp, GM::levelUpgradeDelivery[line]);
+}
+
+void SystemUpgrade::ApplyTuning(const UpgradeTuning& t) {
+    priceBase = t.priceBase;
+    priceUp = t.priceUp;
+    priceBaseCapacity = t.priceBaseCapacity;
+    priceBaseDelivery = t.priceBaseDelivery;
+    maxLevelUpBlade = t.maxLevelUpBlade;
+    maxLevelUpCapacity = t.maxLevelUpCapacity;
+    maxLevelUpDelivery = t.maxLevelUpDelivery;
+}
+
+void SystemUpgrade::Start() {
+    SlideIn(kTallY, Dim::WithBlades);
+    OnclickBtnAll(0);
+    CheckEvolve();
+    SetImageBeforeAfter();
+}
+
+void SystemUpgrade::OnclickBtnAll(int id) {
+    if (closing()) return;
+    AudioBtnAll();
+    if (auto* t = tabs.Get()) t->Select(id);
+    if (id == 0)
+        SetText();
+    else if (id == 1)
+        SetTextCapacity();
+    else if (id == 2)
+        SetTextDelivery();
+}
+
+void SystemUpgrade::DrawLine(UpgradeLine* line, int level, int cap, int price, int& stored) {
+    if (!line) return;
+    line->SetLevel(level, cap);
+    if (line->atCap()) return;
+    stored = price;
+    // Short of coins the advert stands in; the coin button keeps the price it last showed.
+    bool affordable = GM::totalCoin >= price;
+    if (affordable)
+        if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Coin, price);
+    line->Offer(affordable, !affordable);
+}
+
+void SystemUpgrade::SetText() {
+    priceUpgradeBlade.resize(3, 0);
+    for (int i = 0; i < 3; ++i) {
+        int level = GM::levelUpgradeBlade[i + 1];
+        int n = level + maxLevelUpBlade * GM::levelUpgradeBlade[0];
+        DrawLine(At(lineBlade, i), level, maxLevelUpBlade, LinePrice(At(priceBase, i), priceUp, n),
+                 priceUpgradeBlade[i]);
+    }
+}
+
+void SystemUpgrade::SetTextCapacity() {
+    priceUpgradeCapacity.resize(2, 0);
+    for (int i = 0; i < 2; ++i) {
+        int level = GM::levelUpgradeCapacity[i];
+        DrawLine(At(lineCapacity, i), level, maxLevelUpCapacity,
+                 LinePrice(At(priceBase, i) + At(priceBaseCapacity, i), priceUp, level), priceUpgradeCapacity[i]);
+    }
+}
+
+void SystemUpgrade::SetTextDelivery() {
+    priceUpgradeDelivery.resize(2, 0);
+    for (int i = 0; i < 2; ++i) {
+        int level = GM::levelUpgradeDelivery[i];
+        DrawLine(At(lineDelivery, i), level, maxLevelUpDelivery,
+                 LinePrice(At(priceBase, i) + At(priceBaseDelivery, i), priceUp, level), priceUpgradeDelivery[i]);
+    }
+}
+
+bool SystemUpgrade::Pay(int level, int cap, int price) {
+    if (level >= cap || GM::totalCoin < price) return false;
+    GM::totalCoin -= price;
+    return true;
+}
+
+void SystemUpgrade::OnclickUpSpdSpin() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeBlade[1], maxLevelUpBlade, priceUpgradeBlade[0])) UpgradeSpdSpinSuccess();
+}
+
+void SystemUpgrade::OnclickUpNumber() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeBlade[2], maxLevelUpBlade, priceUpgradeBlade[1])) UpgradeNumberSuccess();
+}
+
+void SystemUpgrade::OnclickUpSize() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeBlade[3], maxLevelUpBlade, priceUpgradeBlade[2])) UpgradeSizeSuccess();
+}
+
+void SystemUpgrade::OnclickUpSpdPlayer() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeCapacity[0], maxLevelUpCapacity, priceUpgradeCapacity[0])) UpgradeSpdPlayerSuccess();
+}
+
+void SystemUpgrade::OnclickUpCapacity() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeCapacity[1], maxLevelUpCapacity, priceUpgradeCapacity[1])) UpgradeCapacitySuccess();
+}
+
+void SystemUpgrade::OnclickUpSpdFarmerSell() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeDelivery[0], maxLevelUpDelivery, priceUpgradeDelivery[0])) UpgradeSpdFarmerSellSuccess();
+}
+
+void SystemUpgrade::OnclickUpSpdFarmerQuest() {
+    if (closing()) return;
+    AudioBtnAll();
+    if (Pay(GM::levelUpgradeDelivery[1], maxLevelUpDelivery, priceUpgradeDelivery[1])) UpgradeSpdFarmerQuestSuccess();
+}
+
+void SystemUpgrade::OnclickWatchUpBlade(int id) {
+    if (closing()) return;
+    AudioBtnAll();
+    idUpgradeBlade = id;
+    AdsVideoController::ShowAdsRewardUpgradeBlade(*this);
+}
+
+void SystemUpgrade::OnclickWatchUpCapacity(int id) {
+    if (closing()) return;
+    AudioBtnAll();
+    idUpgradeCapacity = id;
+    AdsVideoController::ShowAdsRewardUpgradeCapacity(*this);
+}
+
+void SystemUpgrade::OnclickWatchUpDelivery(int id) {
+    if (closing()) return;
+    AudioBtnAll();
+    idUpgradeDelivery = id;
+    AdsVideoController::ShowAdsRewardUpgradeDelivery(*this);
+}
+
+void SystemUpgrade::OnclickEvolve() {
+    if (closing()) return;
+    AudioBtnAll();
+    AdsVideoController::ShowAdsRewardEvolve(*this);
+}
+
+void SystemUpgrade::VideoSuccess(int typeAdsReward) {
+    switch (typeAdsReward) {
+        case 0:
+            VideoSuccessBlade();
+            break;
+        case 1:
+            VideoSuccessCapacity();
+            break;
+        case 2:
+            VideoSuccessEvolve();
+            break;
+        case 3:
+            VideoSuccessDelivery();
+            break;
+        default:
+            break;
+    }
+}
+
+void SystemUpgrade::VideoSuccessBlade() { BladeSuccess(idUpgradeBlade); }
+void SystemUpgrade::VideoSuccessCapacity() { CapacitySuccess(idUpgradeCapacity); }
+void SystemUpgrade::VideoSuccessDelivery() { DeliverySuccess(idUpgradeDelivery); }
+
+void SystemUpgrade::BladeSuccess(int line) {
+    if (line == 0)
+        UpgradeSpdSpinSuccess();
+    else if (line == 1)
+        UpgradeNumberSuccess();
+    else if (line == 2)
+        UpgradeSizeSuccess();
+}
+
+void SystemUpgrade::CapacitySuccess(int line) {
+    if (line == 0)
+        UpgradeSpdPlayerSuccess();
+    else if (line == 1)
+        UpgradeCapacitySuccess();
+}
+
+void SystemUpgrade::DeliverySuccess(int line) {
+    if (line == 0)
+        UpgradeSpdFarmerSellSuccess();
+    else if (line == 1)
+        UpgradeSpdFarmerQuestSuccess();
+}
+
+void SystemUpgrade::UpgradeSpdSpinSuccess() {
+    ++GM::levelUpgradeBlade[1];
+    if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSpdSpin();
+    SetText();
+    CheckEvolve();
+    InstaceEff();
+}
+
+void SystemUpgrade::UpgradeNumberSuccess() {
+    ++GM::levelUpgradeBlade[2];
+    if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeNumber();
+    SetText();
+    CheckEvolve();
+    InstaceEff();
+}
+
+void SystemUpgrade::UpgradeSizeSuccess() {
+    ++GM::levelUpgradeBlade[3];
+    if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSize();
+    SetText();
+    CheckEvolve();
+    InstaceEff();
+}
+
+void SystemUpgrade::UpgradeSpdPlayerSuccess() {
+    ++GM::levelUpgradeCapacity[0];
+    SetTextCapacity();
+    if (auto* ui = uiGameplay.Get()) ui->JoytickUpgradeSpeed();
+    InstaceEff();
+}
+
+void SystemUpgrade::UpgradeCapacitySuccess() {
+    ++GM::levelUpgradeCapacity[1];
+    SetTextCapacity();
+    if (auto* ui = uiGameplay.Get()) ui->PlayerConSetMaxCapacity();
+    InstaceEff();
+}
+
+// The farmers read their levels when the next map is built.
+void SystemUpgrade::UpgradeSpdFarmerSellSuccess() {
+    ++GM::levelUpgradeDelivery[0];
+    SetTextDelivery();
+    InstaceEff();
+}
+
+void SystemUpgrade::UpgradeSpdFarmerQuestSuccess() {
+    ++GM::levelUpgradeDelivery[1];
+    SetTextDelivery();
+    InstaceEff();
+}
+
+void SystemUpgrade::VideoSuccessEvolve() {
+    if (auto* a = AudioController::Instance()) a->SoundEvolve();
+    ++GM::levelUpgradeBlade[0];
+    GM::levelUpgradeBlade[1] = GM::levelUpgradeBlade[2] = GM::levelUpgradeBlade[3] = 0;
+    if (auto* ui = uiGameplay.Get()) ui->BladeConSetEvolve();
+    CheckEvolve();
+    SetText();
+    SetImageBeforeAfter();
+}
+
+void SystemUpgrade::CheckEvolve() {
+    int above = 0;
+    for (int i = 1; i <= 3; ++i) above += GM::levelUpgradeBlade[i] > kEvolveFromLevel;
+    bool evolve = GM::levelUpgradeBlade[0] < kMaxEvolve && above == 3;
+    SetShown(upgradeEvolve.Get(), evolve);
+    SetShown(upgradeNormal.Get(), !evolve);
+}
+
+void SystemUpgrade::SetImageBeforeAfter() {
+    int e = GM::levelUpgradeBlade[0];
+    auto show = [](const std::vector<engine::Handle<engine::Image>>& images, const std::vector<std::string>& sprites,
+                   int e) {
+        for (int k = 0; k < 2; ++k)
+            if (auto* img = At(images, k); img && e + k >= 0 && e + k < static_cast<int>(sprites.size()))
+                img->sprite = sprites[e + k];
+    };
+    show(imgBladeBeforeAfter, spriteBlade, e);
+    show(imgBoxBeforeAfter, spriteBox, e);
+}
+
+void SystemUpgrade::InstaceEff() {
+    if (auto* a = AudioController::Instance()) a->SoundUpgrade();
+    auto* player = PlayerController::Instance.Get();
+    if (!player || effBuff.empty()) return;
+    engine::Vec3 at = player->transform().position() + engine::Vec3{0, kBurstRise, 0};
+    if (auto* burst = engine().Instantiate(effBuff, at, 0)) {
+        burst->transform().SetLocalScale({kBurstScale, kBurstScale, kBurstScale});
+        engine().Destroy(burst, kBurstSeconds);
+    }
+}
+
+void SystemUpgrade::OnclickClose() {
+    AudioBtnAll();
+    SlideOut();
+}
+
+}  // namespace game

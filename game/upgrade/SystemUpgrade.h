@@ -1,0 +1,117 @@
+#pragma once
+
+// The upgrade hut's panel: three tabs of lines (blades, capacity, delivery farmers) bought with
+// coins or a rewarded advert, with prices that grow with the square of the level, and the blades'
+// evolution once every blade line has passed level 4. Each purchase raises one level of the game
+// state and, through the gameplay screen, lets the blades, the joystick or the player pick it up.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/services/AdsRewardReceiver.h"
+#include "game/ui/kit/SlidePanel.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class TabStrip;
+class UpgradeLine;
+struct UpgradeTuning;
+
+class SystemUpgrade : public SlidePanel, public AdsRewardReceiver {
+  public:
+    // Evolutions offered at most; the pictures run one further.
+    static constexpr int kMaxEvolve = 13;
+    // A blade line must be above this level, on all three lines, for an evolution.
+    static constexpr int kEvolveFromLevel = 4;
+    // The tab buttons and the tab contents (blades, capacity, delivery).
+    engine::Handle<TabStrip> tabs;
+    engine::Handle<engine::GameObject> upgradeNormal, upgradeEvolve;
+    // Each line's price text, level bar, cap mark, buy and advert buttons: blades (spin speed,
+    // count, size), capacity (walking speed, storage), delivery (selling farmer, quest farmer).
+    std::vector<engine::Handle<UpgradeLine>> lineBlade, lineCapacity, lineDelivery;
+
+    int maxLevelUpBlade = 5;
+    int maxLevelUpCapacity = 10;
+    int maxLevelUpDelivery = 10;
+    std::vector<int> priceBase{100, 100, 100};
+    int priceUp = 50;
+    std::vector<int> priceBaseCapacity{0, 0};
+    std::vector<int> priceBaseDelivery{0, 0};
+    std::vector<int> priceUpgradeBlade = std::vector<int>(3, 0);
+    std::vector<int> priceUpgradeCapacity = std::vector<int>(2, 0);
+    std::vector<int> priceUpgradeDelivery = std::vector<int>(2, 0);
+
+    // Pictures by evolution level.
+    std::vector<std::string> spriteBlade, spriteBox;
+    std::vector<engine::Handle<engine::Image>> imgBladeBeforeAfter, imgBoxBeforeAfter;
+    // The burst shown on the player after an upgrade.
+    std::string effBuff;
+
+    int idUpgradeBlade = 0, idUpgradeCapacity = 0, idUpgradeDelivery = 0;
+
+    // Copies the designers' prices and caps into the panel.
+    void ApplyTuning(const UpgradeTuning& tuning);
+
+    // What a line costs at level n of its count: base + priceUp x n(n+1)/2, held below the int limit.
+    static int LinePrice(int base, int priceUp, int n);
+    // The price of a line at the current levels; blade lines count on through the evolutions.
+    static int PriceBlade(const UpgradeTuning& t, int line);
+    static int PriceCapacity(const UpgradeTuning& t, int line);
+    static int PriceDelivery(const UpgradeTuning& t, int line);
+
+    void Start() override;
+
+    void OnclickBtnAll(int id);
+    void SetText();
+    void SetTextCapacity();
+    void SetTextDelivery();
+
+    void OnclickUpSpdSpin();
+    void OnclickUpNumber();
+    void OnclickUpSize();
+    void OnclickWatchUpBlade(int id);
+    void OnclickEvolve();
+    void OnclickUpSpdPlayer();
+    void OnclickUpCapacity();
+    void OnclickWatchUpCapacity(int id);
+    void OnclickUpSpdFarmerSell();
+    void OnclickUpSpdFarmerQuest();
+    void OnclickWatchUpDelivery(int id);
+    void OnclickClose();
+
+    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccessBlade();
+    void VideoSuccessCapacity();
+    void VideoSuccessEvolve();
+    void VideoSuccessDelivery();
+
+    void UpgradeSpdSpinSuccess();
+    void UpgradeNumberSuccess();
+    void UpgradeSizeSuccess();
+    void UpgradeSpdPlayerSuccess();
+    void UpgradeCapacitySuccess();
+    void UpgradeSpdFarmerSellSuccess();
+    void UpgradeSpdFarmerQuestSuccess();
+
+    void CheckEvolve();
+    void SetImageBeforeAfter();
+    void InstaceEff();
+
+  private:
+    // Draws one line at its level: below the cap its price is stored, and the coin button offered
+    // when the coins cover it, the advert otherwise.
+    static void DrawLine(UpgradeLine* line, int level, int cap, int price, int& stored);
+    // Pays the stored price of a line below its cap; false when it cannot.
+    bool Pay(int level, int cap, int price);
+    void BladeSuccess(int line);
+    void CapacitySuccess(int line);
+    void DeliverySuccess(int line);
+};
+
+}  // namespace game

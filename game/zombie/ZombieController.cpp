@@ -1,0 +1,168 @@
+#include "game/zombie/ZombieController.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/timing/Tweens.h"
+#include "game/core/GameManager.h"
+#include "game/player/PieceFlight.h"
+#include "game/player/PlayerController.h"
+#include "game/zombie/SpawnZombie.h"
+
+namespace game {
+
+void ZombieController::OnCreate() { FruitController::OnCreate(); }
+
+void ZombieController::Start() {
+    crrHp = hp;
+    if (auto* s = skeletonZombie.Get()) {
+        engine::Handle<ZombieController> self(this);
+        completeListener_ = s->AddCompleteListener([self](engine::TrackEntry& e) {
+            if (auto* me = self.Get()) me->AnimationComplete(e);
+        });
+    }
+    RandomPointMove();
+}
+
+void ZombieController::SetParam(float _minX, float _maxX, float _minY, float _maxY, int _goldDrop,
+                                SpawnZombie* _spawnZombie) {
+    minX = _minX;
+    maxX = _maxX;
+    minY = _minY;
+    maxY = _maxY;
+    amount = _goldDrop;
+    spawnZombie = _spawnZombie;
+}
+
+void ZombieController::RandomPointMove() {
+    engine::Random& rnd = engine().random();
+    engine::Vec3 at = transform().position();
+    float dx = at.x < (minX + maxX) * 0.5f ? rnd.Range(6.0f, 18.0f) : rnd.Range(-18.0f, -6.0f);
+    float tx = std::clamp(at.x + dx, minX, maxX);
+    float ty = std::clamp(at.y + rnd.Range(-10.0f, 10.0f), minY, maxY);
+    engine::Handle<ZombieController> self(this);
+    tween = engine::Tweens::Move(transform(), {tx, ty, 0}, speed)
+                .SetSpeedBased()
+                .SetEase(engine::Ease::Linear)
+                .OnComplete([self] {
+                    if (auto* me = self.Get()) me->AfterMove();
+                });
+    if (auto* s = skeletonZombie.Get()) s->SetScaleX(tx > at.x ? 1.0f : -1.0f);
+    Move();
+}
+
+void ZombieController::AfterMove() {
+    SetAnim("Idle", true, 1);
+    Invoke(kRandomPointMove, engine().random().Range(1.5f, 3.0f), [this] { RandomPointMove(); });
+}
+
+void ZombieController::Move() { SetAnim("Move", true, 1.4f); }
+
+void ZombieController::Idle() { SetAnim("Idle", true, 1); }
+
+void ZombieController::SetAnim(const std::string& nameAnim, bool loop, float timeScale) {
+    auto* s = skeletonZombie.Get();
+    if (!s || s->CurrentAnimationName(0) == nameAnim) return;
+    if (auto* entry = s->SetAnimation(0, nameAnim, loop)) entry->timeScale = timeScale;
+}
+
+void ZombieController::Tint(float rgb) {
+    if (auto* s = skeletonZombie.Get()) {
+        engine::Color c = s->color();
+        s->SetColor({1, rgb, rgb, c.a});
+    }
+}
+
+void ZombieController::Thuhoach(engine::Transform& player, bool isMaxCap) {
+    // Neither the evolution nor the ring's strength counts against a zombie.
+    crrHp -= isMaxCap ? 3.0f : 1.0f;
+    Tint(0);
+    StartRoutine(CompleteShake2(&player));
+}
+
+void ZombieController::ThuhoachNow(engine::Transform& player) {
+    crrHp = 0;
+    Tint(0);
+    StartRoutine(CompleteShake2(&player));
+}
+
+engine::Routine ZombieController::CompleteShake2(engine::Handle<engine::Transform> player) {
+    co_await engine::Wait{kFlashSeconds};
+    Tint(1);
+    if (crrHp > 0 || isDeath) co_return;
+    isDeath = true;
+    tween.Kill(false);
+    SetAnim(engine().random().Range(0, 2) == 0 ? "Die1" : "Die2", false, 1);
+    for (int i = 0, n = isGem ? 1 : kCoinPieces; i < n; ++i) InstanceGoldGem(player);
+    CancelInvoke(kRandomPointMove);
+}
+
+void ZombieController::AnimationComplete(engine::TrackEntry& trackEntry) {
+    if (trackEntry.Name() == "Die1" || trackEntry.Name() == "Die2") FruitThuHoach2();
+}
+
+void ZombieController::FruitThuHoach2() {
+    if (auto* box = boxCollider.Get()) box->SetEnabled(false);
+    if (auto* s = skeletonZombie.Get()) s->SetAlpha(0);
+    StartRoutine(BackToCay());
+}
+
+engine::Routine ZombieController::BackToCay() {
+    co_await engine::Wait{timeCooldown};
+    OpenBox();
+}
+
+void ZombieController::OpenBox() {
+    if (auto* s = skeletonZombie.Get()) s->SetAlpha(1);
+    RandomPointMove();
+    isDeath = false;
+    // Whether or not a boss is about.
+    if (auto* box = boxCollider.Get()) box->SetEnabled(true);
+    crrHp = hp;
+}
+
+void ZombieController::InstanceGoldGem(engine::Handle<engine::Transform> player) {
+    const bool gem = isGem;
+    const int pay = amount;
+    HandOverLedger::Id settlement = HandOverLedger::Open([gem, pay] {
+        if (gem)
+            GameManager::totalGem += pay;
+        else
+            GameManager::totalCoin += pay;
+    });
+    HopOut([player, gem, pay, settlement](engine::Handle<engine::GameObject> item) {
+        auto* owner = PlayerController::Instance.Get();
+        if (!owner) {
+            HandOverLedger::Settle(settlement);
+            if (auto* i = item.Get()) i->engine().Destroy(i);
+            return;
+        }
+        owner->StartRoutine(FlyToP(item, player, gem, pay, settlement));
+    });
+}
+
+engine::Routine ZombieController::FlyToP(engine::Handle<engine::GameObject> fruit,
+                                         engine::Handle<engine::Transform> pos, bool isGem, int amount,
+                                         HandOverLedger::Id settlement) {
+    co_await engine::Wait{kRestSeconds};
+    auto* item = fruit.Get();
+    auto* to = pos.Get();
+    if (!item || !to) {
+        HandOverLedger::Settle(settlement);
+        if (item) item->engine().Destroy(item);
+        co_return;
+    }
+    PieceFlight::JumpInto(fruit, pos, 3, kFlySeconds, [isGem, amount, settlement] {
+        // A save in mid-flight may have paid it already; the offer opens all the same.
+        HandOverLedger::Settle(settlement);
+        if (isGem)
+            if (auto* p = PlayerController::Instance.Get()) p->ShowQuestionAds(amount);
+    });
+}
+
+engine::Drawable* ZombieController::SortingRenderer() {
+    return gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/zombie/ZombieFeature.h"
+
+#include "game/wiring/Features.h"
+#include "game/zombie/ZombieTemplates.h"
+#include "game/zombie/ZombieTuning.h"
+#include "game/zombie/ZombieZone.h"
+
+namespace game {
+
+void ZombieFeature::Register() {
+    Feature f;
+    f.name = "zombies";
+    f.mapClasses = {{"zombieZone", ZombieZone::Build}};
+    f.tuning = {
+        {{"zombies.json"}, [](const std::filesystem::path& dir) { ZombieTuning::LoadFrom(dir); }},
+        // The zones of the maps the stages use; no file of its own.
+        {{}, [](const std::filesystem::path& dir) { ZombieZone::CheckLayouts(dir.parent_path()); }},
+    };
+    f.templates = [](engine::Engine& e) { ZombieTemplates::Register(e); };
+    Features::Add(std::move(f));
+}
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/kit/PriceButton.h"
+#include "game/ui/kit/TabStrip.h"
+#include "game/ui/kit/UpgradeLine.h"
+#include "game/upgrade/SystemUpgrade.h"
+#include "game/upgrade/UpgradePanelTemplate.h"
+#include "game/upgrade/UpgradeTuning.h"
+#include "tests/game/upgrade/PanelFixture.h"
+#include "tests/support/DataErrorOf.h"
+#include "tests/support/TempDir.h"
+
+using game::SystemUpgrade;
+using GM = game::GameManager;
+
+using panel_test::Shown;
+using panel_test::Tap;
+
+namespace {
+
+game::UpgradeTuning Tuning() {
+    game::UpgradeTuning t;
+    t.priceBase = {100, 200, 300};
+    t.priceUp = 50;
+    t.priceBaseCapacity = {10, 20};
+    t.priceBaseDelivery = {1000, 2000};
+    t.maxLevelUpBlade = 5;
+    t.maxLevelUpCapacity = 4;
+    t.maxLevelUpDelivery = 10;
+    return t;
+}
+
+class UpgradePanel : public panel_test::PanelFixture {
+  protected:
+    UpgradePanel() {
+        w.engine.templates().Register(game::UIGameplay::kPanelUpgrade, [](engine::GameObject& root) {
+            game::UpgradePanelTemplate::Build(root, Tuning());
+        });
+    }
+    SystemUpgrade* Open() { return PanelFixture::Open<SystemUpgrade>(game::UIGameplay::kPanelUpgrade); }
+    static std::string PriceText(SystemUpgrade& p, int line) { return p.lineBlade[line]->buy->textPrice->text; }
+};
+
+TEST(UpgradePrices, GrowWithTheTriangleOfTheLevelAndCountOnThroughEvolutions) {
+    game::UpgradeTuning t = Tuning();
+    t.priceBase = {100, 100, 100};
+    struct Case {
+        int evolution, level, price;
+    } cases[] = {{0, 0, 100}, {0, 1, 150}, {0, 2, 250}, {0, 3, 400}, {1, 0, 850}, {1, 1, 1150}};
+    for (const Case& c : cases) {
+        GM::levelUpgradeBlade = {c.evolution, c.level, 0, 0};
+        EXPECT_EQ(SystemUpgrade::PriceBlade(t, 0), c.price) << "evolution " << c.evolution << " level " << c.level;
+    }
+    // Capacity and delivery lines add their own base to the shared one; they know no evolution.
+    GM::levelUpgradeBlade = {3, 0, 0, 0};
+    GM::levelUpgradeCapacity = {0, 2};
+    GM::levelUpgradeDelivery = {1, 0};
+    EXPECT_EQ(SystemUpgrade::PriceCapacity(t, 0), 110);
+    EXPECT_EQ(SystemUpgrade::PriceCapacity(t, 1), 100 + 20 + 150);
+    EXPECT_EQ(SystemUpgrade::PriceDelivery(t, 0), 100 + 1000 + 50);
+    // A level far past any designed curve is held at the int limit instead of wrapping negative.
+    EXPECT_EQ(SystemUpgrade::LinePrice(100, 10000, 100000), INT_MAX);
+}
+
+TEST_F(UpgradePanel, OpensOnTheBladeTabWithPricesAndSlidesUp) {
+    GM::totalCoin = 250;
+    GM::levelUpgradeBlade = {0, 2, 0, 0};
+    SystemUpgrade* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(screen->Count("TriggerUIShow"), 1);
+    EXPECT_TRUE(Shown(p->tabs->systemAll[0].Get()));
+    EXPECT_FALSE(Shown(p->tabs->systemAll[1].Get()));
+    EXPECT_FALSE(p->tabs->buttonAll[0]->interactable());
+    EXPECT_FLOAT_EQ(p->tabs->buttonAll[0]->GetComponent<engine::Image>()->color.r, 0.8f);
+    EXPECT_TRUE(p->tabs->buttonAll[1]->interactable());
+    // Spin speed at level 2 costs 250: affordable. Count and size cost 200 and 300.
+    EXPECT_EQ(p->priceUpgradeBlade, std::vector<int>({250, 200, 300}));
+    EXPECT_TRUE(Shown(&p->lineBlade[0]->buy->gameObject()));
+    EXPECT_FALSE(Shown(&p->lineBlade[0]->video->gameObject()));
+    EXPECT_EQ(PriceText(*p, 0), "250");
+    EXPECT_FLOAT_EQ(p->lineBlade[0]->levelFill->fillAmount, 2.0f / 5.0f);
+    EXPECT_FALSE(Shown(&p->lineBlade[2]->buy->gameObject()));
+    EXPECT_TRUE(Shown(&p->lineBlade[2]->video->gameObject()));
+    w.RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, 500);
+}
+
+TEST_F(UpgradePanel, BuyingPaysRaisesTheLevelTellsTheBladesAndRedraws) {
+    GM::totalCoin = 1000;
+    SystemUpgrade* p = Open();
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));
+    EXPECT_EQ(GM::totalCoin, 800);
+    EXPECT_EQ(GM::levelUpgradeBlade[2], 1);
+    EXPECT_EQ(screen->Count("BladeConUpgradeNumber"), 1);
+    EXPECT_EQ(p->priceUpgradeBlade[1], 250);
+    // 800 coins leave size (300) affordable; three more number levels later, only adverts remain.
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 250
+    ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 350
+    EXPECT_EQ(GM::totalCoin, 200);
+    EXPECT_FALSE(Shown(&p->lineBlade[1]->buy->gameObject()));
+    EXPECT_TRUE(Shown(&p->lineBlade[1]->video->gameObject()));
+    // A price text not redrawn while coins are short keeps its last value.
+    EXPECT_EQ(p->lineBlade[1]->buy->textPrice->text, "350");
+    // Short of coins a handler does nothing.
+    p->OnclickUpNumber();
+    EXPECT_EQ(GM::levelUpgradeBlade[2], 3);
+    EXPECT_EQ(GM::totalCoin, 200);
+}
+
+TEST_F(UpgradePanel, ALineAtItsCapShowsItsMarkAndNoButtonsAndRefusesCoins) {
+    GM::totalCoin = 100000;
+    GM::levelUpgradeCapacity = {4, 1};
+    SystemUpgrade* p = Open();
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab1"));
+    EXPECT_TRUE(Shown(p->tabs->systemAll[1].Get()));
+    EXPECT_FALSE(Shown(p->tabs->systemAll[0].Get()));
+    EXPECT_TRUE(Shown(p->lineCapacity[0]->capMark.Get()));
+    EXPECT_FALSE(Shown(&p->lineCapacity[0]->buy->gameObject()));
+    EXPECT_FALSE(Shown(&p->lineCapacity[0]->video->gameObject()));
+    EXPECT_FLOAT_EQ(p->lineCapacity[0]->levelFill->fillAmount, 1);
+    EXPECT_FALSE(Shown(p->lineCapacity[1]->capMark.Get()));
+    p->OnclickUpSpdPlayer();
+    EXPECT_EQ(GM::levelUpgradeCapacity[0], 4);
+    EXPECT_EQ(GM::totalCoin, 100000);
+    // The capacity line below its cap still sells, and the player hears of it.
+    ASSERT_TRUE(Tap(p->gameObject(), "Storage/Buy"));
+    EXPECT_EQ(GM::levelUpgradeCapacity[1], 2);
+    EXPECT_EQ(GM::totalCoin, 100000 - (200 + 20 + 50));
+    EXPECT_EQ(screen->Count("PlayerConSetMaxCapacity"), 1);
+}
+
+TEST_F(UpgradePanel, DeliveryLinesOnlyRaiseTheirLevel) {
+    GM::totalCoin = 5000;
+    SystemUpgrade* p = Open();
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab2"));
+    ASSERT_TRUE(Tap(p->gameObject(), "FarmerQuest/Buy"));
+    EXPECT_EQ(GM::levelUpgradeDelivery, std::vector<int>({0, 1}));
+    EXPECT_EQ(GM::totalCoin, 5000 - 2200);
+    EXPECT_EQ(p->priceUpgradeDelivery[1], 2250);
+}
+
+TEST_F(UpgradePanel, AnAdvertRaisesTheRememberedLineWithoutCoins) {
+    AdvertReady();
+    GM::totalCoin = 0;
+    SystemUpgrade* p = Open();
+    ASSERT_TRUE(Tap(p->gameObject(), "Size/Video"));
+    EXPECT_EQ(p->idUpgradeBlade, 2);
+    EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({0, 0, 0, 1}));
+    EXPECT_EQ(screen->Count("BladeConUpgradeSize"), 1);
+    ASSERT_TRUE(Tap(p->gameObject(), "Tab1"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Speed/Video"));
+    EXPECT_EQ(GM::levelUpgradeCapacity, std::vector<int>({1, 0}));
+    EXPECT_EQ(screen->Count("JoytickUpgradeSpeed"), 1);
+    EXPECT_EQ(GM::totalCoin, 0);
+    // An id no line has does nothing.
+    p->idUpgradeDelivery = 7;
+    p->VideoSuccessDelivery();
+    EXPECT_EQ(GM::levelUpgradeDelivery, std::vector<int>({0, 0}));
+}
+
+TEST_F(UpgradePanel, AnAdvertThatEndsAfterThePanelClosedGrantsNothing) {
+    AdvertReady();
+    ads->closeAtOnce = false;
+    SystemUpgrade* p = Open();
+    ASSERT_TRUE(Tap(p->gameObject(), "Spin/Video"));
+    ASSERT_TRUE(Tap(p->gameObject(), "Close"));
+    EXPECT_EQ(screen->Count("TriggerBackCameraFollow"), 1);
+    w.RunSeconds(0.3);
+    EXPECT_EQ(screen->Count("TriggerHide"), 1);
+    EXPECT_TRUE(w.engine.FindAll<SystemUpgrade>().empty());
+    int watched = GM::totalWatchAds;
+    ads->FinishShowing();
+    EXPECT_EQ(GM::levelUpgradeBlade[1], 0);
+    EXPECT_EQ(GM::totalWatchAds, watched + 1);
+}
+
+TEST_F(UpgradePanel, EvolutionReplacesTheLinesOnceAllThreePassLevelFour) {
+    AdvertReady();
+    GM::levelUpgradeBlade = {3, 5, 5, 4};
+    GM::totalCoin = 100000;
+    SystemUpgrade* p = Open();
+    EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
+    EXPECT_FALSE(Shown(p->upgradeEvolve.Get()));
+    ASSERT_TRUE(Tap(p->gameObject(), "Size/Buy"));
+    EXPECT_FALSE(Shown(p->upgradeNormal.Get()));
+    EXPECT_TRUE(Shown(p->upgradeEvolve.Get()));
+    EXPECT_EQ(p->imgBoxBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BoxPicture(4));
+    ASSERT_TRUE(Tap(p->gameObject(), "EvolveButton"));
+    EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({4, 0, 0, 0}));
+    EXPECT_EQ(screen->Count("BladeConSetEvolve"), 1);
+    EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
+    EXPECT_EQ(p->imgBladeBeforeAfter[0]->sprite, game::UpgradePanelTemplate::BladePicture(4));
+    EXPECT_EQ(p->imgBladeBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BladePicture(5));
+    EXPECT_EQ(p->imgBoxBeforeAfter[0]->sprite, game::UpgradePanelTemplate::BoxPicture(4));
+    // Line levels start again, the prices do not: spin speed at level 0 is priced as n = 20.
+    EXPECT_EQ(p->priceUpgradeBlade[0], 100 + 50 * 20 * 21 / 2);
+}
+
+TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
+    GM::levelUpgradeBlade = {13, 5, 5, 5};
+    SystemUpgrade* p = Open();
+    EXPECT_TRUE(Shown(p->upgradeNormal.Get()));
+    EXPECT_FALSE(Shown(p->upgradeEvolve.Get()));
+    // Every line is at its cap, so nothing more is sold.
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(p->lineBlade[i]->capMark.Get())) << i;
+    EXPECT_EQ(p->imgBladeBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BladePicture(14));
+}
+
+TEST(UpgradeTuningFile, ShippedValuesLoadAndBadOnesNameTheirField) {
+    game::UpgradeTuning t = game::UpgradeTuning::Load();
+    EXPECT_EQ(t.priceBase.size(), 3u);
+    // Evolution asks every blade line past level 4: the cap must let each line get there.
+    EXPECT_GT(t.maxLevelUpBlade, SystemUpgrade::kEvolveFromLevel);
+
+    const std::string good =
+        R"("priceUp": 50, "priceBaseCapacity": [0, 0], "priceBaseDelivery": [0, 0], "maxLevelUpCapacity": 8)";
+    struct Case {
+        std::string json, field;
+    } cases[] = {
+        {R"({"priceBase": [1, 2], "maxLevelUpBlade": 5, )" + good + "}", "priceBase"},
+        {R"({"priceBase": [1, 2, 3], "maxLevelUpBlade": 0, )" + good + "}", "maxLevelUpBlade"},
+        {R"({"priceBase": [1, 2, -3], "maxLevelUpBlade": 5, )" + good + "}", "priceBase[2]"},
+        {R"({"priceBase": [1, 2, 3], "maxLevelUpBlade": 5, "maxLevelUpDelivery": 0, )" + good + "}",
+         "maxLevelUpDelivery"},
+    };
+    for (const Case& c : cases) {
+        engine::test::TempDir dir;
+        std::ofstream(dir / "upgrade.json") << c.json;
+        std::string error = testing_world::DataErrorOf([&] { game::UpgradeTuning::LoadFrom(dir.Path()); });
+        EXPECT_NE(error.find("upgrade.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+    // The delivery cap may be left out.
+    engine::test::TempDir dir;
+    std::ofstream(dir / "upgrade.json") << R"({"priceBase": [1, 2, 3], "maxLevelUpBlade": 5, )" + good + "}";
+    EXPECT_EQ(game::UpgradeTuning::LoadFrom(dir.Path()).maxLevelUpDelivery, 10);
+}
+
+}  // namespace
