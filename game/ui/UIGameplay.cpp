@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -241,7 +242,9 @@ void UIGameplay::InstanceGemFly() {
 
 int UIGameplay::ShownGems() const {
     if (winGemBase_ < 0) return GM::totalGem;
-    return std::max(GM::totalGem, winGemBase_ + winGemsLanded_);
+    // In long long: a counter at the top of the int range still takes its three.
+    long long landed = static_cast<long long>(winGemBase_) + winGemsLanded_;
+    return static_cast<int>(std::clamp<long long>(landed, GM::totalGem, std::numeric_limits<int>::max()));
 }
 
 engine::Vec2 UIGameplay::FixAllPointOf(engine::Vec3 world) const {

@@ -215,6 +215,12 @@ TEST_F(GameplayScreen, TheWinsGemsFlyFromTheGateToTheirCounter) {
     GM::totalGem = 8;
     w.RunFrames(1);
     EXPECT_EQ(ui->textGem->text, "8");
+    // At the top of the range the counter stays there.
+    UIGameplay* full = Load();
+    GM::totalGem = 2147483647;
+    full->CelebrateWin({0, 5, 0}, 3);
+    w.RunSeconds(PlayerController::kWinMomentSeconds);
+    EXPECT_EQ(full->textGem->text, "2147483647");
 }
 
 TEST_F(GameplayScreen, BossDisplayWithoutBarOrArrowDoesNothingAndCheatsNeedTheTestSetUp) {
