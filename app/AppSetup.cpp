@@ -259,7 +259,10 @@ int Play(engine::Engine& engine, const Options& options) {
         window.height = options.height;
         window.title = "Orchardine";
         if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
-        if (engine::RunWindow(engine, window) != 0) rc = kNoWindow;
+        if (engine::RunWindow(engine, window) != 0) {
+            std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
+            rc = kNoWindow;
+        }
     }
     return rc;
 }

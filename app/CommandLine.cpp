@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <regex>
 
 #include "engine/core/BuildInfo.h"
@@ -112,7 +113,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 
 std::optional<game::TestSetup> ParseTestSetup(const std::string& text, std::string* error) {
     game::TestSetup t;
-    std::regex part("(coins|gems|stage|test)=(-?[0-9]{1,9})");
+    std::regex part("(coins|gems|stage|test)=(-?[0-9]{1,10})");
     size_t start = 0;
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
@@ -122,8 +123,14 @@ std::optional<game::TestSetup> ParseTestSetup(const std::string& text, std::stri
             if (error) *error = "expected key=number with key coins, gems, stage or test, found \"" + item + "\"";
             return std::nullopt;
         }
-        int v = std::stoi(m[2].str());
+        long long wide = std::stoll(m[2].str());
         std::string key = m[1].str();
+        if (wide > std::numeric_limits<int>::max() || wide < std::numeric_limits<int>::min()) {
+            if (error)
+                *error = key + " is out of range (at most " + std::to_string(std::numeric_limits<int>::max()) + ")";
+            return std::nullopt;
+        }
+        int v = static_cast<int>(wide);
         if ((key == "stage" || key == "coins" || key == "gems") && v < 0) {
             if (error) *error = key + " cannot be negative";
             return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -121,8 +122,47 @@ void InputSystem::Input(Engine& engine) {
     std::vector<Handle<Joystick>> sticks;
     for (Joystick* j : engine.FindAll<Joystick>())
         if (j->enabled()) sticks.emplace_back(j);
-    for (auto& h : sticks)
-        if (Joystick* j = h.Get()) j->Step(keys, pad);
+    for (auto& h : sticks) {
+        Joystick* j = h.Get();
+        if (!j) continue;
+        Vec2 stick = Joystick::ApplyDeadZone(pad, j->deadZone);
+        bool moving = j->isHeld() || keys.x != 0 || keys.y != 0 || stick.x != 0 || stick.y != 0;
+        // Under a layer that takes the whole play area (an advert, a prompt, a dimmed panel) the stick
+        // hears nothing, held keys included.
+        if (moving && Covered(engine, *j)) {
+            j->EndDrag();
+            j->Step({}, {});
+            continue;
+        }
+        j->Step(keys, pad);
+    }
+}
+
+bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
+    auto* rect = stick.GetComponent<RectTransform>();
+    Canvas* own = stick.gameObject().GetComponentInParent<Canvas>();
+    if (!rect || !own) return false;
+    Rect r = rect->CanvasRect();
+    Affine2 toScreen = own->CanvasToScreen();
+    const Vec2 corners[] = {toScreen.Apply({r.x + 1, r.y + 1}), toScreen.Apply({r.xMax() - 1, r.y + 1}),
+                            toScreen.Apply({r.x + 1, r.yMax() - 1}), toScreen.Apply({r.xMax() - 1, r.yMax() - 1})};
+    bool above = false;
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
+        graphics.clear();
+        canvas->CollectGraphics(graphics);
+        for (Graphic* g : graphics) {
+            if (g == &stick) {
+                above = true;
+                continue;
+            }
+            if (!above || !g->raycastTarget) continue;
+            bool all = true;
+            for (Vec2 c : corners) all = all && g->ContainsCanvasPoint(canvas->ScreenToCanvas(c));
+            if (all) return true;
+        }
+    }
+    return false;
 }
 
 void InputSystem::Pointer(Engine& engine, PointerPhase phase, long long id, Vec2 screen) {

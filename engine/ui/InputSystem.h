@@ -3,7 +3,8 @@
 // Gathers the frame's input: mouse, touch, keyboard and gamepad events from SDL, or the same
 // events built by InjectPointer / InjectKey / InjectAxis for tests and the bot. In the frame's
 // input step it routes presses to the topmost pressable UI element under the pointer (buttons),
-// gives presses that nothing takes to the joystick, and steps the joysticks.
+// gives presses that nothing takes to the joystick, and steps the joysticks; a joystick that a
+// press-taking layer covers entirely (a modal overlay) is stepped as if nothing were pressed.
 
 #include <SDL.h>
 
@@ -47,6 +48,7 @@ class InputSystem : public EngineSystem {
 
     bool GetKey(SDL_Scancode key) const { return held_.count(key) > 0; }
     bool GetKeyDown(SDL_Scancode key) const { return pressedThisFrame_.count(key) > 0; }
+    bool AnyKeyDown() const { return !pressedThisFrame_.empty(); }
     // Arrow keys and WASD as a vector, y up; each axis -1, 0 or 1.
     Vec2 KeyVector() const;
     // The gamepad's left stick, y up, before the dead zone.
@@ -64,6 +66,8 @@ class InputSystem : public EngineSystem {
         Handle<Joystick> joystick;
     };
     void Pointer(Engine& engine, PointerPhase phase, long long id, Vec2 screen);
+    // A press-taking graphic drawn over the stick spans its whole play area.
+    bool Covered(Engine& engine, const Joystick& stick) const;
     void Press(Engine& engine, long long id, Vec2 screen);
 
     std::vector<SDL_Event> queue_;

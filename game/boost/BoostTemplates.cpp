@@ -16,6 +16,7 @@
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/boost/TimedBoosts.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/UIGameplay.h"
@@ -31,8 +32,9 @@ using namespace engine;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
 // Boxes lie among the crops and under the farmer.
-constexpr const char* kBoxLayer = "Characters";
-constexpr int kBoxOrder = 1;
+// A box stands on the field among the crops and the farmer, drawn by where it stands.
+constexpr const char* kBoxLayer = AutoSorting::kLayer;
+constexpr int kBoxOrder = AutoSorting::kOrder;
 constexpr float kBoxSize = 1.0f;
 
 const char* const kBoxArt[] = {"art/items/booster_storage.svg", "art/items/booster_blade_power.svg",
@@ -58,7 +60,8 @@ const Look kLooks[] = {
     {"art/boosts/aura_skin.svg", {2.0f, 0.9f}, {0, 1.4f, 0}, false},
 };
 constexpr int kBadgeCanvasOrder = PopupTemplates::kSortingOrder;
-// The farmer's figure draws at this order of his layer (see the player's template).
+// The farmer's blades draw at this order of the "Characters" layer, over everything on the field
+// (see the player's template); his figure stands on the field, sorted by its feet.
 constexpr int kFigureOrder = 5;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
@@ -80,13 +83,14 @@ void BuildBox(GameObject& root, int id, bool skin) {
         skin ? "art/items/booster_skin.svg" : BoostTemplates::BoxArt(id), {kBoxSize, kBoxSize}, {0.5f, 0}};
     sprite->sortingLayer = kBoxLayer;
     sprite->sortingOrder = kBoxOrder;
+    look->AddComponent<AutoSorting>();
     if (skin) {
         // Whose skin the box lends, over its lid.
         GameObject* icon = Child(*look, "Skin", {0, kBoxSize * 1.15f, 0});
         auto* face = icon->AddComponent<SpriteRenderer>();
         face->sprite = {BoostTemplates::SkinIcon(id), {0.6f, 0.6f}, {0.5f, 0.5f}};
         face->sortingLayer = kBoxLayer;
-        face->sortingOrder = kBoxOrder + 1;
+        face->sortingOrder = kBoxOrder;
     }
     BoosterDrop* drop = skin ? root.AddComponent<BoosterSkinDrop>() : root.AddComponent<BoosterDrop>();
     drop->id = id;
@@ -226,8 +230,9 @@ void BoostTemplates::Wire(GameplayContext& context) {
         GameObject* eff = Child(player->gameObject(), "Boost" + std::to_string(slot), l.at);
         auto* s = eff->AddComponent<SpriteRenderer>();
         s->sprite = {l.art, l.size, {0.5f, 0.5f}};
-        s->sortingLayer = "Characters";
-        s->sortingOrder = l.behind ? kFigureOrder - 2 : kFigureOrder + 3;
+        // An aura behind the farmer lies on the ground under him; the others float over him.
+        s->sortingLayer = l.behind ? AutoSorting::kLayer : "Characters";
+        s->sortingOrder = l.behind ? AutoSorting::kOrder - 1 : kFigureOrder + 3;
         // A slow pulse, so it reads as something alive rather than a sticker.
         Tweens::Scale(eff->transform(), 1.08f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
         eff->SetActive(false);

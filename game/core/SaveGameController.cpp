@@ -174,7 +174,8 @@ void SaveGameController::FixTime() {
     if (!GM::saveTimeMakeProduct || !GM::saveTimeMakeProduct->empty()) return;
     auto* clock = engine().GetService<engine::Clock>();
     if (!clock) return;
-    GM::saveTimeMakeProduct = TimeStamp::FromUnixMillis(clock->Now().unixSeconds * 1000 + clock->Now().millisecond);
+    engine::LocalDateTime now = clock->Now();
+    GM::saveTimeMakeProduct = TimeStamp::FromUnixMillis(now.unixSeconds * 1000 + now.millisecond);
 }
 
 void SaveGameController::OnCreate() {

@@ -12,6 +12,7 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStageTemplate.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
 
@@ -20,18 +21,22 @@ namespace game {
 namespace {
 using namespace engine;
 
-// Below the player (5) on the same layer, so the player walks in front of a waiting farmer.
-constexpr const char* kFigureLayer = "Characters";
-constexpr int kFigureOrder = 4;
+// The farmers stand among the player, the crops and the trees, sorted by their feet; the placard
+// floats over all of them.
+constexpr const char* kSignLayer = "Characters";
+constexpr int kSignOrder = 3;
 // Over the field patches and paths, under everything standing.
 constexpr const char* kMarkerLayer = "Background";
 constexpr int kMarkerOrder = 6;
 constexpr Vec2 kMarkerSize{1.5f, 0.6f};
 constexpr float kMarkerAlpha = 0.85f;
 // The quest farmer holds a small placard over his head, so it walks with him.
-constexpr Vec3 kSignAt{0, 2.5f, 0};
-constexpr Vec2 kSignSize{1.9f, 1.5f};
-constexpr float kRowStep = 0.36f;
+constexpr Vec3 kSignAt{0, 2.6f, 0};
+constexpr Vec2 kSignSize{2.0f, 1.8f};
+// The stage label and three rows, each well inside the placard's rim.
+constexpr float kStageY = 0.5f;
+constexpr float kFirstRowY = 0.14f;
+constexpr float kRowStep = 0.34f;
 constexpr int kSignCanvasOrder = PopupTemplates::kSortingOrder - 3;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
 
@@ -52,8 +57,9 @@ SkeletonAnimation* Figure(GameObject& root, const char* skeleton) {
     auto* figure = Child(root, "Figure")->AddComponent<SkeletonAnimation>();
     figure->skeletonPath = skeleton;
     figure->initialAnimation = "Idle";
-    figure->sortingLayer = kFigureLayer;
-    figure->sortingOrder = kFigureOrder;
+    figure->sortingLayer = AutoSorting::kLayer;
+    figure->sortingOrder = AutoSorting::kOrder;
+    figure->gameObject().AddComponent<AutoSorting>();
     return figure;
 }
 
@@ -70,7 +76,7 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
                            int order) {
     auto* s = Child(parent, name, local)->AddComponent<SpriteRenderer>();
     s->sprite = {art, size};
-    s->sortingLayer = kFigureLayer;
+    s->sortingLayer = kSignLayer;
     s->sortingOrder = order;
     return s;
 }
@@ -78,14 +84,15 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
 // The stage label and the quest rows (icon, "delivered / required", tick) on the placard.
 void BuildSign(GameObject& figure, FarmerQuest& farmer) {
     GameObject* sign = Child(figure, "Sign", kSignAt);
-    SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kFigureOrder - 2);
-    farmer.textStage = FloatingText(*sign, "TextStage", {0, 0.5f, 0}, {170, 32}, 22);
+    SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kSignOrder - 1);
+    farmer.textStage = FloatingText(*sign, "TextStage", {0, kStageY, 0}, {170, 32}, 22);
     for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
-        GameObject* row = Child(*sign, "Row" + std::to_string(i), {0, 0.14f - kRowStep * static_cast<float>(i), 0});
-        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kFigureOrder - 1));
+        GameObject* row =
+            Child(*sign, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
+        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kSignOrder));
         farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
         SpriteRenderer* tick =
-            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kFigureOrder - 1);
+            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kSignOrder);
         tick->gameObject().SetActive(false);
         farmer.checkQuest.emplace_back(&tick->gameObject());
     }

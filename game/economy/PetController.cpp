@@ -2,6 +2,7 @@
 
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Engine.h"
+#include "game/harvest/AutoSorting.h"
 
 namespace game {
 
@@ -13,8 +14,9 @@ void PetController::RegisterTemplates(engine::Engine& engine) {
             auto* figure = root.AddComponent<engine::SkeletonAnimation>();
             figure->skeletonPath = "SkeletonPet/Pet_" + std::to_string(id);
             figure->initialAnimation = "Idle";
-            figure->sortingLayer = "Platform";
-            figure->sortingOrder = 7;
+            figure->sortingLayer = AutoSorting::kLayer;
+            figure->sortingOrder = AutoSorting::kOrder;
+            root.AddComponent<AutoSorting>();
             auto* pet = root.AddComponent<PetController>();
             pet->skeletonPet = figure;
         });

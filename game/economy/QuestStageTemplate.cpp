@@ -20,6 +20,10 @@ constexpr int kCanvasOrder = PopupTemplates::kSortingOrder - 2;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
 // Over the board's own picture (order 3 on the default layer).
 constexpr int kFaceOrder = 4;
+// Heights on the board's picture, from its centre: the header plank and the three paper strips.
+constexpr float kHeaderY = 1.54f;
+constexpr float kFirstRowY = 0.76f;
+constexpr float kRowStep = 0.68f;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local) {
     GameObject* o = parent.engine().CreateObject(name, &parent.transform());
@@ -39,16 +43,19 @@ Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2
 
 QuestStage* QuestStageTemplate::Build(GameObject& board) {
     auto* stage = board.AddComponent<QuestStage>();
-    stage->textStage = FloatingText(board, "TextStage", {0, 1.5f, 0}, {260, 50}, 34);
+    // Placed on the board's picture (5 x 4 units): the stage on the header plank, each row on its
+    // paper strip.
+    stage->textStage = FloatingText(board, "TextStage", {0, kHeaderY, 0}, {320, 50}, 36);
     for (int i = 0; i < kRows; ++i) {
-        GameObject* row = Child(board, "Row" + std::to_string(i), {0, 0.8f - 0.8f * static_cast<float>(i), 0});
+        GameObject* row =
+            Child(board, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
         stage->fruitPos.emplace_back(row);
-        auto* icon = Child(*row, "Icon", {-0.9f, 0, 0})->AddComponent<SpriteRenderer>();
-        icon->sprite.size = {0.6f, 0.6f};
+        auto* icon = Child(*row, "Icon", {-1.5f, 0, 0})->AddComponent<SpriteRenderer>();
+        icon->sprite.size = {0.5f, 0.5f};
         icon->sortingOrder = kFaceOrder;
         stage->spriteQuest.emplace_back(icon);
-        stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.2f, 0, 0}, {150, 44}, 30));
-        GameObject* tick = Child(*row, "Check", {1.1f, 0, 0});
+        stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0, 0, 0}, {200, 44}, 34));
+        GameObject* tick = Child(*row, "Check", {1.5f, 0, 0});
         auto* mark = tick->AddComponent<SpriteRenderer>();
         mark->sprite = {"art/ui/icon_check.svg", {0.45f, 0.45f}};
         mark->sortingOrder = kFaceOrder;

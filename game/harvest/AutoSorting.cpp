@@ -4,9 +4,18 @@
 
 namespace game {
 
-void AutoSorting::Update() {
+void AutoSorting::Start() {
+    Sort();
+    if (still) SetEnabled(false);
+}
+
+void AutoSorting::Update() { Sort(); }
+
+void AutoSorting::Sort() {
     engine::Vec3 p = transform().position();
-    transform().SetPosition({p.x, p.y, p.y / 100.0f});
+    float z = DepthAt(p.y + feet);
+    // Writing an unchanged position would still mark the transform as moved.
+    if (p.z != z) transform().SetPosition({p.x, p.y, z});
 }
 
 }  // namespace game

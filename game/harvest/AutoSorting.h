@@ -1,7 +1,7 @@
 #pragma once
 
-// Keeps a moving object's depth in step with its height on the screen: lower objects are nearer
-// the camera and draw over the ones behind them.
+// Sets an object's z from where its feet stand, so whatever is lower on the screen draws over what
+// stands behind it. Everything standing on the ground shares one layer and order for this to decide.
 
 #include "engine/core/Component.h"
 
@@ -9,7 +9,22 @@ namespace game {
 
 class AutoSorting : public engine::Component {
   public:
+    static constexpr const char* kLayer = "Platform";
+    static constexpr int kOrder = 6;
+
+    // Where the feet are, in world units above the object's position (negative: below it).
+    float feet = 0;
+    // A still object is sorted once, before its first frame.
+    bool still = false;
+
+    void Start() override;
     void Update() override;
+
+    // The depth of something whose feet stand at height y.
+    static float DepthAt(float y) { return y / 100.0f; }
+
+  private:
+    void Sort();
 };
 
 }  // namespace game

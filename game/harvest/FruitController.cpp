@@ -108,7 +108,8 @@ void FruitController::Flash() {
 
 void FruitController::Shake() {
     if (auto* s = spriteFruit.Get())
-        engine::Tweens::Move(s->transform(), pos, 0.1f)
+        // The shake keeps the depth the target is drawn at.
+        engine::Tweens::Move(s->transform(), {pos.x, pos.y, s->transform().position().z}, 0.1f)
             .SetEase(engine::Ease::Linear)
             .SetLoops(2, engine::LoopType::Yoyo);
 }

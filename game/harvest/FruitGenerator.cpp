@@ -16,6 +16,8 @@ void FruitGenerator::Start() {
         maxX = down->position().x;
         minY = down->position().y;
     }
+    // An empty brown bed beside the stage's fields would look like something still to grow.
+    if (auto* soil = bed.Get()) soil->SetActive(ProduceId() >= 0);
     GenerateFruit();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -28,6 +29,8 @@ class FruitGenerator : public engine::Component {
     engine::Handle<engine::Transform> pointUp;
     engine::Handle<engine::Transform> pointDown;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    // The soil drawn under the field; hidden when the stage does not use the field's slot.
+    engine::Handle<engine::GameObject> bed;
 
     void Start() override;
 

@@ -21,8 +21,12 @@ using engine::GameObject;
 using engine::Vec2;
 
 // Where targets draw when no boss is about; the boss topics send them back here.
-constexpr const char* kTargetLayer = "Platform";
-constexpr int kTargetOrder = 6;
+constexpr const char* kTargetLayer = AutoSorting::kLayer;
+constexpr int kTargetOrder = AutoSorting::kOrder;
+// Where a crop's and a tree's feet are, as fractions of their picture's height below its centre
+// (the crop's mound centre at 88 of 100, the trunk's foot at 222 of 240).
+constexpr float kCropFeet = 0.38f;
+constexpr float kTreeFeet = 0.425f;
 // Produce in flight draws over everything on the field.
 constexpr const char* kProduceLayer = "Foreground";
 // The white flash: no white art yet, so the hit shows as a short swell of the same picture.
@@ -59,6 +63,15 @@ void StandingTarget(GameObject& root, FruitController& f, const std::string& ima
     f.spriteFruit = s;
 }
 
+// Crops and trees stand still: their picture's depth is set once, at their feet. The picture, not the
+// target: the target's collider would count as moved and leave the still bodies.
+void Stand(GameObject& root, float feet) {
+    GameObject& picture = root.transform().GetChild(0)->gameObject();
+    auto* sorting = picture.AddComponent<AutoSorting>();
+    sorting->feet = feet;
+    sorting->still = true;
+}
+
 std::string AnimalSkeleton(const std::string& name) {
     std::string n = name;
     if (!n.empty()) n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
@@ -89,6 +102,7 @@ void HarvestTemplates::Register(engine::Engine& engine, const HarvestTuning& tun
             Apply(*f, c);
             f->fruitTemplate = ProducePath(c.name);
             StandingTarget(root, *f, "art/crops/" + c.name + ".svg", {size, size}, {size * 0.8f, size * 0.8f}, {0, 0});
+            Stand(root, -size * kCropFeet);
         });
     }
     for (const TargetTuning& t : tuning.trees) {
@@ -100,6 +114,7 @@ void HarvestTemplates::Register(engine::Engine& engine, const HarvestTuning& tun
             // The blades cut the trunk and the lower crown.
             StandingTarget(root, *f, "art/trees/" + t.name + "_tree.svg", {size, size}, {size * 0.5f, size * 0.6f},
                            {0, -size * 0.15f});
+            Stand(root, -size * kTreeFeet);
         });
     }
     for (const TargetTuning& a : tuning.animals) {

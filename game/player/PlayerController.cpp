@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/timing/Tweens.h"
 #include "game/boost/BoosterDrop.h"
+#include "game/boost/BoosterOffer.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -104,8 +105,11 @@ void PlayerController::SlideKho() {
 
 engine::GameObject* PlayerController::RisingText(const std::string& path, float spread) {
     auto& random = engine().random();
-    engine::Vec3 at =
-        transform().position() + engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0};
+    return RisingText(
+        path, transform().position() + engine::Vec3{random.Range(-spread, spread), random.Range(-spread, spread), 0});
+}
+
+engine::GameObject* PlayerController::RisingText(const std::string& path, engine::Vec3 at) {
     engine::GameObject* text = engine().Instantiate(path, at);
     if (text) SetPosText(text->transform());
     return text;
@@ -211,14 +215,26 @@ void PlayerController::TriggerShop() {
         ui->ShowUIShop();
 }
 
+namespace {
+// The player can brush a box again while its offer is still up; a second panel under the first
+// would keep offering what the first one gave.
+bool OnOffer(engine::Engine& engine, engine::GameObject& drop) {
+    for (BoosterOffer* offer : engine.FindAll<BoosterOffer>())
+        if (offer->objectBooster.Get() == &drop) return true;
+    return false;
+}
+}  // namespace
+
 void PlayerController::TriggerBooster(engine::GameObject& drop) {
     auto* box = drop.GetComponent<BoosterDrop>();
-    if (auto* ui = uiGamePlay.Get(); ui && box) ui->ShowUIBooster(box->id, &drop);
+    if (!box || OnOffer(engine(), drop)) return;
+    if (auto* ui = uiGamePlay.Get()) ui->ShowUIBooster(box->id, &drop);
 }
 
 void PlayerController::TriggerBoosterSkin(engine::GameObject& drop) {
     auto* box = drop.GetComponent<BoosterDrop>();
-    if (auto* ui = uiGamePlay.Get(); ui && box) ui->ShowUISkinBooster(box->id, &drop);
+    if (!box || OnOffer(engine(), drop)) return;
+    if (auto* ui = uiGamePlay.Get()) ui->ShowUISkinBooster(box->id, &drop);
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ class UnlockBridge;
 class PlayerController : public engine::Component {
   public:
     static constexpr float kTriggerGuardSeconds = 2.5f;
+    // The stage win's celebration, before the interstitial and the reload.
+    static constexpr float kWinMomentSeconds = 1.8f;
+    static constexpr int kWinGems = 3;
 
     static inline engine::Handle<PlayerController> Instance;
 
@@ -129,6 +132,7 @@ class PlayerController : public engine::Component {
     static constexpr int kPiecesPerSlot = 8;
     static constexpr int kWoodPieces = 5;
     static constexpr int kCoins = 6;
+    static constexpr float kCoinTextStep = 0.18f;
 
     // One sale's coins: what the first landing credits and shows.
     struct SaleCoins {
@@ -165,9 +169,15 @@ class PlayerController : public engine::Component {
     engine::Routine CoinFlyFactory(SaleCoins sale);
     void FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus);
     void CoinLanded(SaleCoins sale, bool withBonus);
+    struct CoinJitter {
+        std::array<engine::Vec2, kCoins> coins;
+        std::array<engine::Vec2, kCoins> bonus;
+    };
+    engine::Routine CoinTexts(SaleCoins sale, bool withBonus, CoinJitter jitter);
     void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();
+    engine::Routine WinMoment();
     void Win();
     void LoadSceneGameplay();
     void CheckTutorial();
@@ -175,9 +185,12 @@ class PlayerController : public engine::Component {
     void ShowArrow(bool shown);
     // A rising text from the template at a random offset of up to `spread` around the player.
     engine::GameObject* RisingText(const std::string& path, float spread);
+    // A rising text from the template at a world point.
+    engine::GameObject* RisingText(const std::string& path, engine::Vec3 at);
     bool AlreadyTouching(engine::Collider& other);
 
     std::vector<engine::Handle<engine::Collider>> touching_;
+    bool isWinning_ = false;
 };
 
 }  // namespace game

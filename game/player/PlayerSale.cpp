@@ -166,22 +166,46 @@ void PlayerController::CoinLanded(SaleCoins sale, bool withBonus) {
     if (auto* audio = AudioController::Instance()) audio->SoundPickCoin();
     if (!isAddCoin) {
         isAddCoin = true;
+        // The texts' small jitter is drawn here, all at the landing, so the run's random draws stay
+        // where they always were.
+        CoinJitter jitter{};
+        auto& random = engine().random();
+        bool bonus = withBonus && sale.bonus > 0;
         for (int k = 0; k < kCoins; ++k) {
-            if (auto* text = RisingText(textPrice, kTextSpread))
-                if (auto* motion = text->GetComponent<MotionGame>()) {
-                    motion->Fly();
-                    motion->SetText(sale.coins / kCoins);
-                }
-            if (!withBonus || sale.bonus <= 0) continue;
-            if (auto* text = RisingText(textPriceI, kBonusTextSpread))
-                if (auto* motion = text->GetComponent<MotionGame>()) {
-                    motion->Fly();
-                    motion->SetText(sale.bonus / kCoins);
-                }
+            jitter.coins[k] = {random.Range(-kTextSpread, kTextSpread), random.Range(-kTextSpread, kTextSpread)};
+            if (bonus)
+                jitter.bonus[k] = {random.Range(-kBonusTextSpread, kBonusTextSpread),
+                                   random.Range(-kBonusTextSpread, kBonusTextSpread)};
         }
+        StartRoutine(CoinTexts(sale, bonus, jitter));
     }
     // Once per sale: the first landing, unless a save or the scene's end settled it already.
     HandOverLedger::Settle(sale.settlement);
+}
+
+engine::Routine PlayerController::CoinTexts(SaleCoins sale, bool withBonus, CoinJitter jitter) {
+    // Six texts at once on one spot read as one blot: they rise one after another, by turns left and
+    // right of the farmer, each clear of the one before; the bonus ones further out on the other side.
+    constexpr float kFan[kCoins] = {-0.8f, 0.8f, -0.8f, 0.8f, -0.8f, 0.8f};
+    // A quarter of the drawn jitter: enough to look loose, too little to close the gaps.
+    constexpr float kLoose = 0.25f;
+    for (int k = 0; k < kCoins; ++k) {
+        if (k > 0) co_await engine::Wait(kCoinTextStep);
+        engine::Vec3 at = transform().position();
+        engine::Vec2 j = jitter.coins[k] * kLoose;
+        if (auto* text = RisingText(textPrice, {at.x + kFan[k] + j.x, at.y + j.y, 0}))
+            if (auto* motion = text->GetComponent<MotionGame>()) {
+                motion->Fly();
+                motion->SetText(sale.coins / kCoins);
+            }
+        if (!withBonus) continue;
+        engine::Vec2 b = jitter.bonus[k] * (kLoose / 2);
+        if (auto* text = RisingText(textPriceI, {at.x - 2.1f * kFan[k] + b.x, at.y + b.y, 0}))
+            if (auto* motion = text->GetComponent<MotionGame>()) {
+                motion->Fly();
+                motion->SetText(sale.bonus / kCoins);
+            }
+    }
 }
 
 void PlayerController::DropCoinFacetory(int _totalCoin) {

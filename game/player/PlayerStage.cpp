@@ -17,6 +17,7 @@
 #include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
 #include "game/player/TutorialStep.h"
@@ -30,18 +31,39 @@
 namespace game {
 
 void PlayerController::WinMap() {
+    // The exit is touched again while the stage celebrates; the stage is won once.
+    if (isWinning_) return;
+    isWinning_ = true;
+    // Nothing is harvested or walked meanwhile: what the stage holds at the win is what is cleared.
+    if (auto* joy = GetComponent<JoytickController>()) {
+        joy->OnStopPlayer();
+        joy->SetIsAllowMove(false);
+    }
+    if (auto* blades = bladeCon.Get()) blades->HideBlade(false);
+    ShowArrow(false);
+    SetActiveTutorialChat(false, TutorialStep::kChatHarvest);
+    engine::Vec3 gate = transform().position();
+    if (auto* exit = boxMap.Get()) gate = exit->transform().position();
+    if (auto* ui = uiGamePlay.Get()) ui->CelebrateWin(gate, kWinGems);
+    StartRoutine(WinMoment());
+}
+
+engine::Routine PlayerController::WinMoment() {
+    co_await engine::Wait(kWinMomentSeconds);
     Win();
     LoadSceneGameplay();
 }
 
 void PlayerController::Win() {
+    // Payments still in flight belong to the stage being left: they land before its state is cleared.
+    HandOverLedger::SettleAll();
     GameManager::stage += 1;
     if (GameManager::key_stage < GameManager::stage) GameManager::key_stage = GameManager::stage;
     for (size_t i = 0; i < GameManager::numberQuest.size(); ++i) {
         GameManager::numberQuest[i] = 0;
         if (i < GameManager::totalFruit.size()) GameManager::totalFruit[i] = 0;
     }
-    Saturating::AddTo(GameManager::totalGem, 3);
+    Saturating::AddTo(GameManager::totalGem, kWinGems);
     GameManager::isUnlockBridge = 0;
     GameManager::woodOpenBridge = 0;
     GameManager::totalPointFruit = 0;
@@ -65,7 +87,8 @@ void PlayerController::ShowTextUnlockFeature(int level) {
     if (auto* text = RisingText(textUnlockFeature, kTextSpread))
         if (auto* motion = text->GetComponent<MotionGame>()) {
             motion->Fly2();
-            motion->SetTextUnlock(level);
+            // Levels are stage indices; the player reads stages counted from 1, as on the board.
+            motion->SetTextUnlock(level + 1);
         }
 }
 

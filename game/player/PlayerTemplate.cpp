@@ -1,5 +1,6 @@
 #include "game/player/PlayerTemplate.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/harvest/BladeController.h"
 #include "game/harvest/BladeFlickerController.h"
 #include "game/player/ArrowDirection.h"
@@ -28,9 +30,11 @@ namespace game {
 namespace {
 using namespace engine;
 
+// The blades and the arrow draw over everything; the figure stands among the crops and trees, sorted
+// by its feet, and the ring effects lie on the ground under all that stands.
 constexpr const char* kPlayerLayer = "Characters";
-constexpr int kOrderEffect = 4;
-constexpr int kOrderFigure = 5;
+constexpr const char* kEffectLayer = AutoSorting::kLayer;
+constexpr int kOrderEffect = AutoSorting::kOrder - 1;
 constexpr int kOrderBlade = 6;
 constexpr int kOrderArrow = 7;
 // Under the floating popups, which sit at PopupTemplates::kSortingOrder.
@@ -42,6 +46,8 @@ constexpr float kBladeGrip = 6.0f / 120.0f;
 constexpr Color kInfinityTint{0.32f, 0.92f, 0.85f, 1};
 constexpr Color kSkillTint{1.0f, 0.82f, 0.23f, 1};
 constexpr Color kBarText{1, 1, 1, 1};
+constexpr Color kBarRim{0.16f, 0.10f, 0.04f, 1};
+constexpr float kBarTextSize = 34;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
     GameObject* o = parent.engine().CreateObject(name, &parent.transform());
@@ -49,11 +55,11 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
     return o;
 }
 
-SpriteRenderer* AddSprite(GameObject& o, const std::string& image, Vec2 size, int order, Vec2 pivot = {0.5f, 0.5f}) {
+SpriteRenderer* AddSprite(GameObject& o, const std::string& image, Vec2 size, int order,
+                          const char* layer = kPlayerLayer) {
     auto* s = o.AddComponent<SpriteRenderer>();
-    s->sprite = {image, size, pivot};
-    // The farmer and everything he carries draw above the crops and animals of the field.
-    s->sortingLayer = kPlayerLayer;
+    s->sprite = {image, size, {0.5f, 0.5f}};
+    s->sortingLayer = layer;
     s->sortingOrder = order;
     return s;
 }
@@ -81,7 +87,8 @@ Bar MakeBar(GameObject& root, const std::string& name, Vec3 local, Vec2 size, Co
 
 // A skill wave: grows out to its reach and fades over the effect's life.
 void BuildSkillEffect(GameObject& root, float reach) {
-    auto* s = AddSprite(root, "art/effects/max_power_glow.svg", {reach * 2.5f, reach * 2.5f}, kOrderFigure - 1);
+    auto* s =
+        AddSprite(root, "art/effects/max_power_glow.svg", {reach * 2.5f, reach * 2.5f}, kOrderEffect, kEffectLayer);
     root.transform().SetLocalScale({0.3f, 0.3f, 1});
     Tweens::Scale(root.transform(), Vec3{1, 1, 1}, 0.4f).SetEase(Ease::OutBack);
     Handle<SpriteRenderer> h(s);
@@ -146,7 +153,7 @@ void PlayerTemplate::Register(Engine& engine) {
     for (int i = 0; i < kEffectCount; ++i)
         t.Register(kEffCirclePrefix + std::to_string(i), [i](GameObject& root) {
             AddSprite(root, "art/effects/blade_fx_" + std::to_string(i) + ".svg", {kEffectSize, kEffectSize},
-                      kOrderEffect);
+                      kOrderEffect, kEffectLayer);
         });
 }
 
@@ -162,8 +169,9 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
 
     GameObject* figureObject = Child(root, "Figure");
     auto* figure = figureObject->AddComponent<SkeletonAnimation>();
-    figure->sortingLayer = kPlayerLayer;
-    figure->sortingOrder = kOrderFigure;
+    figure->sortingLayer = AutoSorting::kLayer;
+    figure->sortingOrder = AutoSorting::kOrder;
+    figureObject->AddComponent<AutoSorting>();
 
     JoytickController* joy = nullptr;
     BladeController* ring = BuildRing(root, blades, joy);
@@ -194,8 +202,11 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
     ui::AddImage(infinity, "art/ui/storage_bar_fill.svg", kInfinityTint);
     infinity->SetActive(false);
     player->effInfinityCapacity = infinity;
-    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 30}, {0, 0});
-    Text* text = ui::AddText(label, "0 / 0", 30, kBarText);
+    // The load reads on sand and grass alike: light figures in a dark rim.
+    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 36}, {80, 10});
+    Text* text = ui::AddText(label, "0 / 0", kBarTextSize, kBarText);
+    text->rimWidth = kBarTextSize / 10;
+    text->rimColor = kBarRim;
     player->textKho = text;
 
     Bar skill = MakeBar(root, "SkillBar", {0, 1.55f, 0}, {150, 16}, kSkillTint);

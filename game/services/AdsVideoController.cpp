@@ -14,6 +14,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/PauseController.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -91,8 +92,8 @@ void AdsVideoController::StartSocial() {
             else
                 engine::Log::Error("social: failed to initialise the SDK");
         },
-        // The game stands still while the platform covers it.
-        [e](bool isGameShown) { e->SetTimeScale(isGameShown ? 1.0f : 0.0f); });
+        // The game stands still while the platform covers it (and while the player pauses it).
+        [e](bool isGameShown) { PauseController::GameShown(*e, isGameShown); });
 }
 
 void AdsVideoController::OnEnable() {

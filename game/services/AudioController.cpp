@@ -47,6 +47,8 @@ engine::Routine AudioController::PlaySound(const engine::AudioClip* clip) {
     if (!clip) co_return;
     engine::Engine& e = engine();
     engine::GameObject* object = e.CreateObject("Audio: " + clip->Name());
+    // A button that changes the scene is still heard to its end.
+    e.KeepAcrossLoads(object);
     auto* player = object->AddComponent<engine::AudioPlayer>();
     player->SetVolume(1);
     player->PlayOneShot(clip);

@@ -1,6 +1,7 @@
 #include "game/templates/GameplayTemplate.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,8 @@
 #include "game/ui/ScreenTuning.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/kit/CounterBox.h"
+#include "game/ui/kit/PanelKit.h"
 #include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
 
@@ -38,21 +41,15 @@ using namespace engine;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
 
-// A dark rounded pill with an icon on its left and a number.
+// The kit's counter: a pill with its icon inside the left end and a number that shrinks to fit.
+constexpr Vec2 kPill{330, 96};
+
 Text* Counter(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& icon,
               Handle<GameObject>* rootOut = nullptr, Handle<Image>* iconOut = nullptr) {
-    GameObject* pill = ui::MakeRect(parent, name, anchor, anchor, pos, {290, 96});
-    ui::AddImage(pill, "", kShade)->raycastTarget = false;
-    GameObject* ic = ui::MakeRect(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {10, 0}, {104, 104});
-    auto* img = ui::AddImage(ic, icon);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    GameObject* label = ui::MakeRect(pill, "Text", {0, 0}, {1, 1}, {50, 0}, {-110, 0});
-    auto* text = ui::AddText(label, "0", 56, kWhite);
-    text->alignment = TextAnchor::MiddleLeft;
-    if (rootOut) *rootOut = pill;
-    if (iconOut) *iconOut = img;
-    return text;
+    CounterBox* counter = PanelKit::Counter(parent, name, anchor, pos, kPill, icon);
+    if (rootOut) *rootOut = &counter->gameObject();
+    if (iconOut) *iconOut = counter->icon;
+    return counter->text.Get();
 }
 
 Button* IconButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& back,
@@ -92,12 +89,12 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     PlayerTemplate::BindJoystick(*stick, player);
 
     GameObject* top = ui::MakeRect(canvas, "Top", {0, 1}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 1});
-    screen->textCoin = Counter(top, "Coin", {0, 1}, {190, -90}, "art/ui/icon_coin.svg");
+    screen->textCoin = Counter(top, "Coin", {0, 1}, {195, -90}, "art/ui/icon_coin.svg");
     Handle<Image> gemIcon;
-    screen->textGem = Counter(top, "Gem", {0, 1}, {510, -90}, "art/ui/icon_gem.svg", nullptr, &gemIcon);
+    screen->textGem = Counter(top, "Gem", {0, 1}, {565, -90}, "art/ui/icon_gem.svg", nullptr, &gemIcon);
     if (auto* g = gemIcon.Get()) screen->pointGem = &g->transform();
     Handle<GameObject> woodRoot;
-    screen->textWood = Counter(top, "Wood", {0, 1}, {190, -200}, "art/ui/icon_wood.svg", &woodRoot);
+    screen->textWood = Counter(top, "Wood", {0, 1}, {195, -200}, "art/ui/icon_wood.svg", &woodRoot);
     screen->bgWood = woodRoot;
     if (auto* w = woodRoot.Get()) w->SetActive(false);
 
@@ -106,7 +103,7 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
         Handle<GameObject> root;
         Handle<Image> icon;
         screen->textNumberNhiemVu.push_back(
-            Counter(top, "Quest" + std::to_string(i), {1, 1}, {-170, -210.0f - 110.0f * i}, "", &root, &icon));
+            Counter(top, "Quest" + std::to_string(i), {1, 1}, {-185, -210.0f - 110.0f * i}, "", &root, &icon));
         counters->slots.push_back({root, icon});
     }
 
@@ -151,6 +148,15 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     screen->directionBoss = direction;
     screen->arrowParent = &arrowParent->transform();
     direction->SetActive(false);
+
+    // The stage win's banner, over the middle of the play area.
+    GameObject* banner = ui::MakeRect(canvas, "WinBanner", {0.5f, 0.32f}, {0.5f, 0.32f}, {0, 0}, {900, 170});
+    ui::AddImage(banner, "art/ui/panel.svg", Color{1, 0.97f, 0.86f, 1})->raycastTarget = false;
+    GameObject* bannerLabel = ui::MakeFull(banner, "Text");
+    ui::AddText(bannerLabel, "", 80, Color{0.30f, 0.18f, 0.06f, 1})->raycastTarget = false;
+    bannerLabel->AddComponent<LocalizedText>()->term = "Popup/Stage_Complete";
+    banner->SetActive(false);
+    screen->winBanner = banner;
 
     // Designers' cheat buttons, working only in a test set-up.
     if (GameManager::isTest) {
@@ -203,6 +209,16 @@ void GameplayTemplate::Register(Engine& engine) {
     engine.templates().Register(kCoin, [](GameObject& root) {
         auto* s = root.AddComponent<SpriteRenderer>();
         s->sprite = {"art/items/coin.svg", {0.5f, 0.5f}, {0.5f, 0.5f}};
+        s->sortingLayer = "Foreground";
+    });
+    engine.templates().Register(UIGameplay::kWinFlash, [](GameObject& root) {
+        auto* s = root.AddComponent<SpriteRenderer>();
+        s->sprite = {"art/effects/hit_spark.svg", {1, 1}};
+        s->sortingLayer = "Foreground";
+    });
+    engine.templates().Register(UIGameplay::kWinConfetti, [](GameObject& root) {
+        auto* s = root.AddComponent<SpriteRenderer>();
+        s->sprite = {"", {0.16f, 0.28f}};
         s->sortingLayer = "Foreground";
     });
     engine.templates().Register(kGemFly, [](GameObject& root) {

@@ -6,12 +6,17 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/TiledMap.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/core/DataGame.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -20,8 +25,11 @@
 #include "game/economy/QuestStageTemplate.h"
 #include "game/economy/UnlockBridge.h"
 #include "game/economy/UnlockFollowLevel.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
+#include "game/ui/PopupTemplates.h"
+#include "game/ui/WorldCanvas.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -33,6 +41,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kPx = MapTemplates::kPixelsPerUnit;
+constexpr engine::Color kPlaque{0.12f, 0.08f, 0.04f, 0.7f};
 
 engine::SpriteRenderer* Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, const std::string& layer,
                                int order) {
@@ -56,6 +65,21 @@ void Tiles(GameObject& parent, const std::string& art, Vec3 topLeft, Vec2 size, 
         for (int j = 0; j < ny; ++j)
             Sprite(parent, art, {topLeft.x + w * (i + 0.5f), topLeft.y - h * (j + 0.5f), 0}, {w + 0.02f, h + 0.02f},
                    layer, order);
+}
+
+// A white label on a dark plaque floating at a world point: it reads on grass, sand and water alike
+// and stays white for what fades it.
+engine::Text* Plaque(GameObject& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize) {
+    GameObject* canvas = engine::ui::MakeCanvas(&parent, name, PopupTemplates::kSortingOrder - 2);
+    canvas->transform().SetPosition(at);
+    auto* place = canvas->AddComponent<WorldCanvas>();
+    GameObject* content = engine::ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
+    place->content = content->GetComponent<engine::RectTransform>();
+    engine::ui::AddImage(content, "", kPlaque)->raycastTarget = false;
+    engine::Text* text = engine::ui::AddText(engine::ui::MakeFull(content, "Text"), "", fontSize);
+    text->raycastTarget = false;
+    text->wrap = false;
+    return text;
 }
 
 GameObject* Solid(MapPlacement& m, const TiledObject& o, const std::string& name) {
@@ -92,7 +116,12 @@ void BuildPath(const TiledObject& o, MapPlacement& m) {
 }
 
 void BuildDecoration(const TiledObject& o, MapPlacement& m) {
-    Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f}, "Default", 1);
+    // Flowers, bushes and rocks stand like the crops: the farmer walks behind and in front of them.
+    engine::SpriteRenderer* s = Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f},
+                                       AutoSorting::kLayer, AutoSorting::kOrder);
+    auto* sorting = s->gameObject().AddComponent<AutoSorting>();
+    sorting->feet = -0.6f;
+    sorting->still = true;
 }
 
 void BuildArea(const TiledObject& o, MapPlacement& m) {
@@ -111,6 +140,12 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
         auto* lock = area->AddComponent<UnlockFollowLevel>();
         lock->name = tag == "Shop" ? "shop" : "factory";
         lock->spriteAll.push_back(look);
+        // The name under the building, faded with it while it is locked.
+        Vec3 under = m.Centre(o) - Vec3{0, m.Size(o).y / 2 + 0.1f, 0};
+        engine::Text* caption = Plaque(*area, "Caption", under, {300, 64}, 44);
+        caption->gameObject().AddComponent<engine::LocalizedText>()->term =
+            tag == "Shop" ? "Building/Shop" : "Building/Factory";
+        lock->textName = caption;
     }
     if (tag == "Factory" && context) context->factory = &area->transform();
     // The exit waits hidden behind its stand-in until the stage's quests are done.
@@ -151,12 +186,14 @@ void BuildTree(const TiledObject& o, MapPlacement& m) {
 // A field grows the produce of one quest slot: crops in a grid from its top-left corner, or a pen
 // of animals inside its rectangle.
 void BuildField(const TiledObject& o, MapPlacement& m) {
-    Tiles(m.root, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background",
+    GameObject* bed = m.root.engine().CreateObject("Bed", &m.root.transform());
+    Tiles(*bed, "ground/field_soil_patch", m.TopLeft(o), m.Size(o), std::max(m.Size(o).x, m.Size(o).y), "Background",
           3);
     GameObject* field = m.root.engine().Instantiate("Field/Field", m.TopLeft(o), 0, &m.root.transform());
     if (!field) return;
     auto* g = field->GetComponent<FruitGenerator>();
     if (!g) return;
+    g->bed = bed;
     g->fruitId = o.properties.RequireInt("slot");
     g->row = o.properties.IntOr("row", g->row);
     g->col = o.properties.IntOr("col", g->col);
@@ -210,6 +247,8 @@ void BuildBridge(const TiledObject& o, MapPlacement& m) {
     Sprite(*open, "buildings/bridge_open", m.Centre(o), m.Size(o), "Default", 3);
     auto* unlock = bridge->AddComponent<UnlockBridge>();
     unlock->requiredWood = o.properties.RequireInt("wood");
+    // Paid and required, under the barrier's log badge; it goes with the barrier.
+    unlock->textUnlock = Plaque(*closed, "Price", m.Centre(o) - Vec3{0, 0.85f, 0}, {170, 60}, 42);
     unlock->BoxChanBridge = closed;
     unlock->Bridge = open;
     unlock->boxCollider = area;

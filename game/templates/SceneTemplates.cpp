@@ -21,6 +21,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/LoadingController.h"
 #include "game/ui/LoadingFirst.h"
+#include "game/ui/PauseController.h"
 #include "game/ui/TestGame.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
     auto* notifications = e.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
     notifications->timeSendNotification = NotificationTuning::Load().timeSendNotification;
+    PauseController::Build(*e.CreateObject("PauseController"));
     if (options.testSetup) {
         auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();
         t->isTestGame = options.testSetup->isTestGame;

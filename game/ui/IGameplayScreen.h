@@ -64,6 +64,10 @@ class IGameplayScreen {
     virtual void JoytickMaxSpeed() = 0;
     virtual void JoytickChangeSkinFollowID(int _idSkin, int _pos) = 0;
 
+    // The stage win's moment: a burst at the exit gate (a world point) and the won gems flying to
+    // their counter.
+    virtual void CelebrateWin(engine::Vec3 gate, int gems) = 0;
+
     // The boss display.
     virtual void SetActiveHpBoss(bool isEnable) = 0;
     virtual void SetImageHpBoss(float value) = 0;

@@ -5,6 +5,7 @@
 #include "engine/io/Clock.h"
 #include "engine/services/DeviceInfo.h"
 #include "game/core/GameManager.h"
+#include "game/services/AudioController.h"
 #include "game/ui/LanguageTable.h"
 
 namespace game {
@@ -38,6 +39,9 @@ void LoadingFirst::RefreshNewDay() {
     GameManager::saveDay = day;
 }
 
-void LoadingFirst::OnclickTapToStart() { engine().LoadScene("Loading"); }
+void LoadingFirst::OnclickTapToStart() {
+    if (auto* audio = AudioController::Instance()) audio->SoundBtnAll();
+    engine().LoadScene("Loading");
+}
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #include "game/ui/UIGameplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/timing/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -29,6 +33,16 @@ namespace game {
 
 namespace {
 using GM = GameManager;
+
+constexpr int kConfetti = 24;
+constexpr engine::Color kConfettiColors[] = {{0.96f, 0.33f, 0.29f, 1},
+                                             {1.0f, 0.80f, 0.20f, 1},
+                                             {0.30f, 0.72f, 0.96f, 1},
+                                             {0.45f, 0.85f, 0.35f, 1},
+                                             {0.85f, 0.45f, 0.95f, 1}};
+constexpr float kWinGemDelay = 0.3f;
+constexpr float kWinGemStep = 0.18f;
+constexpr float kWinGemFlight = 0.8f;
 
 void ButtonSound() {
     if (auto* a = AudioController::Instance()) a->SoundBtnAll();
@@ -111,11 +125,11 @@ void UIGameplay::Update() {
     float dt = engine().time().deltaTime;
     boosts.Update(dt);
     SetTextNumber(textCoin.Get(), GM::totalCoin);
-    SetTextNumber(textGem.Get(), GM::totalGem);
-    if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) w->text = std::to_string(GM::totalWood);
+    SetTextNumber(textGem.Get(), ShownGems());
+    if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) SetTextNumber(w, GM::totalWood);
     for (size_t i = 0; i < GM::totalFruit.size() && i < textNumberNhiemVu.size(); ++i)
         if (auto* t = textNumberNhiemVu[i].Get(); t && t->gameObject().activeInHierarchy())
-            t->text = std::to_string(GM::totalFruit[i]);
+            SetTextNumber(t, GM::totalFruit[i]);
 
     GM::timeAds += dt;
     if (GM::key_stage <= 0) {
@@ -217,17 +231,134 @@ void UIGameplay::InstanceGemFly() {
     gem->transform().SetLocalPosition({0, 0, 0});
     // UI positions are canvas units: the flight ends on the gem counter's centre, seen from the
     // full-screen anchor the gem starts in.
-    engine::Vec2 to{};
-    if (auto* from = RectOf(&parent->gameObject()); from)
-        if (auto* dest = RectOf(&target->gameObject())) {
-            engine::Rect a = from->CanvasRect(), b = dest->CanvasRect();
-            to = {b.x + b.w / 2 - (a.x + a.w / 2), b.y + b.h / 2 - (a.y + a.h / 2)};
-        }
+    engine::Vec2 to = FixAllPointOf(*target);
     engine::Handle<engine::GameObject> flying(gem);
     engine::Tweens::LocalMove(gem->transform(), {to.x, to.y, 0}, 1.0f)
         .SetEase(engine::Ease::OutSine)
         .OnComplete([flying, id] {
             HandOverLedger::Settle(id);
+            if (auto* g = flying.Get()) g->engine().Destroy(g);
+        });
+}
+
+int UIGameplay::ShownGems() const {
+    if (winGemBase_ < 0) return GM::totalGem;
+    // In long long: a counter at the top of the int range still takes its three.
+    long long landed = static_cast<long long>(winGemBase_) + winGemsLanded_;
+    return static_cast<int>(std::clamp<long long>(landed, GM::totalGem, std::numeric_limits<int>::max()));
+}
+
+engine::Vec2 UIGameplay::FixAllPointOf(engine::Vec3 world) const {
+    auto* fixAll = pointFixAll.Get();
+    auto* camera = engine::Camera::Main(engine());
+    auto* rect = fixAll ? fixAll->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* canvas = fixAll ? fixAll->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (!camera || !rect || !canvas) return {};
+    engine::Vec2 at = canvas->ScreenToCanvas(camera->WorldToScreen(world));
+    engine::Rect a = rect->CanvasRect();
+    return {at.x - (a.x + a.w / 2), at.y - (a.y + a.h / 2)};
+}
+
+engine::Vec2 UIGameplay::FixAllPointOf(engine::Transform& ui) const {
+    auto* fixAll = pointFixAll.Get();
+    auto* from = fixAll ? RectOf(&fixAll->gameObject()) : nullptr;
+    auto* dest = RectOf(&ui.gameObject());
+    if (!from || !dest) return {};
+    engine::Rect a = from->CanvasRect(), b = dest->CanvasRect();
+    return {b.x + b.w / 2 - (a.x + a.w / 2), b.y + b.h / 2 - (a.y + a.h / 2)};
+}
+
+void UIGameplay::CelebrateWin(engine::Vec3 gate, int gems) {
+    if (winGemBase_ < 0) winGemBase_ = GM::totalGem;
+    winGemsLanded_ = 0;
+    // The stage is over: the stick goes, as under a panel.
+    if (auto* t = triggerUI.Get())
+        if (auto* stick = t->joytickObject.Get()) stick->SetActive(false);
+    BurstAt(gate);
+    if (auto* banner = winBanner.Get()) {
+        banner->SetActive(true);
+        banner->transform().SetLocalScale({0.2f, 0.2f, 1});
+        engine::Tweens::Scale(banner->transform(), 1.0f, 0.45f).SetEase(engine::Ease::OutBack);
+    }
+    StartRoutine(WinGems(gate, gems));
+}
+
+engine::Routine UIGameplay::WinGems(engine::Vec3 gate, int gems) {
+    co_await engine::Wait(kWinGemDelay);
+    for (int k = 0; k < gems; ++k) {
+        // Where the gate shows now: the camera may still be catching up with the player.
+        FlyWinGem(FixAllPointOf(gate));
+        co_await engine::Wait(kWinGemStep);
+    }
+}
+
+void UIGameplay::BurstAt(engine::Vec3 gate) {
+    engine::Engine& e = engine();
+    // The confetti draws from a source of its own: a look must not change what the run's seed plays.
+    engine::Random random(static_cast<std::uint64_t>(e.time().frameCount));
+    // A flash over the gate, and confetti thrown up and out of it.
+    if (engine::GameObject* flash = e.Instantiate(kWinFlash, gate + engine::Vec3{0, 1, 0})) {
+        flash->transform().SetLocalScale({0.4f, 0.4f, 1});
+        engine::Tweens::Scale(flash->transform(), 5.0f, 0.6f).SetEase(engine::Ease::OutSine);
+        if (auto* s = flash->GetComponent<engine::SpriteRenderer>()) {
+            engine::Handle<engine::SpriteRenderer> h(s);
+            engine::Tweens::FadeAlpha([h] { return h ? h->color : engine::Color{}; },
+                                      [h](engine::Color c) {
+                                          if (auto* r = h.Get()) r->color = c;
+                                      },
+                                      0, 0.4f, engine::Handle<engine::Tracked>(s))
+                .SetDelay(0.2f);
+        }
+        e.Destroy(flash, 0.6f);
+    }
+    for (int k = 0; k < kConfetti; ++k) {
+        engine::GameObject* piece = e.Instantiate(kWinConfetti, gate + engine::Vec3{0, 1, 0});
+        if (!piece) continue;
+        if (auto* s = piece->GetComponent<engine::SpriteRenderer>()) s->color = kConfettiColors[k % 5];
+        piece->transform().SetRotation(random.Range(0.0f, 360.0f));
+        engine::Vec3 to = gate + engine::Vec3{random.Range(-3.5f, 3.5f), random.Range(-2.5f, 1.5f), 0};
+        float seconds = random.Range(0.9f, 1.4f);
+        engine::Tweens::Jump(piece->transform(), to, random.Range(2.0f, 4.0f), 1, seconds)
+            .SetEase(engine::Ease::OutSine);
+        engine::Tweens::ToFloat(
+            [t = engine::Handle<engine::Transform>(&piece->transform())] { return t.Get() ? t->rotation() : 0.0f; },
+            [t = engine::Handle<engine::Transform>(&piece->transform())](float r) {
+                if (auto* tr = t.Get()) tr->SetRotation(r);
+            },
+            piece->transform().rotation() + random.Range(-540.0f, 540.0f), seconds,
+            engine::Handle<engine::Tracked>(&piece->transform()));
+        e.Destroy(piece, seconds);
+    }
+}
+
+void UIGameplay::FlyWinGem(engine::Vec2 from) {
+    auto* parent = pointFixAll.Get();
+    auto* target = pointGem.Get();
+    engine::GameObject* gem = parent && target ? engine().Instantiate(gemFly, parent) : nullptr;
+    engine::Handle<UIGameplay> self(this);
+    auto landed = [self] {
+        auto* ui = self.Get();
+        if (!ui) return;
+        ++ui->winGemsLanded_;
+        if (auto* t = ui->textGem.Get()) {
+            engine::Transform& pill = t->transform();
+            pill.SetLocalScale({1.25f, 1.25f, 1});
+            engine::Tweens::Scale(pill, 1.0f, 0.2f).SetEase(engine::Ease::OutSine);
+        }
+    };
+    if (!gem) {
+        landed();
+        return;
+    }
+    gem->transform().SetLocalScale({1.3f, 1.3f, 1});
+    gem->transform().SetLocalPosition({from.x, from.y, 0});
+    engine::Vec2 to = FixAllPointOf(*target);
+    engine::Handle<engine::GameObject> flying(gem);
+    engine::Tweens::Scale(gem->transform(), 1.0f, kWinGemFlight);
+    engine::Tweens::LocalMove(gem->transform(), {to.x, to.y, 0}, kWinGemFlight)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete([flying, landed] {
+            landed();
             if (auto* g = flying.Get()) g->engine().Destroy(g);
         });
 }

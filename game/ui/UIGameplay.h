@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/timing/Routine.h"
 #include "game/boost/TimedBoosts.h"
 #include "game/core/DataRecords.h"
 #include "game/core/EventParam.h"
@@ -50,6 +51,10 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
                                               kPanelBooster,     kPanelSkinBooster, kPanelWatchGem, kPanelRewardBoss,
                                               kPanelDailyReward, kPanelSetting};
 
+    // The stage win's burst at the exit gate.
+    static constexpr const char* kWinFlash = "Effect/WinFlash";
+    static constexpr const char* kWinConfetti = "Effect/WinConfetti";
+
     // Designer values and scene references.
     engine::Handle<engine::Text> textCoin, textGem, textWood;
     engine::Handle<engine::GameObject> bgWood;
@@ -74,6 +79,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     engine::Handle<engine::Image> hpBoss;
     engine::Handle<engine::GameObject> directionBoss;
     engine::Handle<engine::Transform> arrowParent;
+    // Shown when the stage is won.
+    engine::Handle<engine::GameObject> winBanner;
     // Timed boosts and drops: their slots, badges, countdowns and the box drops.
     TimedBoosts boosts{*this};
 
@@ -158,6 +165,11 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void CheckShowUIDailyReward();
     bool checkDailyReward() const;
 
+    // The stage win's moment.
+    void CelebrateWin(engine::Vec3 gate, int gems) override;
+    // The gem count the counter shows: the won gems join it as they land.
+    int ShownGems() const;
+
     // A rewarded advert asked for by this screen has paid out.
     void VideoSuccess(int typeAdsReward) override;
 
@@ -171,6 +183,9 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     // The bonus gems promised by interstitials and not landed yet, oldest first: each is a
     // hand-over, so a save or the scene's end credits it once.
     std::vector<HandOverLedger::Id> bonusGems_;
+    // While the stage celebrates: the gem total before the win and the won gems landed so far.
+    int winGemBase_ = -1;
+    int winGemsLanded_ = 0;
 
     void CheckPet();
     engine::GameObject* OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
@@ -179,6 +194,12 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     engine::GameObject* OpenBottomPanel(const std::string& path,
                                         const std::function<void(GameplayPanel&)>& hand = nullptr);
     engine::GameObject* OpenMiddlePanel(const std::string& path);
+    void BurstAt(engine::Vec3 gate);
+    engine::Routine WinGems(engine::Vec3 gate, int gems);
+    void FlyWinGem(engine::Vec2 from);
+    // Canvas units relative to the full-screen anchor: where a world point shows, and a counter's centre.
+    engine::Vec2 FixAllPointOf(engine::Vec3 world) const;
+    engine::Vec2 FixAllPointOf(engine::Transform& ui) const;
 };
 
 // The screen as objects without a reference reach it.

@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,9 +78,9 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     engine::test::TempDir dir;
     ASSERT_EQ(RunGame({"--headless", "--seconds", "1", "--data-dir", dir.Path().string()}).exitCode, 0);
     auto second = RunGame({"--headless", "--seconds", "3", "--data-dir", dir.Path().string(), "--test-setup",
-                           "coins=500,gems=20,stage=3,test=1"});
+                           "coins=2147483647,gems=20,stage=3,test=1"});
     ASSERT_EQ(second.exitCode, 0);
-    EXPECT_EQ(game::GameManager::totalCoin, 500);
+    EXPECT_EQ(game::GameManager::totalCoin, 2147483647);
     EXPECT_EQ(game::GameManager::key_stage, 3);
     EXPECT_TRUE(game::GameManager::isTest);
     // Started once before: the factory stamp is now set from the clock.
@@ -86,9 +88,29 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
 }
 
+// A window run on a machine without a display must not play on unseen.
+TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
+    struct SavedEnv {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<SavedEnv> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* v = std::getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        unsetenv(name);
+    }
+    engine::test::TempDir dir;
+    int code = RunGame({"--frames", "3", "--data-dir", dir.Path().string()}).exitCode;
+    for (const SavedEnv& e : saved)
+        if (e.value) setenv(e.name.c_str(), e.value->c_str(), 1);
+    EXPECT_EQ(code, 5);
+}
+
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
+    EXPECT_EQ(RunGame({"--test-setup", "coins=2147483648"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 

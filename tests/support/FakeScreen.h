@@ -87,6 +87,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     void PlayerConOpenSellFarmer() override { calls.push_back("PlayerConOpenSellFarmer"); }
     void PlayerConOpenQuestFarmer() override { calls.push_back("PlayerConOpenQuestFarmer"); }
     void InstancePet(int) override { calls.push_back("InstancePet"); }
+    void CelebrateWin(engine::Vec3, int) override { calls.push_back("CelebrateWin"); }
     void PlayerConInfiniteCapacity() override { calls.push_back("PlayerConInfiniteCapacity"); }
     void BladeConMaxCapChem() override { calls.push_back("BladeConMaxCapChem"); }
     void JoytickMaxSpeed() override { calls.push_back("JoytickMaxSpeed"); }

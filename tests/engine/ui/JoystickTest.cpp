@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Joystick.h"
 
@@ -157,4 +158,42 @@ TEST_F(Stick, GamepadLeftStickHasADeadZoneAndHidingTheStickReleasesIt) {
     input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
     Frame();
     EXPECT_EQ(releases, 1);
+}
+
+// A layer that takes presses over the whole play area (an advert, a prompt) also takes the keys and
+// the pad; something smaller over part of the area does not.
+TEST_F(Stick, AnOverlayOverThePlayAreaTakesTheKeysAndThePad) {
+    auto* overlay = engine.CreateObject("overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* shade = engine.CreateObject("shade", &overlay->transform());
+    auto* rt = shade->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {};
+    shade->AddComponent<Image>();
+    overlay->SetActive(false);
+
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    Frame();
+    ASSERT_EQ(moves.size(), 1u);
+    overlay->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(moves.size(), 1u) << "the held key moves nothing under the overlay";
+    EXPECT_EQ(releases, 1);
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 1);
+    Frame();
+    EXPECT_EQ(moves.size(), 1u);
+
+    // A small box over a corner of the play area leaves the stick alone.
+    rt->anchorMax = {0.3f, 0.3f};
+    Frame();
+    EXPECT_EQ(moves.size(), 2u);
+    rt->anchorMax = {1, 1};
+    input->InjectKey(SDL_SCANCODE_RIGHT, false);
+    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    Frame();
+    overlay->SetActive(false);
+    Frame();
+    EXPECT_EQ(moves.size(), 2u);
 }

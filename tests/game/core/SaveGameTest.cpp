@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Clock.h"
 #include "game/boss/BossController.h"
 #include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
@@ -46,6 +47,25 @@ TEST(SaveGame, FirstStartKeepsDefaultsAndLeavesTheFactoryStampEmpty) {
     CreateController(w2);
     ASSERT_TRUE(GameManager::saveTimeMakeProduct.has_value());
     EXPECT_EQ(TimeStamp::ToUnixMillis(*GameManager::saveTimeMakeProduct), 1781524800123);
+}
+
+// The stamp is one moment: a clock read for the seconds and again for the milliseconds mixes two.
+TEST(SaveGame, TheFactoryStampReadsTheClockOnce) {
+    struct Ticking : engine::Clock {
+        std::int64_t ms = 1781524800999;
+        engine::LocalDateTime Now() override {
+            engine::LocalDateTime t = engine::LocalDateTime::FromUnixMs(ms, 0);
+            ms += 999;
+            return t;
+        }
+    };
+    TestWorld w;
+    auto clock = std::make_shared<Ticking>();
+    w.engine.SetService<engine::Clock>(clock);
+    GameManager::saveTimeMakeProduct = "";
+    CreateController(w);
+    ASSERT_TRUE(GameManager::saveTimeMakeProduct.has_value());
+    EXPECT_EQ(TimeStamp::ToUnixMillis(*GameManager::saveTimeMakeProduct), 1781524800999);
 }
 
 TEST(SaveGame, RoundTripOfEveryKindAndMissingKeysLeaveFields) {

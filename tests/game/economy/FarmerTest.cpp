@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/i18n/Localization.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -167,6 +168,27 @@ TEST_F(FarmerTest, TheQuestSignFollowsTheBoardRowsWithoutTouchingTheRowTable) {
     EXPECT_FALSE(quest->spriteQuest[2]->gameObject().activeSelf());
     EXPECT_FALSE(quest->checkQuest[2]->activeSelf());
     EXPECT_EQ(player->idFruit, (std::array<int, 3>{7, 7, 7}));
+}
+
+// The placard holds its stage label and all three rows (text, icon and tick) inside its rim.
+TEST_F(FarmerTest, EveryRowOfTheQuestPlacardSitsInsideIt) {
+    Build();
+    // The label's canvas hangs on the placard, whose first child is its picture.
+    engine::Transform* placard = quest->textStage->transform().parent()->parent()->parent();
+    auto* board = placard->gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    ASSERT_NE(board, nullptr);
+    engine::Rect sign;
+    ASSERT_TRUE(board->WorldBounds(sign));
+    constexpr float kRim = 0.2f;
+    constexpr float kTextHalf = 24.0f / 2 / 96;  // the rows' size in canvas units, 96 to the unit
+    for (int i = 0; i < 3; ++i) {
+        float y = quest->textQuest[i]->transform().parent()->parent()->position().y;
+        EXPECT_GT(y - kTextHalf, sign.y + kRim) << "row " << i;
+        EXPECT_LT(y + kTextHalf, sign.yMax() - kRim) << "row " << i;
+        engine::Rect icon;
+        ASSERT_TRUE(quest->spriteQuest[i]->WorldBounds(icon));
+        EXPECT_GT(icon.y, sign.y + kRim / 2) << "row " << i;
+    }
 }
 
 TEST_F(FarmerTest, TheSignListensForBoardDeliveriesOnlyWhileTheFarmerIsActive) {

@@ -48,7 +48,8 @@ TEST_F(FruitControllerTest, ThreeHitPointsTakeThreeBladePassesAtEvolutionZero) {
     EXPECT_FALSE(Touchable(wheat));
     EXPECT_EQ(GameManager::totalPointFruit, 2 * 5);
     EXPECT_EQ(screen->Count("CheckBoosterDrop"), 1);
-    EXPECT_EQ(screen->boosterDrops.back(), (engine::Vec3{1.0f, 0, 0}));
+    // Where the crop stands; its depth is its own.
+    EXPECT_EQ(screen->boosterDrops.back().xy(), (engine::Vec2{1.0f, 0}));
 }
 
 TEST_F(FruitControllerTest, OneMaxPowerHitHarvestsThreeHitPoints) {

@@ -3,6 +3,8 @@
 // The player fixture with produce, coin and wood pieces, prices, a stage of quest rows and areas
 // that are touched directly (far from the player, so every touch is a fresh visit).
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +89,20 @@ class EconomyFixture : public PlayerFixture {
     long CountOf(const std::string& text) {
         auto all = PopupTexts();
         return std::count(all.begin(), all.end(), text);
+    }
+    // Every rising popup alive at some frame of the next second: its text and where it rose (x).
+    std::map<const game::MotionGame*, std::pair<std::string, float>> RisingOverTheNextSecond() {
+        std::map<const game::MotionGame*, std::pair<std::string, float>> seen;
+        for (int f = 0; f < 60; ++f) {
+            w.RunFrames(1);
+            for (auto* m : w.engine.FindAll<game::MotionGame>())
+                if (auto* t = m->text.Get(); t && !seen.count(m)) seen[m] = {t->text, m->transform().position().x};
+        }
+        return seen;
+    }
+    static long CountOf(const std::map<const game::MotionGame*, std::pair<std::string, float>>& seen,
+                        const std::string& text) {
+        return std::count_if(seen.begin(), seen.end(), [&](const auto& e) { return e.second.first == text; });
     }
 
     std::shared_ptr<CountingPrompt> prompt = std::make_shared<CountingPrompt>();

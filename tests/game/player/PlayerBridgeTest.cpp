@@ -68,6 +68,21 @@ TEST_F(PlayerBridgeTest, ASaveWhileTheWoodFliesPaysItOnce) {
     EXPECT_EQ(bridge->textUnlock->text, "12/100");
 }
 
+TEST_F(PlayerBridgeTest, AStageWonWhileWoodFliesStartsTheNextStageWithTheBridgeClosedAndUnpaid) {
+    // Enough to open the bridge: paid after the stage's state was cleared, it would open the next
+    // stage's bridge too.
+    GameManager::totalWood = 120;
+    Touch(area);
+    Touch(Area("Map", {-20, 0}));
+    w.RunSeconds(PlayerController::kWinMomentSeconds + 0.1);
+    EXPECT_EQ(GameManager::stage, 1);
+    EXPECT_EQ(GameManager::woodOpenBridge, 0);
+    EXPECT_EQ(GameManager::isUnlockBridge, 0);
+    EXPECT_EQ(w.store->GetInt("woodOpenBridge", -1), 0);
+    EXPECT_EQ(w.store->GetInt("isUnlockBridge", -1), 0);
+    EXPECT_EQ(HandOverLedger::PendingCount(), 0u);
+}
+
 TEST_F(PlayerBridgeTest, WoodInFlightToABridgeThatIsGoneStillCounts) {
     GameManager::totalWood = 120;
     Touch(area);

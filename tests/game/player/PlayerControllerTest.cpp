@@ -6,6 +6,7 @@
 #include "game/player/ArrowDirection.h"
 #include "game/ui/ImageFlicker.h"
 #include "tests/game/player/PlayerFixture.h"
+#include "tests/support/GameScenes.h"
 
 using namespace game;
 using player_test::PlayerFixture;
@@ -126,6 +127,7 @@ TEST_F(PlayerContactTest, AnAreaActsOnceForEachVisitThoughBothCirclesTouchIt) {
 }
 
 TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
+    testing_world::UseEnglish(w.engine, {{"Upgrade/Unlock_Feature", "Unlocks at stage {0}"}});
     DataGame::_levelUnlockFactory = 3;
     DataGame::_levelUnlockShop = 1;
     GameManager::key_stage = 2;
@@ -134,7 +136,9 @@ TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
     size_t before = Popups();
     Walk({1, 0}, 1.0);
     EXPECT_EQ(screen->Count("ShowUIFactory"), 0);
-    EXPECT_EQ(Popups(), before + 1);
+    ASSERT_EQ(Popups(), before + 1);
+    // Stage index 3 is the one the board calls "Stage 4".
+    EXPECT_EQ(w.engine.FindAll<MotionGame>().back()->text->text, "Unlocks at stage 4");
     Walk({-1, 0}, 2.0);
     EXPECT_EQ(screen->Count("ShowUIShop"), 1);
 }

@@ -95,7 +95,7 @@ TEST_F(PlayerFarmerTest, TheSellingFarmerSellsTheWholeLoadAndWalksOffAtTheFirstL
     EXPECT_EQ(GameManager::totalCoin, 0);
     w.RunSeconds(0.9);
     EXPECT_EQ(GameManager::totalCoin, 130);
-    EXPECT_EQ(CountOf("+21"), 6);
+    EXPECT_EQ(CountOf(RisingOverTheNextSecond(), "+21"), 6);
     w.RunSeconds(3);
     EXPECT_EQ(GameManager::totalCoin, 130);
     EXPECT_EQ(HandOverLedger::PendingCount(), 0u);
@@ -202,14 +202,25 @@ TEST_F(PlayerFarmerTest, TheScreenForwardersHandTheLoadToTheFarmerThePlayerStand
     EXPECT_TRUE(shop->IsWalking());
 }
 
-TEST_F(PlayerFarmerTest, WinningTheStageOffersTheEndOfStageInterstitialAfterSaving) {
+TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStageInterstitial) {
     auto ads = std::make_shared<engine::ScriptedAdvertService>();
     ads->SetReady(engine::AdFormat::Interstitial, true);
     w.engine.SetService<engine::AdvertService>(ads);
     GameManager::deliverySell = GameManager::deliveryQuest = 1;
+    GameManager::totalGem = 10;
     Touch(Area("Map"));
+    EXPECT_EQ(screen->Count("CelebrateWin"), 1);
+    // The celebration comes first: nothing is advanced or offered yet, and a second touch of the exit
+    // does not win again.
+    EXPECT_EQ(GameManager::stage, 0);
+    EXPECT_EQ(ads->CountCalls("ShowInterstitial"), 0);
+    Touch(Area("Map", {24, 0}));
+    w.RunSeconds(PlayerController::kWinMomentSeconds + 0.1);
     EXPECT_EQ(GameManager::stage, 1);
+    EXPECT_EQ(GameManager::totalGem, 13);
+    EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     EXPECT_EQ(GameManager::deliverySell + GameManager::deliveryQuest, 0);
+    EXPECT_EQ(w.store->GetInt("stage"), 1);
     ASSERT_EQ(ads->CountCalls("ShowInterstitial"), 1);
     for (const auto& call : ads->calls())
         if (call.op == "ShowInterstitial") {

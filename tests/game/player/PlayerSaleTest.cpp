@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/HandOverLedger.h"
@@ -50,11 +52,20 @@ TEST_F(PlayerSaleTest, PricesEverySlotAndCreditsAtTheFirstCoinLanding) {
         EXPECT_EQ(PieceCount::coin, 6);
         w.RunSeconds(0.25);
         EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
-        EXPECT_EQ(CountOf(c.text), 6);
+        // The texts rise one after another, by turns on both sides of the farmer, not on one spot.
+        auto seen = RisingOverTheNextSecond();
+        EXPECT_EQ(CountOf(seen, c.text), 6);
         if (!c.bonusText.empty()) {
-            EXPECT_EQ(CountOf(c.bonusText), 6);
+            EXPECT_EQ(CountOf(seen, c.bonusText), 6);
         }
-        EXPECT_EQ(PopupTexts().size(), c.bonus > 0 ? 12u : 6u);
+        EXPECT_EQ(seen.size(), c.bonus > 0 ? 12u : 6u);
+        float left = 1e9f, right = -1e9f;
+        for (auto& [popup, shown] : seen)
+            if (shown.first == c.text) {
+                left = std::min(left, shown.second);
+                right = std::max(right, shown.second);
+            }
+        EXPECT_GT(right - left, 1.5f);
         // The other coins land without paying again.
         w.RunSeconds(3);
         EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
@@ -101,8 +112,8 @@ TEST_F(PlayerSaleTest, ASaveDuringTheCoinFlightCreditsOnceAndTheLandingAddsNothi
     SaveGameController::SaveGame();  // what quitting and pausing do
     EXPECT_EQ(GameManager::totalCoin, 130);
     // The flight and its popups still play out, on time.
-    w.RunSeconds(0.6);
-    EXPECT_EQ(CountOf("+21"), 6);
+    w.RunSeconds(0.35);
+    EXPECT_EQ(CountOf(RisingOverTheNextSecond(), "+21"), 6);
     EXPECT_EQ(GameManager::totalCoin, 130);
     w.RunSeconds(2);
     EXPECT_EQ(GameManager::totalCoin, 130);
@@ -128,8 +139,9 @@ TEST_F(PlayerSaleTest, TheFactorySaleFliesItsCoinsAndCreditsOnceWithoutBonus) {
     EXPECT_EQ(GameManager::totalCoin, 0);
     w.RunSeconds(0.5);
     EXPECT_EQ(GameManager::totalCoin, 60);
-    EXPECT_EQ(CountOf("+10"), 6);
-    EXPECT_EQ(PopupTexts().size(), 6u);
+    auto seen = RisingOverTheNextSecond();
+    EXPECT_EQ(CountOf(seen, "+10"), 6);
+    EXPECT_EQ(seen.size(), 6u);
     w.RunSeconds(1);
     EXPECT_EQ(GameManager::totalCoin, 60);
     EXPECT_EQ(PieceCount::coin, 6);

@@ -34,8 +34,9 @@ class AudioControllerTest : public ::testing::Test {
     }
     int EffectObjects() {
         int n = 0;
-        for (auto& o : world.engine.activeScene().objects())
-            if (!o->IsDestroyQueued() && o->name().rfind("Audio: ", 0) == 0) ++n;
+        for (engine::Scene* s : {&world.engine.activeScene(), &world.engine.persistentScene()})
+            for (auto& o : s->objects())
+                if (!o->IsDestroyQueued() && o->name().rfind("Audio: ", 0) == 0) ++n;
         return n;
     }
 
@@ -128,7 +129,7 @@ TEST_F(AudioControllerTest, EffectObjectLivesForTheClipsLength) {
     AudioController* a = Start();
     const double length = a->upgrade->Length();
     a->SoundUpgrade();
-    auto* player = world.engine.activeScene().Find("Audio: upgrade")->GetComponent<engine::AudioPlayer>();
+    auto* player = world.engine.persistentScene().Find("Audio: upgrade")->GetComponent<engine::AudioPlayer>();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsPlaying());
     world.RunSeconds(length - 0.05);

@@ -79,7 +79,9 @@ class SettingPanel : public ::testing::Test {
     engine::Button* Card(SystemSetting* s, int i) { return s->imgButtonLanguage[i]->GetComponent<engine::Button>(); }
     int ButtonSounds() {
         int n = 0;
-        for (auto& o : w.engine.activeScene().objects()) n += !o->IsDestroyQueued() && o->name() == "Audio: button";
+        // Sounds outlive the scene that made them, so they live with the kept objects.
+        for (engine::Scene* s : {&w.engine.activeScene(), &w.engine.persistentScene()})
+            for (auto& o : s->objects()) n += !o->IsDestroyQueued() && o->name() == "Audio: button";
         return n;
     }
     static int Shown(const std::vector<engine::Handle<engine::GameObject>>& looks) {

@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/economy/QuestStage.h"
+#include "game/economy/UnlockBridge.h"
+#include "game/economy/UnlockFollowLevel.h"
+#include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
@@ -16,6 +24,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -46,6 +55,7 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
     for (int stage = 0; stage < 6; ++stage) {
         testing_world::TestWorld w;
         engine::RenderSystem::Install(w.engine);
+        testing_world::UseEnglish(w.engine, {{"Building/Shop", "Shop"}, {"Building/Factory", "Factory"}});
         testing_world::LoadGameplayAt(w, stage);
         auto* player = PlayerController::Instance.Get();
         ASSERT_NE(player, nullptr);
@@ -63,6 +73,23 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
         joystick->OnMoveJoy({0, -1});
         w.RunSeconds(8);
         EXPECT_GT(player->transform().position().y, -26) << "walked through the bottom fence on stage " << stage;
+        // Every bridge shows what is paid of its price, every faded building its name.
+        for (auto* bridge : w.engine.FindAll<UnlockBridge>()) {
+            ASSERT_NE(bridge->textUnlock.Get(), nullptr) << stage;
+            EXPECT_EQ(bridge->textUnlock->text, "0/" + std::to_string(bridge->requiredWood)) << stage;
+            EXPECT_TRUE(bridge->textUnlock->gameObject().activeInHierarchy()) << stage;
+        }
+        for (auto* lock : w.engine.FindAll<UnlockFollowLevel>()) {
+            ASSERT_NE(lock->textName.Get(), nullptr) << stage;
+            EXPECT_EQ(lock->textName->text, lock->name == "shop" ? "Shop" : "Factory") << stage;
+            EXPECT_EQ(lock->textName->color.a, lock->IsLocked() ? UnlockFollowLevel::kLockedAlpha : 1) << stage;
+        }
+        // A field shows its bed only when the stage grows something in it.
+        for (auto* field : w.engine.FindAll<FruitGenerator>(true)) {
+            ASSERT_NE(field->bed.Get(), nullptr);
+            EXPECT_EQ(field->bed->activeSelf(), player->idFruit[field->fruitId] >= 0)
+                << "stage " << stage << " slot " << field->fruitId;
+        }
         DataGame::ClearTables();
     }
 }
@@ -89,9 +116,64 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     auto* arrow = player->arrowDirection.Get();
     EXPECT_TRUE(arrow->gameObject().activeSelf());
     EXPECT_EQ(arrow->pos.Get(), arrow->posThuHoach.Get());  // pointing at the field, which the map placed
+    // Standing under the quest board, the bubble fades so the board's rows stay readable.
+    auto* chat = bubble->GetComponent<TutorialChat>();
+    auto* board = GameplayContext::Current()->board.Get();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(chat->back->color.a, 1);
+    player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 4, 0});
+    w.RunFrames(2);
+    EXPECT_EQ(chat->back->color.a, TutorialChat::kFadedAlpha);
+    EXPECT_EQ(chat->textChat->color.a, TutorialChat::kFadedAlpha);
+    player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 12, 0});
+    w.RunFrames(2);
+    EXPECT_EQ(chat->back->color.a, 1);
     player->EndTutorialThuHoach();
     EXPECT_EQ(GameManager::tutorial, 1);
     EXPECT_FALSE(bubble->activeSelf());
     EXPECT_FALSE(arrow->gameObject().activeSelf());
+    DataGame::ClearTables();
+}
+
+namespace {
+// Whether `a` is drawn after (over) `b`: by sorting layer, then order, then depth, nearer last.
+bool DrawsOver(const engine::Drawable& a, const engine::Drawable& b) {
+    int la = engine::SortingLayers::Order(a.sortingLayer), lb = engine::SortingLayers::Order(b.sortingLayer);
+    if (la != lb) return la > lb;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.transform().position().z < b.transform().position().z;
+}
+}  // namespace
+
+// Things that stand on the ground are drawn by where their feet are: the farmer is hidden by a flower
+// or a tree's crown when he stands behind it, and drawn over it when he stands in front.
+TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 0);
+    auto* player = PlayerController::Instance.Get();
+    ASSERT_NE(player, nullptr);
+    auto* farmer = player->gameObject().GetComponentInChildren<engine::SkeletonAnimation>();
+    const engine::SpriteRenderer* flower = nullptr;
+    const engine::SpriteRenderer* tree = nullptr;
+    for (auto* s : w.engine.FindAll<engine::SpriteRenderer>()) {
+        if (!flower && s->sprite.image == "art/ground/flowers.svg") flower = s;
+        if (!tree && s->sprite.image.str().rfind("art/trees/", 0) == 0) tree = s;
+    }
+    ASSERT_TRUE(farmer && flower && tree);
+    struct Case {
+        const engine::SpriteRenderer* thing;
+        float feet;  // below the picture's centre
+        const char* name;
+    };
+    for (const Case& c : {Case{flower, 0.6f, "flower"}, Case{tree, 0.425f * 2.2f, "tree"}}) {
+        engine::Vec3 at = c.thing->transform().position();
+        float feet = at.y - c.feet;
+        player->transform().SetPosition({at.x + 0.2f, feet - 0.3f, 0});
+        w.RunFrames(2);
+        EXPECT_TRUE(DrawsOver(*farmer, *c.thing)) << "in front of the " << c.name;
+        player->transform().SetPosition({at.x + 0.2f, feet + 0.3f, 0});
+        w.RunFrames(2);
+        EXPECT_TRUE(DrawsOver(*c.thing, *farmer)) << "behind the " << c.name;
+    }
     DataGame::ClearTables();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,7 @@ TEST(SceneFlow, ATapOnTheStartScreenGoesThroughLoadingToGamePlay) {
     ASSERT_TRUE(texts->Load(engine::AssetPaths::Resolve("i18n")));
     w.engine.SetService<engine::Localization>(texts);
     auto* input = engine::InputSystem::Install(w.engine);
+    w.engine.AddSystem<engine::AudioSystem>(engine::AudioDeviceOptions{.headless = true});
     LoadingFirst::deviceLanguage = [] { return std::string("Japanese"); };
     DataGame::ClearTables();
     SceneTemplates::Register(w.engine, {});
@@ -74,6 +76,8 @@ TEST(SceneFlow, ATapOnTheStartScreenGoesThroughLoadingToGamePlay) {
     input->InjectPointer(engine::PointerPhase::Up, x, y);
     w.RunFrames(1);
     EXPECT_EQ(w.engine.activeScene().name(), "Loading");
+    // The tap clicks, and the click outlives the start screen.
+    EXPECT_NE(w.engine.persistentScene().Find("Audio: button"), nullptr);
     w.RunSeconds(2);
     EXPECT_EQ(w.engine.activeScene().name(), "GamePlay");
     // The tables were filled once, by the object kept from the first scene.

@@ -1,10 +1,14 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +25,7 @@
 #include "game/ui/FinishAnim.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -36,7 +41,7 @@ class GameplayScreen : public ::testing::Test {
         w.engine.KeepAcrossLoads(&data->gameObject());
         // The tables are the player's before any gameplay scene is built, as after the start screen.
         w.RunFrames(1);
-        auto texts = std::make_shared<engine::Localization>();
+        texts = std::make_shared<engine::Localization>();
         texts->Load(engine::AssetPaths::Resolve("i18n"));
         w.engine.SetService<engine::Localization>(texts);
         ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
@@ -57,8 +62,17 @@ class GameplayScreen : public ::testing::Test {
     }
 
     testing_world::TestWorld w;
+    std::shared_ptr<engine::Localization> texts;
     std::shared_ptr<engine::ScriptedAdvertService> ads;
 };
+
+engine::Rect CanvasRectOf(const engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->CanvasRect(); }
+engine::Rect CanvasRectOf(const engine::Component& c) { return CanvasRectOf(c.gameObject()); }
+// The pill a counter's text sits in.
+const engine::GameObject& PillOf(const engine::Text& t) { return t.transform().parent()->gameObject(); }
+bool Apart(engine::Rect a, engine::Rect b) {
+    return a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+}
 }  // namespace
 
 TEST_F(GameplayScreen, CountersShowTheStateAndTheWoodCounterComesAtStageThree) {
@@ -152,6 +166,61 @@ TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFli
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
     HandOverLedger::SettleAll();
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
+}
+
+TEST_F(GameplayScreen, CountersAtTheLargestValueFitTheirPillsOnOneLineAndThePillsStayApart) {
+    GM::stage = 3;
+    UIGameplay* ui = Load();
+    GM::totalCoin = GM::totalGem = GM::totalWood = 2147483647;
+    GM::totalFruit = {2147483647, 2147483647, 2147483647};
+    w.RunFrames(1);
+    engine::LocalizedTextRasterizer raster(texts.get());
+    engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&raster);
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        engine::test::TempDir dir;
+        ASSERT_TRUE(engine::SaveScreenshot(w.engine, (dir / "hud.png").string(), width, height));
+        std::vector<engine::Text*> counters{ui->textCoin.Get(), ui->textGem.Get(), ui->textWood.Get()};
+        for (auto& q : ui->textNumberNhiemVu)
+            if (q->gameObject().activeInHierarchy()) counters.push_back(q.Get());
+        for (engine::Text* t : counters) {
+            EXPECT_EQ(t->text, "2147483647");
+            engine::Rect room = CanvasRectOf(*t);
+            engine::Vec2 drawn = t->drawnSize();
+            EXPECT_GT(drawn.x, 0) << PillOf(*t).name();
+            EXPECT_LE(drawn.x, room.w + 0.5f) << PillOf(*t).name();
+            EXPECT_LE(drawn.y, room.h + 0.5f) << PillOf(*t).name();
+            EXPECT_LT(t->drawnFontSize(), t->fontSize) << PillOf(*t).name() << ": shrunk, not wrapped";
+        }
+    }
+    // The gem's icon stands clear of the coin's pill.
+    engine::Rect coinPill = CanvasRectOf(PillOf(*ui->textCoin));
+    EXPECT_TRUE(Apart(coinPill, CanvasRectOf(ui->pointGem->gameObject())));
+    EXPECT_TRUE(Apart(coinPill, CanvasRectOf(PillOf(*ui->textGem))));
+}
+
+// The won gems are credited by the win itself; the counter counts them in as they land.
+TEST_F(GameplayScreen, TheWinsGemsFlyFromTheGateToTheirCounter) {
+    UIGameplay* ui = Load();
+    GM::totalGem = 5;
+    size_t sprites = w.engine.FindAll<engine::SpriteRenderer>().size();
+    ui->CelebrateWin({0, 5, 0}, 3);
+    w.RunFrames(1);
+    EXPECT_TRUE(ui->winBanner->activeSelf());
+    EXPECT_EQ(ui->textGem->text, "5");
+    // The burst over the gate.
+    EXPECT_GT(w.engine.FindAll<engine::SpriteRenderer>().size(), sprites + 10);
+    w.RunSeconds(PlayerController::kWinMomentSeconds);
+    EXPECT_EQ(ui->textGem->text, "8");
+    // Credited at the end of the moment: the counter shows the total, not the total and the flight.
+    GM::totalGem = 8;
+    w.RunFrames(1);
+    EXPECT_EQ(ui->textGem->text, "8");
+    // At the top of the range the counter stays there.
+    UIGameplay* full = Load();
+    GM::totalGem = 2147483647;
+    full->CelebrateWin({0, 5, 0}, 3);
+    w.RunSeconds(PlayerController::kWinMomentSeconds);
+    EXPECT_EQ(full->textGem->text, "2147483647");
 }
 
 TEST_F(GameplayScreen, BossDisplayWithoutBarOrArrowDoesNothingAndCheatsNeedTheTestSetUp) {

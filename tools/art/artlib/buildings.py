@@ -81,23 +81,22 @@ def skin_shop():
 
 
 def quest_board():
-    s = Svg(200, 220)
-    s.shadow(100, 210, 86, 9)
-    for x in (28, 160):
-        s.rect(x, 60, 12, 148, fill=base("wood"), stroke=line("wood"), sw=4)
-    s.rect(14, 60, 172, 110, rx=8, fill=base("wood"), stroke=line("wood"), sw=4)
-    s.rect(24, 70, 152, 90, rx=4, fill=hi("wood"), stroke=shade("wood"), sw=3)
-    for x, y, w, h, a in ((34, 80, 44, 52, -4), (86, 76, 40, 44, 3), (132, 84, 36, 50, -2), (90, 124, 40, 30, 2)):
-        s.group("rotate(%d %d %d)" % (a, x + w / 2, y + h / 2))
-        s.rect(x, y, w, h, fill=hi("cream"), stroke=line("cream"), sw=2.5)
-        for i in range(3):
-            s.rect(x + 6, y + 12 + i * 10, w - 12 - (i % 2) * 8, 4, rx=2, fill=base("steel"))
-        s.circle(x + w / 2, y + 4, 3.5, fill=base("red"), stroke=line("red"), sw=1.5)
-        s.end()
-    s.path("M8 64 L100 24 L192 64 Z", fill=base("brick"), stroke=line("brick"), sw=4)
-    sign(s, 100, 34, 30, "gold")
-    s.rect(94, 16, 12, 24, rx=5, fill=base("red"), stroke=line("red"), sw=2.5)
-    s.circle(100, 50, 6, fill=base("red"), stroke=line("red"), sw=2.5)
+    # 250 x 200: a header plank for the stage over a frame with three paper strips, one per quest
+    # row (icon, count, tick); drawn 5 x 4 units, so 50 px to the unit.
+    s = Svg(250, 200)
+    s.shadow(125, 192, 100, 8)
+    for x in (34, 204):
+        s.rect(x, 120, 12, 74, fill=base("wood"), stroke=line("wood"), sw=4)
+    s.rect(8, 40, 234, 112, rx=10, fill=base("wood"), stroke=line("wood"), sw=4)
+    s.rect(16, 46, 218, 100, rx=6, fill=shade("wood"), stroke=line("wood"), sw=2)
+    for y in (48, 82, 116):
+        s.rect(22, y, 206, 28, rx=4, fill=hi("cream"), stroke=line("cream"), sw=2)
+        s.circle(30, y + 14, 3, fill=base("red"), stroke=line("red"), sw=1)
+        s.circle(220, y + 14, 3, fill=base("red"), stroke=line("red"), sw=1)
+    s.rect(40, 4, 170, 38, rx=8, fill=hi("wood"), stroke=line("wood"), sw=4)
+    s.path("M48 14 H202", stroke=base("wood"), sw=2)
+    for x in (50, 200):
+        s.circle(x, 23, 3.5, fill=base("steel"), stroke=line("steel"), sw=1.5)
     return s
 
 
