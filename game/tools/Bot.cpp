@@ -54,8 +54,8 @@ constexpr float kHeadway = 0.25f;
 constexpr double kCheckSeconds = 1.0;
 constexpr double kSidestepSeconds = 0.7;
 // Sidesteps in a row keep to one side, each longer than the last, so a long wall is walked round
-// rather than rocked against; after this many the other side is tried. Coming this much nearer the
-// point ends the run.
+// rather than rocked against; a side that is blocked too, or after this many, the other is tried. Coming this much
+// nearer the point ends the run.
 constexpr int kSidestepsOneWay = 5;
 constexpr int kSidestepMaxFactor = 4;
 constexpr float kGainedGround = 1.5f;
@@ -607,7 +607,11 @@ void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) 
         if (stuckCount_ > 0 &&
             ((point_ - stuckPoint_).Length() > kGainedGround || left < stuckDistance_ - kGainedGround))
             stuckCount_ = 0;
-        if ((from - lastPos_).Length() < kHeadway && now_ >= sidestepUntil_) {
+        const bool moved = (from - lastPos_).Length() >= kHeadway;
+        if (!moved && now_ < sidestepUntil_) {
+            // Blocked sideways too (a corner, the map's edge): the other side from here on.
+            sidestepSide_ = -sidestepSide_;
+        } else if (!moved) {
             if (stuckCount_ == 0) {
                 stuckDistance_ = left;
                 stuckPoint_ = point_;
