@@ -11,10 +11,9 @@ as `--tail-start` (85 %) of stage N-1 did (an animal unit counting as ANIMAL_WOR
 stage, at most 15 % more.
 
     tools/balance/retime_quests.py --game build/orchardine --stages 18 --rounds 3 --seeds 1,2,3,4,5 \
-        --stage0 125 --first 145 --growth 1.15 --cap 600 --tail-start 0.95 [--write]
+        --stage0 150 --first 170 --growth 1.15 --cap 660 --tail-start 0.95 [--write]
 
-(the values the shipped quests were last timed with; the tutorial stays under 150 s so that it
-shows one advert notice).
+(the values the shipped quests were last timed with).
 
 Without --write it only prints the table (stage, target, measured, factor).
 """
@@ -69,6 +68,8 @@ def play(game, stages, seeds, quests):
                     per_seed.append(round(t - last))
                 last = t
             print(f"  seed {seed}: {per_seed}", flush=True)
+            if len(per_seed) < stages:
+                print(f"  seed {seed}: stuck in stage {len(per_seed)} (its later stages are left out)", flush=True)
     return [s / c if c else None for s, c in zip(sums, counts)]
 
 
