@@ -148,7 +148,6 @@ constexpr double kOfferSeconds = 1.0;
 engine::DesktopAdvertService* DesktopAds(engine::Engine& engine) {
     return dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
 }
-// A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
 // The river's bridge stands shut between the two points: a walk there ends at the water.
 bool AcrossShutBridge(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to) {
     UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
@@ -157,6 +156,7 @@ bool AcrossShutBridge(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to
     return (to.y - y) * (from.y - y) <= 0;
 }
 
+// A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
 bool RewardPending(engine::Engine& engine) {
     auto* ads = DesktopAds(engine);
     return ads && ads->IsShowing() && ads->SecondsLeft() > 0;
