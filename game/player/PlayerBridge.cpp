@@ -56,8 +56,8 @@ engine::Routine PlayerController::FlyToBride(engine::Handle<engine::GameObject> 
                                              engine::Handle<UnlockBridge> bridge, HandOverLedger::Id settlement) {
     engine::Handle<engine::Transform> into;
     if (auto* b = bridge.Get()) into = &b->transform();
+    // Settled by its own id: a piece of another hand-over still in flight may have landed first.
     return FlyInto(piece, into, [this, settlement] {
-        if (isBayCoin) return;
         isBayCoin = true;
         HandOverLedger::Settle(settlement);
     });

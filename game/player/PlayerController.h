@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,8 @@ class PlayerController : public engine::Component {
         HandOverLedger::Id settlement = 0;
         int coins = 0;
         int bonus = 0;
+        // Its first piece has landed: each sale's own flag, as hand-overs overlap.
+        std::shared_ptr<bool> coinsFlying = std::make_shared<bool>(false);
     };
 
     void ShowTextFull();
@@ -159,10 +162,16 @@ class PlayerController : public engine::Component {
                               SaleCoins sale);
     engine::Routine FlyToShopFarmer(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> farmer,
                                     SaleCoins sale, engine::Handle<FarmerShop> walker);
+    // One delivery: its settlement, and whether its first piece has landed (hand-overs overlap, so
+    // each keeps its own flag).
+    struct Delivery {
+        HandOverLedger::Id settlement = 0;
+        std::shared_ptr<bool> landed = std::make_shared<bool>(false);
+    };
     engine::Routine FlyToQuest(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> quest,
-                               int _type, HandOverLedger::Id settlement);
+                               int _type, Delivery delivery);
     // The first landing of a delivery: the quest farmer's walk, then the board's redraw.
-    void QuestLanded(engine::Transform& quest, int _type, HandOverLedger::Id settlement);
+    void QuestLanded(engine::Transform& quest, int _type, Delivery delivery);
     engine::Routine FlyToBride(engine::Handle<engine::GameObject> piece, engine::Handle<UnlockBridge> bridge,
                                HandOverLedger::Id settlement);
     engine::Routine CoinFly(SaleCoins sale);

@@ -74,7 +74,7 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
     engine::Handle<engine::Transform> quest = &col;
     // The counts below are final at once; what waits for the first landing is the board's redraw
     // (and the quest farmer's walk), which a save or the scene's end settles early.
-    HandOverLedger::Id settlement = 0;
+    Delivery settlement;
     bool delivered = false, flying = false;
     for (size_t a = 0; a < GameManager::numberQuest.size(); ++a) {
         if (a >= GameManager::totalFruit.size() || GameManager::totalFruit[a] <= 0 || a >= rows.size() ||
@@ -84,7 +84,7 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
         if (!delivered) {
             delivered = true;
             engine::Handle<QuestStage> board = questStage;
-            settlement = HandOverLedger::Open([board] {
+            settlement.settlement = HandOverLedger::Open([board] {
                 if (auto* b = board.Get()) b->Settext();
             });
         }
@@ -121,19 +121,20 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
 }
 
 engine::Routine PlayerController::FlyToQuest(engine::Handle<engine::GameObject> piece,
-                                             engine::Handle<engine::Transform> quest, int _type,
-                                             HandOverLedger::Id settlement) {
+                                             engine::Handle<engine::Transform> quest, int _type, Delivery settlement) {
     return FlyInto(piece, quest, [this, quest, _type, settlement] {
         if (auto* q = quest.Get()) QuestLanded(*q, _type, settlement);
     });
 }
 
-void PlayerController::QuestLanded(engine::Transform& quest, int _type, HandOverLedger::Id settlement) {
-    if (isBayCoin) return;
+void PlayerController::QuestLanded(engine::Transform& quest, int _type, Delivery delivery) {
+    // This delivery's own first landing, whatever other hand-over landed in between.
     isBayCoin = true;
+    if (*delivery.landed) return;
+    *delivery.landed = true;
     if (_type == 1)
         if (auto* farmer = quest.gameObject().GetComponent<FarmerQuest>()) farmer->MoveToQuest();
-    HandOverLedger::Settle(settlement);
+    HandOverLedger::Settle(delivery.settlement);
 }
 
 }  // namespace game

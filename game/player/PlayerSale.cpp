@@ -89,7 +89,7 @@ void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerSh
     }
     // Without pieces to wait for, the coins come back at once.
     if (!flying) {
-        isBayCoin = true;
+        *sale.coinsFlying = isBayCoin = true;
         StartRoutine(CoinFly(sale));
         if (auto* f = farmer.Get()) f->MoveToShop();
     }
@@ -110,8 +110,8 @@ void PlayerController::Sell() {
 engine::Routine PlayerController::FlyToShop(engine::Handle<engine::GameObject> piece,
                                             engine::Handle<engine::Transform> shop, SaleCoins sale) {
     return FlyInto(piece, shop, [this, sale] {
-        if (isBayCoin) return;
-        isBayCoin = true;
+        if (*sale.coinsFlying) return;
+        *sale.coinsFlying = isBayCoin = true;
         StartRoutine(CoinFly(sale));
     });
 }
@@ -120,8 +120,8 @@ engine::Routine PlayerController::FlyToShopFarmer(engine::Handle<engine::GameObj
                                                   engine::Handle<engine::Transform> farmer, SaleCoins sale,
                                                   engine::Handle<FarmerShop> walker) {
     return FlyInto(piece, farmer, [this, sale, walker] {
-        if (isBayCoin) return;
-        isBayCoin = true;
+        if (*sale.coinsFlying) return;
+        *sale.coinsFlying = isBayCoin = true;
         StartRoutine(CoinFly(sale));
         if (auto* f = walker.Get()) f->MoveToShop();
     });

@@ -53,6 +53,12 @@ constexpr float kArrived = 0.3f;
 constexpr float kHeadway = 0.25f;
 constexpr double kCheckSeconds = 1.0;
 constexpr double kSidestepSeconds = 0.7;
+// Sidesteps in a row keep to one side, each longer than the last, so a long wall is walked round
+// rather than rocked against; a side that is blocked too, or after this many, the other is tried. Coming this much
+// nearer the point ends the run.
+constexpr int kSidestepsOneWay = 5;
+constexpr int kSidestepMaxFactor = 4;
+constexpr float kGainedGround = 1.5f;
 // A target that has not fallen in this long is given up for another.
 constexpr double kTargetSeconds = 8.0;
 // Long enough for wood in flight to land at the bridge.
@@ -142,6 +148,14 @@ constexpr double kOfferSeconds = 1.0;
 engine::DesktopAdvertService* DesktopAds(engine::Engine& engine) {
     return dynamic_cast<engine::DesktopAdvertService*>(engine.GetService<engine::AdvertService>());
 }
+// The river's bridge stands shut between the two points: a walk there ends at the water.
+bool AcrossShutBridge(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to) {
+    UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
+    if (!bridge || GameManager::isUnlockBridge != 0) return false;
+    float y = bridge->transform().position().y;
+    return (to.y - y) * (from.y - y) <= 0;
+}
+
 // A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
 bool RewardPending(engine::Engine& engine) {
     auto* ads = DesktopAds(engine);
@@ -307,6 +321,7 @@ void Bot::Input(engine::Engine& engine) {
         lastPos_ = player->transform().position().xy();
         lastCheck_ = now_;
         sidestepUntil_ = -1;
+        stuckCount_ = 0;
         shopVisited_ = false;
     }
     WatchFights(engine);
@@ -419,7 +434,8 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         if (FactoryWorthAVisit(engine) && Visit(engine, Goal::Factory, "Factory", at)) return;
     }
     if (!shopVisited_ && CanBuyInShop())
-        if (engine::GameObject* area = FindTagged(engine, "Shop", skinShop_)) {
+        if (engine::GameObject* area = FindTagged(engine, "Shop", skinShop_);
+            area && !AcrossShutBridge(engine, at, area->transform().position().xy())) {
             goal_ = Goal::Shop;
             point_ = area->transform().position().xy();
             // Standing in the area already, it does not open again: let it be.
@@ -587,9 +603,23 @@ void Bot::Steer(engine::Engine&, engine::InputSystem& input, engine::Vec2 from) 
         return;
     }
     if (now_ - lastCheck_ >= kCheckSeconds) {
-        if ((from - lastPos_).Length() < kHeadway && now_ >= sidestepUntil_) {
-            sidestepUntil_ = now_ + kSidestepSeconds;
+        float left = to.Length();
+        if (stuckCount_ > 0 &&
+            ((point_ - stuckPoint_).Length() > kGainedGround || left < stuckDistance_ - kGainedGround))
+            stuckCount_ = 0;
+        const bool moved = (from - lastPos_).Length() >= kHeadway;
+        if (!moved && now_ < sidestepUntil_) {
+            // Blocked sideways too (a corner, the map's edge): the other side from here on.
             sidestepSide_ = -sidestepSide_;
+        } else if (!moved) {
+            if (stuckCount_ == 0) {
+                stuckDistance_ = left;
+                stuckPoint_ = point_;
+            } else if (stuckCount_ % kSidestepsOneWay == 0) {
+                sidestepSide_ = -sidestepSide_;
+            }
+            ++stuckCount_;
+            sidestepUntil_ = now_ + kSidestepSeconds * std::min(stuckCount_, kSidestepMaxFactor);
         }
         lastPos_ = from;
         lastCheck_ = now_;
@@ -839,7 +869,9 @@ bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2
     if (now_ < visitAgainAt_) return false;
     engine::GameObject* place = FindTagged(engine, tag, visitPlaces_[tag]);
     if (!place) return false;
-    point_ = place->transform().position().xy();
+    engine::Vec2 to = place->transform().position().xy();
+    if (AcrossShutBridge(engine, at, to)) return false;
+    point_ = to;
     if ((point_ - at).Length() < kArrived * 2) {
         // Standing in it already, so its panel will not open: come back another time.
         if (arrivedAt_ < 0) arrivedAt_ = now_;

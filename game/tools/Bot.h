@@ -145,6 +145,10 @@ class Bot : public engine::EngineSystem {
     double lastCheck_ = 0;
     double sidestepUntil_ = -1;
     int sidestepSide_ = 1;
+    // The run of sidesteps under way: how many, and how far the point was when it began.
+    int stuckCount_ = 0;
+    float stuckDistance_ = 0;
+    engine::Vec2 stuckPoint_;
     bool pushing_ = false;
     // A tap in progress: where, and the frames left until the finger lifts.
     engine::Vec2 tapAt_;

@@ -145,8 +145,11 @@ TEST_F(BotRun, CutsWoodAndPaysTheBridgeToReachTheExit) {
 }
 
 // The same stage from the same save, once with the coins spent in the upgrade hut and once without:
-// the bought levels must show in the game state and make the stage clearly shorter.
+// the bought levels must show in the game state and make the stage clearly shorter. A box or a
+// boss more or less moves one seed's time by a tenth, so "clearly" is judged on the sum over the
+// seeds; each seed still has to be shorter with them.
 TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
+    double without = 0, with = 0;
     for (int seed : {1, 2}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         double took[2] = {0, 0};
@@ -171,8 +174,11 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
         }
         std::printf("[ bot ] seed %d: stage 5 took %.0f s without upgrades, %.0f s with them\n", seed, took[0],
                     took[1]);
-        EXPECT_LT(took[1], took[0] * 0.8);
+        EXPECT_LT(took[1], took[0] * 0.9);
+        without += took[0];
+        with += took[1];
     }
+    EXPECT_LT(with, without * 0.8);
 }
 
 }  // namespace

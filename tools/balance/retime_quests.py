@@ -11,10 +11,9 @@ as `--tail-start` (85 %) of stage N-1 did (an animal unit counting as ANIMAL_WOR
 stage, at most 15 % more.
 
     tools/balance/retime_quests.py --game build/orchardine --stages 18 --rounds 3 --seeds 1,2,3,4,5 \
-        --stage0 125 --first 145 --growth 1.15 --cap 600 --tail-start 0.95 [--write]
+        --stage0 150 --first 170 --growth 1.15 --cap 660 --tail-start 0.95 [--write]
 
-(the values the shipped quests were last timed with; the tutorial stays under 150 s so that it
-shows one advert notice).
+(the values the shipped quests were last timed with).
 
 Without --write it only prints the table (stage, target, measured, factor).
 """
@@ -46,19 +45,31 @@ def play(game, stages, seeds, quests):
                 os.symlink(os.path.join(src, "data", name), os.path.join(assets, "data", name))
         with open(os.path.join(assets, "data", "quests.json"), "w") as f:
             json.dump(quests, f)
+        # The seeds play side by side; each run is one process on its own save.
+        runs = []
         for seed in seeds:
             data = os.path.join(tmp, f"save{seed}")
             env = dict(os.environ, ORCHARDINE_ASSETS=assets)
-            out = subprocess.run([game, "--headless", "--autoplay", "--seconds", str(stages * 900), "--seed",
-                                  str(seed), "--data-dir", data, "--stop-after-stage", str(stages - 1)],
-                                 env=env, capture_output=True, text=True, check=True)
+            runs.append((seed, subprocess.Popen([game, "--headless", "--autoplay", "--seconds", str(stages * 900),
+                                                 "--seed", str(seed), "--data-dir", data, "--stop-after-stage",
+                                                 str(stages - 1)], env=env, stdout=subprocess.PIPE,
+                                                stderr=subprocess.STDOUT, text=True)))
+        for seed, run in runs:
+            out, _ = run.communicate()
+            if run.returncode != 0:
+                raise subprocess.CalledProcessError(run.returncode, run.args, out)
             last = 0.0
-            for m in WON.finditer(out.stdout + out.stderr):
+            per_seed = []
+            for m in WON.finditer(out):
                 n, t = int(m.group(1)), float(m.group(2))
                 if n < stages:
                     sums[n] += t - last
                     counts[n] += 1
+                    per_seed.append(round(t - last))
                 last = t
+            print(f"  seed {seed}: {per_seed}", flush=True)
+            if len(per_seed) < stages:
+                print(f"  seed {seed}: stuck in stage {len(per_seed)} (its later stages are left out)", flush=True)
     return [s / c if c else None for s, c in zip(sums, counts)]
 
 

@@ -93,3 +93,32 @@ TEST_F(PlayerBridgeTest, WoodInFlightToABridgeThatIsGoneStillCounts) {
     EXPECT_EQ(GameManager::isUnlockBridge, 1);
 }
 }  // namespace
+
+namespace {
+// A sale and a bridge payment a frame apart: their pieces are in the air together, and whichever
+// lands first must not take the other's first landing.
+TEST_F(PlayerBridgeTest, OverlappingSaleAndBridgePaymentEachPayOnce) {
+    for (bool saleFirst : {true, false}) {
+        SCOPED_TRACE(saleFirst ? "sale first" : "bridge first");
+        GameManager::woodOpenBridge = 0;
+        GameManager::totalCoin = 0;
+        GameManager::totalFruit = {10, 0, 0};
+        GameManager::totalPointFruit = 10;
+        GameManager::totalWood = 24;
+        engine::GameObject* shop = nullptr;
+        {
+            engine::Engine::BuildScope scope(w.engine);
+            shop = Area("Sell", {-20, 0});
+        }
+        w.RunFrames(1);
+        Touch(saleFirst ? shop : area);
+        Touch(saleFirst ? area : shop);
+        w.RunSeconds(3);
+        EXPECT_EQ(GameManager::woodOpenBridge, 24);
+        EXPECT_EQ(GameManager::totalCoin, 30);
+        EXPECT_EQ(game::HandOverLedger::PendingCount(), 0u);
+        w.engine.Destroy(shop);
+        w.RunSeconds(3);
+    }
+}
+}  // namespace
