@@ -5,13 +5,16 @@
 //    software renderer drawing every frame.
 //  - BM_BotPlayFrames lets the bot play for a minute (harvests, sales, coin popups flying) drawing
 //    every frame in software at 540 x 960, and reports the mean, 99th percentile and worst frame,
-//    and the worst as a share of a 60 Hz frame.
+//    and the worst as a share of a 60 Hz frame, in wall time and in the thread's CPU time (on a
+//    shared machine a frame's wall time also holds the time other programs had the core).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "bench/GameRun.h"
@@ -23,6 +26,21 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void Report(benchmark::State& state, const std::string& prefix, std::vector<double> ms) {
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    state.counters[prefix + "mean_ms"] = mean;
+    state.counters[prefix + "p99_ms"] = ms[ms.size() * 99 / 100];
+    state.counters[prefix + "worst_ms"] = ms.back();
+    state.counters[prefix + "worst_pct_of_60Hz"] = 100 * ms.back() / kFrameMs;
+}
 
 bench::GameRun::Options Layout(int stage, bool software, bool bot) {
     bench::GameRun::Options o;
@@ -63,7 +81,7 @@ BENCHMARK(BM_GameplayFrame)
 // minute early, and the next scene's loading is not play.
 void BM_BotPlayFrames(benchmark::State& state) {
     constexpr double kPlaySeconds = 60;
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     for (auto _ : state) {
         state.PauseTiming();
         bench::GameRun run(Layout(static_cast<int>(state.range(0)), true, true));
@@ -73,19 +91,19 @@ void BM_BotPlayFrames(benchmark::State& state) {
         const long frames = engine::HeadlessRunner::FramesFor(kPlaySeconds);
         for (long i = 0; i < frames && game::GameManager::stage == stage; ++i) {
             auto start = std::chrono::steady_clock::now();
+            const double cpuStart = CpuMs();
             run.Tick();
+            const double cpu = CpuMs() - cpuStart;
             double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (run.engine().activeScene().name() == "GamePlay" && game::GameManager::stage == stage)
+            if (run.engine().activeScene().name() == "GamePlay" && game::GameManager::stage == stage) {
                 ms.push_back(took);
+                cpuMs.push_back(cpu);
+            }
         }
     }
     if (ms.empty()) return;
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["mean_ms"] = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    state.counters["p99_ms"] = sorted[sorted.size() * 99 / 100];
-    state.counters["worst_ms"] = sorted.back();
-    state.counters["worst_pct_of_60Hz"] = 100 * sorted.back() / kFrameMs;
+    Report(state, "", ms);
+    Report(state, "cpu_", cpuMs);
     state.counters["frames"] = static_cast<double>(ms.size());
 }
 BENCHMARK(BM_BotPlayFrames)->ArgName("stage")->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);

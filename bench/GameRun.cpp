@@ -72,7 +72,9 @@ GameRun::GameRun(const Options& options)
     e.AddSystem<engine::AudioSystem>(audio);
     engine::RenderSystem* render = engine::RenderSystem::Install(e);
     if (options.software) {
-        render->SetRenderer(engine::OffscreenRenderer::Create(kWidth, kHeight));
+        auto offscreen = engine::OffscreenRenderer::Create(kWidth, kHeight);
+        offscreen->textures().SetBackgroundLoading(options.backgroundLoading);
+        render->SetRenderer(std::move(offscreen));
     } else if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) {
         null->recordDraws = false;
     }

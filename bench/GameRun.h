@@ -28,6 +28,8 @@ class GameRun {
         int stage = 0;
         bool software = false;
         bool bot = false;
+        // Drawing in software, pictures asked for ahead are made on a loading thread as in a window.
+        bool backgroundLoading = true;
         // Saved as the blade ring's levels when not empty.
         std::vector<int> bladeLevels;
     };

@@ -10,11 +10,14 @@ namespace engine {
 
 class LocalizedTextRasterizer : public TextRasterizer {
   public:
-    explicit LocalizedTextRasterizer(const Localization* localization) : renderer_(localization) {}
+    explicit LocalizedTextRasterizer(const Localization* localization)
+        : localization_(localization), renderer_(localization) {}
     SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
+    std::string Context(const TextStyle& style) const override;
     TextRenderer& renderer() { return renderer_; }
 
   private:
+    const Localization* localization_;
     TextRenderer renderer_;
 };
 

@@ -55,6 +55,9 @@ class Drawable : public Component {
     // A box that holds the bounds, for culling, cheaper to have than the bounds themselves; false
     // when there is nothing to draw.
     virtual bool RoughBounds(Rect& out) const { return WorldBounds(out); }
+    // The draw item of a drawable that always draws exactly one and has it cheaply, so its picture
+    // can be made ready before it comes into view; false for the others.
+    virtual bool SingleItem(DrawItem& /*out*/) const { return false; }
 
     // The draw position of sortingLayer, looked up again only when the name changes.
     int SortingLayerOrder() const;
@@ -68,6 +71,11 @@ class Drawable : public Component {
     // drawn at for `pendingFrames` frames running (see RenderSystem).
     int rasterW_ = 0, rasterH_ = 0;
     int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = 0;
+    // The picture and raster size last drawn, kept on screen while a new one is made, and whether
+    // its picture was asked for while out of view.
+    ImageRef shownImage_;
+    int shownW_ = 0, shownH_ = 0;
+    bool prefetched_ = false;
     // Bookkeeping of the render system's sorted list: the system listing it, its last rebuild that
     // saw the drawable, the one that took it in, and its place in the query.
     const void* listedBy_ = nullptr;

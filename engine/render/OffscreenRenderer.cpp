@@ -23,7 +23,7 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int heig
 }
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
-    : SdlRenderer(renderer, true), surface_(surface) {
+    : SdlRenderer(renderer, true, false), surface_(surface) {
     present_ = false;
 }
 

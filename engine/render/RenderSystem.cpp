@@ -198,6 +198,25 @@ void RenderSystem::RefreshWorld(Engine& engine) {
     }
 }
 
+namespace {
+// The pixel size of a draw item's image on screen.
+void DrawnPixels(const Vec2 corners[4], int& w, int& h) {
+    w = static_cast<int>(std::lround((corners[1] - corners[0]).Length()));
+    h = static_cast<int>(std::lround((corners[3] - corners[0]).Length()));
+}
+}  // namespace
+
+void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
+    d.prefetched_ = true;
+    DrawItem item;
+    if (!d.SingleItem(item) || !item.image.IsSvg()) return;
+    Vec2 corners[4];
+    ItemCorners(item, toScreen, corners);
+    int pw = 0, ph = 0;
+    DrawnPixels(corners, pw, ph);
+    if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
+}
+
 void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
     Renderer& r = *renderer_;
     const Rect view = camera.ViewRect(w, h);
@@ -207,8 +226,11 @@ void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
         Drawable& d = *e.drawable;
         if (!d.enabled()) continue;
         Rect bounds;
-        if (!d.RoughBounds(bounds) || !bounds.Overlaps(view)) continue;
-        if (!d.WorldBounds(bounds) || !bounds.Overlaps(view)) continue;
+        if (!d.RoughBounds(bounds) || !bounds.Overlaps(view) || !d.WorldBounds(bounds) || !bounds.Overlaps(view)) {
+            // Out of view and never drawn: its picture is made ready for when it comes in.
+            if (!d.prefetched_ && d.rasterW_ == 0) Prefetch(d, toScreen);
+            continue;
+        }
         items_.clear();
         d.CollectDrawItems(items_);
         ++stats_.drawn;
@@ -220,8 +242,8 @@ void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
             draw.color = item.tint;
             ItemCorners(item, toScreen, draw.corners);
             if (single && item.image.IsSvg()) {
-                int pw = static_cast<int>(std::lround((draw.corners[1] - draw.corners[0]).Length()));
-                int ph = static_cast<int>(std::lround((draw.corners[3] - draw.corners[0]).Length()));
+                int pw = 0, ph = 0;
+                DrawnPixels(draw.corners, pw, ph);
                 if (pw > 0 && ph > 0) {
                     if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
                         if (d.rasterW_ == 0) {
@@ -236,6 +258,19 @@ void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
                     }
                     draw.rasterWidth = d.rasterW_;
                     draw.rasterHeight = d.rasterH_;
+                }
+                // A new picture or size shows once its texture is made; until then the last one
+                // drawn stands in.
+                if (!(d.shownImage_ == item.image) || d.shownW_ != draw.rasterWidth || d.shownH_ != draw.rasterHeight) {
+                    if (d.shownImage_.empty() || r.ImageReady(item.image, draw.rasterWidth, draw.rasterHeight)) {
+                        d.shownImage_ = item.image;
+                        d.shownW_ = draw.rasterWidth;
+                        d.shownH_ = draw.rasterHeight;
+                    } else {
+                        draw.standIn = d.shownImage_;
+                        draw.standInWidth = d.shownW_;
+                        draw.standInHeight = d.shownH_;
+                    }
                 }
             }
             r.DrawImage(draw);
@@ -255,7 +290,8 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
         RefreshWorld(engine);
         DrawWorld(*camera, w, h);
     }
-    Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr);
+    textPictures_.StartFrame(r.mayShowLate());
+    Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr, &textPictures_);
     if (overlay_) overlay_(r);
     r.EndFrame();
 }

@@ -5,7 +5,11 @@
 // UI canvases. The sorted list of drawables is kept from frame to frame: drawables that came or went
 // are taken in or dropped, and a few changed keys are sorted back into place. A sprite's picture is
 // rasterised at the pixel size it is drawn at; while its size changes (a scale tween) it is drawn
-// scaled from the size it had, and a new size it keeps for a few frames gets a texture of its own. It also sends
+// scaled from the size it had, and a new size it keeps for a few frames gets a texture of its own. With a renderer
+// that makes textures in the background, a sprite out of view that was never drawn has its picture asked for
+// ahead, and a sprite's new picture or size shows once its texture is made (the last one drawn stands in till
+// then); UI texts share their finished pictures and, with such a renderer, hold the making of new ones to a
+// budget per frame. It also sends
 // became-visible and became-invisible when a drawable's bounds enter or leave the camera's view, to objects with a
 // component that listens. The renderer is swappable: a null renderer by default, the window's, or an offscreen one for
 // screenshots.
@@ -18,6 +22,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextPictureCache.h"
 
 namespace engine {
 
@@ -46,7 +51,10 @@ class RenderSystem : public EngineSystem {
     void SetOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
     // Not owned; nullptr restores the built-in fallback.
-    void SetTextRasterizer(TextRasterizer* text) { text_ = text; }
+    void SetTextRasterizer(TextRasterizer* text) {
+        text_ = text;
+        textPictures_.Clear();
+    }
     TextRasterizer* textRasterizer();
 
     // A world draw item with its sort keys, as the frame will draw it.
@@ -82,10 +90,14 @@ class RenderSystem : public EngineSystem {
     // Brings the sorted list up to date with the scene; the drawables' keys are read every frame.
     void RefreshWorld(Engine& engine);
     void DrawWorld(const Camera& camera, int width, int height);
+    // Asks the renderer for the picture of a drawable out of view at the size it would be drawn.
+    void Prefetch(Drawable& drawable, const Affine2& toScreen);
 
     std::unique_ptr<Renderer> renderer_;
     TextRasterizer* text_ = nullptr;
     std::unique_ptr<TextRasterizer> fallbackText_;
+    // The UI texts' finished pictures, shared by texts that show the same.
+    TextPictureCache textPictures_;
     // The drawables in view after the last pass, in query order, and the scene structure it saw.
     std::vector<Handle<Drawable>> visible_;
     unsigned long visibleVersion_ = 0;

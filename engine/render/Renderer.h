@@ -25,6 +25,10 @@ struct ImageDraw {
     // Part of the image drawn, as fractions (v runs down the image).
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     Color color;
+    // Drawn in place of the image (on the same corners) while the image's texture at its raster
+    // size is still being made in the background, if this one's is at hand; empty for none.
+    ImageRef standIn;
+    int standInWidth = 0, standInHeight = 0;
 };
 
 struct MeshVertex {
@@ -59,6 +63,16 @@ class Renderer {
     // False when nobody looks at the frame at all (a headless run): the frame skips drawing and
     // only the visibility callbacks run.
     virtual bool wantsDraws() const { return true; }
+
+    // Whether new pictures may show a frame or a few late to keep frames short (a window), rather
+    // than every frame being complete (screenshots, tests).
+    virtual bool mayShowLate() const { return false; }
+    // Whether a draw of the image at that raster size would find its texture made (always, for a
+    // renderer that makes every texture when it is first drawn).
+    virtual bool ImageReady(const ImageRef& /*image*/, int /*rasterWidth*/, int /*rasterHeight*/) { return true; }
+    // Asks for the image's texture at that raster size ahead of its first draw, if the renderer
+    // can make it in the background.
+    virtual void PrefetchImage(const ImageRef& /*image*/, int /*rasterWidth*/, int /*rasterHeight*/) {}
 
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawImage(const ImageDraw& draw) = 0;

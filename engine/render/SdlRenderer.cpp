@@ -26,9 +26,10 @@ void Geometry(SDL_Renderer* r, SDL_Texture* t, const Vec2* corners, float u0, fl
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, bool backgroundLoading)
     : renderer_(renderer), owns_(ownsRenderer), textures_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_.SetBackgroundLoading(backgroundLoading);
 }
 
 SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
@@ -54,6 +55,25 @@ int SdlRenderer::height() const {
     return h;
 }
 
+bool SdlRenderer::ImageReady(const ImageRef& image, int rasterWidth, int rasterHeight) {
+    return !textures_.backgroundLoading() || textures_.Find(image, rasterWidth, rasterHeight);
+}
+
+void SdlRenderer::PrefetchImage(const ImageRef& image, int rasterWidth, int rasterHeight) {
+    if (renderer_) textures_.Prefetch(image, rasterWidth, rasterHeight);
+}
+
+void SdlRenderer::UseFilter(SDL_Texture* texture, bool exact) {
+    int own = 0;
+    if (!TextureCache::OwnScaleMode(texture, own)) return;
+    const SDL_ScaleMode want = exact ? SDL_ScaleModeNearest : static_cast<SDL_ScaleMode>(own);
+    SDL_ScaleMode now = want;
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == want) return;
+    // Queued draws read the filter when they run: those drawn the other way go first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, want);
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     drawCalls_ = 0;
@@ -71,7 +91,11 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     if (ew < kEps || fh < kEps) return;
     bool rectangular = std::fabs(Dot(e, f)) <= kEps * ew * fh * 10;
     if (!rectangular) {
-        if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            UseFilter(texture, false);
+        }
         ++drawCalls_;
         Geometry(renderer_, texture, corners, u0, v0, u1, v1, color);
         return;
@@ -107,14 +131,20 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     SDL_SetTextureAlphaMod(texture, c.a);
     ++drawCalls_;
     const bool upright = flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01;
+    // An upright copy covers its rectangle; a turned one leaves corners a software renderer fills
+    // from a blended scratch picture.
+    SDL_SetTextureBlendMode(
+        texture, upright && c.a == 255 && TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
     // renderer does fastest and the software one without resampling.
     if (upright && std::fabs(ew - src.w) <= 1 && std::fabs(fh - src.h) <= 1) {
         SDL_Rect exact{static_cast<int>(std::floor(centre.x - src.w / 2.0f)),
                        static_cast<int>(std::floor(centre.y - src.h / 2.0f)), src.w, src.h};
+        UseFilter(texture, true);
         SDL_RenderCopy(renderer_, texture, &src, &exact);
         return;
     }
+    UseFilter(texture, false);
     SDL_FRect dst{centre.x - ew / 2, centre.y - fh / 2, ew, fh};
     if (upright)
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
@@ -131,7 +161,13 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
         if (du < 1e-4f || dv < 1e-4f) return;
         int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
         int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
-        texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, pw, ph);
+        // The picture at its new size or the new picture is on its way: the one shown so far stays.
+        if (!draw.standIn.empty() && textures_.backgroundLoading() &&
+            !textures_.Find(draw.image, draw.rasterWidth, draw.rasterHeight)) {
+            texture = textures_.Find(draw.standIn, draw.standInWidth, draw.standInHeight);
+            if (texture) textures_.Prefetch(draw.image, draw.rasterWidth, draw.rasterHeight);
+        }
+        if (!texture) texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, pw, ph);
         if (!texture) return;
     }
     DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color);
@@ -145,6 +181,8 @@ void SdlRenderer::DrawMesh(const MeshDraw& draw) {
         if (!texture) return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        UseFilter(texture, false);
     }
     SDL_Color c = ToSdl(draw.color);
     ++drawCalls_;

@@ -3,7 +3,10 @@
 // The renderer on an SDL_Renderer, shared by the window and the offscreen renderer. An image quad
 // that is an upright rectangle is copied, a turned or mirrored rectangle goes through
 // SDL_RenderCopyExF, and any other shape (skewed skeleton parts, radial fills) through
-// SDL_RenderGeometry.
+// SDL_RenderGeometry. An opaque picture drawn upright at full alpha is copied without blending, and
+// a texture copied at its own size is sampled by nearest pixel (the same pixels, less work for a
+// GPU or a software GL); both give the same frame as blending and filtering would. A window's
+// renderer makes textures for pictures asked for ahead in the background.
 
 #include <cstdint>
 #include <map>
@@ -19,11 +22,14 @@ namespace engine {
 class SdlRenderer : public Renderer {
   public:
     // With ownsRenderer the SDL renderer is destroyed with this object.
-    SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer);
+    SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer) : SdlRenderer(renderer, ownsRenderer, true) {}
     ~SdlRenderer() override;
 
     int width() const override;
     int height() const override;
+    bool mayShowLate() const override { return textures_.backgroundLoading(); }
+    bool ImageReady(const ImageRef& image, int rasterWidth, int rasterHeight) override;
+    void PrefetchImage(const ImageRef& image, int rasterWidth, int rasterHeight) override;
     void BeginFrame(Color clear) override;
     void DrawImage(const ImageDraw& draw) override;
     void DrawMesh(const MeshDraw& draw) override;
@@ -37,12 +43,16 @@ class SdlRenderer : public Renderer {
                          Color color);
 
   protected:
+    SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, bool backgroundLoading);
     // Frees the textures and, if owned, the SDL renderer; later draws do nothing.
     void DestroyRenderer();
     // Whether EndFrame presents (a window) or leaves the pixels in place (offscreen).
     bool present_ = true;
 
   private:
+    // Sets the texture's filter for a draw: nearest for a copy at its own size, its own otherwise.
+    void UseFilter(SDL_Texture* texture, bool exact);
+
     struct SurfaceTexture {
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;

@@ -11,13 +11,15 @@ Affine2 SpriteRenderer::Placement() const {
     return m;
 }
 
-void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const {
-    DrawItem& item = out.emplace_back();
+void SpriteRenderer::CollectDrawItems(std::vector<DrawItem>& out) const { SingleItem(out.emplace_back()); }
+
+bool SpriteRenderer::SingleItem(DrawItem& item) const {
     item.image = sprite.image;
     item.size = sprite.size;
     item.pivot = sprite.pivot;
     item.tint = color;
     item.matrix = Placement();
+    return true;
 }
 
 bool SpriteRenderer::WorldBounds(Rect& out) const {

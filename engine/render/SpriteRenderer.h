@@ -25,6 +25,7 @@ class SpriteRenderer : public Drawable {
 
     void CollectDrawItems(std::vector<DrawItem>& out) const override;
     bool WorldBounds(Rect& out) const override;
+    bool SingleItem(DrawItem& out) const override;
 
   private:
     Affine2 Placement() const;

@@ -11,6 +11,9 @@
 
 namespace engine {
 namespace {
+// What a marked texture's user data points at: [opaque * 2 + linear filter].
+char gMarks[4];
+
 std::uint64_t Key(std::uint32_t id, int w, int h) {
     return (std::uint64_t{id} << 32) | (std::uint64_t(std::uint16_t(w)) << 16) | std::uint16_t(h);
 }
@@ -22,21 +25,113 @@ SDL_Surface* LoadSvg(const std::string& full, int w, int h) {
     SDL_RWclose(rw);
     return s;
 }
+
+bool AllOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
 }  // namespace
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    StopLoader();
+    Clear();
+}
 
 void TextureCache::Clear() {
+    {
+        std::unique_lock lock(mutex_);
+        jobs_.clear();
+        idle_.wait(lock, [this] { return !busy_; });
+    }
+    for (Done& d : done_) SDL_FreeSurface(d.surface);
+    done_.clear();
     for (auto& [key, e] : textures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textures_.clear();
 }
 
+void TextureCache::SetBackgroundLoading(bool on) {
+    if (on == background_) return;
+    if (!on) FinishLoading();
+    background_ = on;
+    if (on && !loader_.joinable()) {
+        stop_ = false;
+        loader_ = std::thread([this] { LoaderLoop(); });
+    }
+}
+
+void TextureCache::StopLoader() {
+    if (!loader_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    loader_.join();
+}
+
+void TextureCache::LoaderLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        if (stop_) break;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        Done done{job.key, job.image, nullptr, {}};
+        done.surface = LoadSurface(job.image, job.path, job.width, job.height, done.error);
+        lock.lock();
+        done_.push_back(std::move(done));
+        busy_ = false;
+        idle_.notify_all();
+    }
+    busy_ = false;
+    idle_.notify_all();
+}
+
+void TextureCache::FinishLoading() {
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    }
+    TakeFinished();
+}
+
+void TextureCache::TakeFinished() {
+    std::vector<Done> done;
+    {
+        std::lock_guard lock(mutex_);
+        if (done_.empty()) return;
+        done.swap(done_);
+    }
+    for (Done& d : done) {
+        auto it = textures_.find(d.key);
+        // Made meanwhile by a draw that could not wait, or let go: the work is not needed.
+        if (it == textures_.end() || !it->second.pending) {
+            SDL_FreeSurface(d.surface);
+            continue;
+        }
+        it->second.pending = false;
+        it->second.texture = MakeTexture(d.image, d.surface, d.error);
+        it->second.lastFrame = frame_ + 1;
+    }
+}
+
 void TextureCache::NextFrame() {
     ++frame_;
+    if (background_) TakeFinished();
     if (textures_.size() <= kSoftLimit || frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastFrame > kIdleFrames) {
+        if (!it->second.pending && frame_ - it->second.lastFrame > kIdleFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {
@@ -54,34 +149,90 @@ int TextureCache::BucketSide(float nativeWidth, float nativeHeight, int pixelWid
     return std::clamp(bucket, kStep, kMaxSide);
 }
 
+void TextureCache::RasterSize(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight,
+                              int& w, int& h) {
+    w = h = 0;
+    if (!image.IsSvg()) return;
+    if (rasterWidth > 0 && rasterHeight > 0) {
+        w = std::min(rasterWidth, kMaxSide);
+        h = std::min(rasterHeight, kMaxSide);
+        return;
+    }
+    Vec2 native = image.NativeSize();
+    float longer = std::max(native.x, native.y);
+    if (longer <= 0) {
+        w = h = 1;
+        return;
+    }
+    int side = BucketSide(native.x, native.y, drawnWidth, drawnHeight);
+    w = std::max(1, static_cast<int>(std::lround(native.x * side / longer)));
+    h = std::max(1, static_cast<int>(std::lround(native.y * side / longer)));
+}
+
 SDL_Texture* TextureCache::Get(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth,
                                int drawnHeight) {
     if (image.empty()) return nullptr;
     int w = 0, h = 0;
-    if (image.IsSvg()) {
-        if (rasterWidth > 0 && rasterHeight > 0) {
-            w = std::min(rasterWidth, kMaxSide);
-            h = std::min(rasterHeight, kMaxSide);
-        } else {
-            Vec2 native = image.NativeSize();
-            float longer = std::max(native.x, native.y);
-            if (longer <= 0) {
-                w = h = 1;
-            } else {
-                int side = BucketSide(native.x, native.y, drawnWidth, drawnHeight);
-                w = std::max(1, static_cast<int>(std::lround(native.x * side / longer)));
-                h = std::max(1, static_cast<int>(std::lround(native.y * side / longer)));
-            }
-        }
-    }
+    RasterSize(image, rasterWidth, rasterHeight, drawnWidth, drawnHeight, w, h);
     Entry& e = textures_[Key(image.id(), w, h)];
-    if (!e.lastFrame) e.texture = Load(image, w, h);
+    if (!e.lastFrame) {
+        // Asked for ahead and not there yet: this draw cannot wait for it.
+        e.pending = false;
+        e.texture = Load(image, w, h);
+    }
     e.lastFrame = frame_ + 1;
     return e.texture;
 }
 
-SDL_Texture* TextureCache::Load(const ImageRef& image, int w, int h) {
-    std::string full = AssetPath(image.str());
+SDL_Texture* TextureCache::Find(const ImageRef& image, int rasterWidth, int rasterHeight) {
+    if (image.empty()) return nullptr;
+    int w = 0, h = 0;
+    RasterSize(image, rasterWidth, rasterHeight, rasterWidth, rasterHeight, w, h);
+    auto it = textures_.find(Key(image.id(), w, h));
+    if (it == textures_.end() || !it->second.lastFrame) return nullptr;
+    it->second.lastFrame = frame_ + 1;
+    return it->second.texture;
+}
+
+void TextureCache::Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight) {
+    if (!background_ || image.empty()) return;
+    int w = 0, h = 0;
+    RasterSize(image, rasterWidth, rasterHeight, rasterWidth, rasterHeight, w, h);
+    const std::uint64_t key = Key(image.id(), w, h);
+    auto [it, fresh] = textures_.try_emplace(key);
+    if (!fresh) return;
+    it->second.pending = true;
+    Job job{key, image, AssetPath(image.str()), w, h};
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void TextureCache::Mark(SDL_Texture* texture, bool opaque) {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_SetTextureUserData(texture, &gMarks[(opaque ? 2 : 0) + (mode == SDL_ScaleModeNearest ? 0 : 1)]);
+}
+
+bool TextureCache::IsOpaque(SDL_Texture* texture) {
+    const void* mark = texture ? SDL_GetTextureUserData(texture) : nullptr;
+    return mark == &gMarks[2] || mark == &gMarks[3];
+}
+
+bool TextureCache::OwnScaleMode(SDL_Texture* texture, int& mode) {
+    const void* mark = texture ? SDL_GetTextureUserData(texture) : nullptr;
+    for (int i = 0; i < 4; ++i)
+        if (mark == &gMarks[i]) {
+            mode = i % 2 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+            return true;
+        }
+    return false;
+}
+
+SDL_Surface* TextureCache::LoadSurface(const ImageRef& image, const std::string& full, int w, int h,
+                                       std::string& error) {
     SDL_Surface* surface = nullptr;
     if (w > 0 && h > 0) {
         Vec2 native = image.NativeSize();
@@ -105,13 +256,27 @@ SDL_Texture* TextureCache::Load(const ImageRef& image, int w, int h) {
     } else {
         surface = IMG_Load(full.c_str());
     }
+    if (!surface) error = IMG_GetError();
+    return surface;
+}
+
+SDL_Texture* TextureCache::Load(const ImageRef& image, int w, int h) {
+    std::string error;
+    SDL_Surface* surface = LoadSurface(image, AssetPath(image.str()), w, h, error);
+    return MakeTexture(image, surface, error);
+}
+
+SDL_Texture* TextureCache::MakeTexture(const ImageRef& image, SDL_Surface* surface, const std::string& error) {
     if (!surface) {
-        Log::Error("cannot load image \"" + image.str() + "\": " + IMG_GetError());
+        Log::Error("cannot load image \"" + image.str() + "\": " + error);
         return nullptr;
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        Mark(t, AllOpaque(surface));
+    }
     SDL_FreeSurface(surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
 

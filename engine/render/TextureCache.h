@@ -6,13 +6,25 @@
 // at the drawn size rounded up to a 16-pixel step of its longer side; PNG files are loaded once at
 // their own size. A missing file is reported once and draws nothing. Textures unused for a long
 // while are let go once there are many.
+//
+// With background loading on, pictures can be asked for ahead of their first draw (Prefetch): a
+// loading thread rasterises them and the texture is made at the start of a later frame, so a
+// picture coming into view or changing size does not stall the frame that first shows it.
+// Textures whose every pixel is opaque are marked (IsOpaque): they may be drawn without blending.
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/ImageRef.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -36,23 +48,73 @@ class TextureCache {
     SDL_Texture* Get(const ImageRef& image, int drawnWidth, int drawnHeight) {
         return Get(image, 0, 0, drawnWidth, drawnHeight);
     }
+    // The texture Get would give for an SVG at that raster size (a PNG at any), if it is already
+    // made; never loads.
+    SDL_Texture* Find(const ImageRef& image, int rasterWidth, int rasterHeight);
+    // With background loading on, starts making the texture Get would give for the raster size;
+    // otherwise does nothing.
+    void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight);
+    void SetBackgroundLoading(bool on);
+    bool backgroundLoading() const { return background_; }
+    // Waits for the loading thread to finish what it was given, and makes the textures.
+    void FinishLoading();
+
+    // Notes on a texture whether every pixel is fully opaque, and the filter it was made with.
+    static void Mark(SDL_Texture* texture, bool opaque);
+    // Whether the texture was marked opaque.
+    static bool IsOpaque(SDL_Texture* texture);
+    // Whether the texture was marked, and if so the filter it was made with.
+    static bool OwnScaleMode(SDL_Texture* texture, int& mode);
+
     // The longer side an SVG drawn at that size is rasterised at when no raster size is given.
     static int BucketSide(float nativeWidth, float nativeHeight, int pixelWidth, int pixelHeight);
     size_t size() const { return textures_.size(); }
-    // Marks the start of a frame, for letting idle textures go.
+    // Marks the start of a frame: textures the loading thread finished are made, and idle ones let go.
     void NextFrame();
     void Clear();
 
   private:
     struct Entry {
         SDL_Texture* texture = nullptr;
-        long lastFrame = 0;
+        long lastFrame = 0;  // 0: not made yet
+        bool pending = false;
     };
+    struct Job {
+        std::uint64_t key = 0;
+        ImageRef image;
+        std::string path;
+        int width = 0, height = 0;
+    };
+    struct Done {
+        std::uint64_t key = 0;
+        ImageRef image;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    // The raster size Get uses for an image; 0 x 0 for PNG files.
+    static void RasterSize(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight,
+                           int& w, int& h);
+    // The picture's pixels; safe on any thread.
+    static SDL_Surface* LoadSurface(const ImageRef& image, const std::string& path, int width, int height,
+                                    std::string& error);
     SDL_Texture* Load(const ImageRef& image, int width, int height);
+    SDL_Texture* MakeTexture(const ImageRef& image, SDL_Surface* surface, const std::string& error);
+    void TakeFinished();
+    void StopLoader();
+    void LoaderLoop();
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> textures_;
     long frame_ = 0;
+
+    bool background_ = false;
+    std::thread loader_;
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool stop_ = false;
 };
 
 }  // namespace engine

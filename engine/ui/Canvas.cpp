@@ -65,12 +65,12 @@ std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
 
-void Canvas::DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text) {
+void Canvas::DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures) {
     std::vector<Graphic*> graphics;
     for (Canvas* canvas : InDrawOrder(engine)) {
         graphics.clear();
         canvas->CollectGraphics(graphics);
-        UiDrawContext ctx{renderer, text, canvas->scale(), canvas->CanvasToScreen()};
+        UiDrawContext ctx{renderer, text, canvas->scale(), canvas->CanvasToScreen(), pictures};
         std::vector<Handle<Graphic>> handles(graphics.begin(), graphics.end());
         for (auto& h : handles)
             if (Graphic* g = h.Get()) g->Draw(ctx);

@@ -17,6 +17,7 @@ namespace engine {
 
 class Graphic;
 class Renderer;
+class TextPictureCache;
 class TextRasterizer;
 
 class Canvas : public Component {
@@ -49,8 +50,8 @@ class Canvas : public Component {
     // The active graphics under this canvas in draw order (a parent before its children).
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
-    // Draws every canvas of the engine.
-    static void DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text);
+    // Draws every canvas of the engine; texts share their pictures through `pictures` if given.
+    static void DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures = nullptr);
 };
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/TextPictureCache.h"
 
 namespace engine {
 namespace {
@@ -18,7 +21,7 @@ TextAlign Horizontal(TextAnchor a) {
 }
 }  // namespace
 
-Text::~Text() { Release(); }
+Text::~Text() = default;
 
 SDL_Surface* Text::BakeRim(SDL_Surface* glyphs, int radius, Color rim) {
     SDL_Surface* src = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
@@ -36,20 +39,29 @@ SDL_Surface* Text::BakeRim(SDL_Surface* glyphs, int radius, Color rim) {
         dy[k] = static_cast<int>(std::lround(radius * std::sin(a)));
     }
     const auto* in = static_cast<const Uint8*>(src->pixels);
-    auto alphaAt = [&](int x, int y) -> float {
-        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-        return in[y * src->pitch + x * 4 + 3] / 255.0f;
-    };
+    // How much of the ground each glyph pixel lets through, with a margin of clear pixels wide
+    // enough for every traced copy: the copies are then plain row reads.
+    const int margin = 2 * radius, pw = w + 2 * margin, ph = h + 2 * margin;
+    std::vector<float> through(static_cast<size_t>(pw) * ph, 1.0f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            through[static_cast<size_t>(y + margin) * pw + x + margin] = 1 - in[y * src->pitch + x * 4 + 3] / 255.0f;
     const float rr = std::clamp(rim.r, 0.0f, 1.0f), rg = std::clamp(rim.g, 0.0f, 1.0f),
                 rb = std::clamp(rim.b, 0.0f, 1.0f), ra = std::clamp(rim.a, 0.0f, 1.0f);
+    std::vector<float> clear(static_cast<size_t>(ow));
     for (int y = 0; y < oh; ++y) {
-        auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-        for (int x = 0; x < ow; ++x) {
-            const int sx = x - radius, sy = y - radius;
-            // The copies traced round the glyphs, laid over each other as drawing them would.
-            float clear = 1;
-            for (int k = 0; k < kRimDirections; ++k) clear *= 1 - alphaAt(sx - dx[k], sy - dy[k]);
-            const float rimA = (1 - clear) * ra;
+        // The copies traced round the glyphs, laid over each other as drawing them would.
+        std::fill(clear.begin(), clear.end(), 1.0f);
+        for (int k = 0; k < kRimDirections; ++k) {
+            // Output (x, y) reads the glyphs at (x - radius - dx, y - radius - dy).
+            const float* row = through.data() + static_cast<size_t>(y + radius - dy[k]) * pw + radius - dx[k];
+            for (int x = 0; x < ow; ++x) clear[x] *= row[x];
+        }
+        auto* o = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        const int sy = y - radius;
+        for (int x = 0; x < ow; ++x, o += 4) {
+            const int sx = x - radius;
+            const float rimA = (1 - clear[x]) * ra;
             float tr = 0, tg = 0, tb = 0, ta = 0;
             if (sx >= 0 && sy >= 0 && sx < w && sy < h) {
                 const Uint8* p = in + sy * src->pitch + sx * 4;
@@ -57,7 +69,6 @@ SDL_Surface* Text::BakeRim(SDL_Surface* glyphs, int radius, Color rim) {
             }
             // The glyphs over the rim.
             const float a = ta + rimA * (1 - ta);
-            Uint8* o = row + x * 4;
             if (a <= 0) {
                 o[0] = o[1] = o[2] = o[3] = 0;
                 continue;
@@ -74,11 +85,6 @@ SDL_Surface* Text::BakeRim(SDL_Surface* glyphs, int radius, Color rim) {
     }
     SDL_FreeSurface(src);
     return out;
-}
-
-void Text::Release() {
-    if (surface_) SDL_FreeSurface(surface_);
-    surface_ = nullptr;
 }
 
 TextStyle Text::StyleFor(float scale) const {
@@ -118,6 +124,45 @@ int Text::FitPixelSize(TextRasterizer& rasterizer, const std::string& text, Text
     return lo;
 }
 
+std::shared_ptr<const TextPicture> Text::MakePicture(const UiDrawContext& ctx, const TextStyle& style, int rim,
+                                                     int boxWidth, int boxHeight) const {
+    std::string key;
+    if (ctx.pictures) {
+        auto byte = [](float f) { return std::to_string(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+        const Color& c = style.color;
+        key = text + '\x1f' + std::to_string(style.pixelSize) + ',' + byte(c.r) + ',' + byte(c.g) + ',' + byte(c.b) +
+              ',' + std::to_string(static_cast<int>(style.align)) + ',' + std::to_string(style.wrapWidth) + ',' +
+              std::to_string(std::lround(style.lineSpacing * 1000)) + ',' + ctx.text->Context(style);
+        if (bestFit)
+            key += ",fit" + std::to_string(boxWidth) + 'x' + std::to_string(boxHeight) + '>' +
+                   std::to_string(std::lround(minFontSize * ctx.scale));
+        if (rim > 0)
+            key += ",rim" + std::to_string(rim) + ',' + byte(rimColor.r) + ',' + byte(rimColor.g) + ',' +
+                   byte(rimColor.b) + ',' + byte(rimColor.a);
+        if (auto shared = ctx.pictures->Find(key)) return shared;
+        // Over the frame's budget: made in a later frame.
+        if (!ctx.pictures->MayMake()) return nullptr;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TextStyle drawn = style;
+    if (bestFit) {
+        int minPx = std::max(1, static_cast<int>(std::lround(minFontSize * ctx.scale)));
+        drawn.pixelSize = FitPixelSize(*ctx.text, text, style, minPx, boxWidth, boxHeight);
+    }
+    SDL_Surface* surface = ctx.text->Rasterize(text, drawn);
+    if (surface && rim > 0) {
+        SDL_Surface* baked = BakeRim(surface, rim, rimColor);
+        SDL_FreeSurface(surface);
+        surface = baked;
+    }
+    auto picture = std::make_shared<const TextPicture>(surface, gNextSurfaceId++, drawn.pixelSize, surface ? rim : 0);
+    if (ctx.pictures) {
+        if (surface) ctx.pictures->Insert(key, picture);
+        ctx.pictures->Made(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return picture;
+}
+
 void Text::Draw(const UiDrawContext& ctx) {
     UiSpace s = Space();
     Color col = DrawColor();
@@ -138,43 +183,40 @@ void Text::Draw(const UiDrawContext& ctx) {
         boxHeight = std::max(1, static_cast<int>(std::floor(s.rect.h * ctx.scale)));
     }
     const int rim = rimWidth > 0 ? std::max(1, static_cast<int>(std::lround(rimWidth * ctx.scale))) : 0;
-    if (!surface_ || text != drawnText_ || !(style == drawnStyle_) || ctx.text != drawnBy_ ||
+    std::shared_ptr<const TextPicture> made;
+    if (!picture_ || !picture_->surface || text != drawnText_ || !(style == drawnStyle_) || ctx.text != drawnBy_ ||
         boxWidth != drawnBoxWidth_ || boxHeight != drawnBoxHeight_ || rim != drawnRim_ ||
         (rim > 0 && !(rimColor == drawnRimColor_))) {
-        Release();
-        TextStyle drawn = style;
-        if (bestFit) {
-            int minPx = std::max(1, static_cast<int>(std::lround(minFontSize * ctx.scale)));
-            drawn.pixelSize = FitPixelSize(*ctx.text, text, style, minPx, boxWidth, boxHeight);
-        }
-        surface_ = ctx.text->Rasterize(text, drawn);
-        if (surface_ && rim > 0) {
-            SDL_Surface* baked = BakeRim(surface_, rim, rimColor);
-            SDL_FreeSurface(surface_);
-            surface_ = baked;
-        }
-        surfaceId_ = gNextSurfaceId++;
+        made = MakePicture(ctx, style, rim, boxWidth, boxHeight);
+        // Not made this frame: the old picture shows a frame longer, if there is one.
+        if (!made && !picture_) return;
+    }
+    if (made) {
+        picture_ = std::move(made);
         drawnText_ = text;
         drawnStyle_ = style;
         drawnBy_ = ctx.text;
         drawnBoxWidth_ = boxWidth;
         drawnBoxHeight_ = boxHeight;
-        drawnFontSize_ = drawn.pixelSize / ctx.scale;
+        drawnFontSize_ = picture_->pixelSize / ctx.scale;
         drawnRim_ = rim;
         drawnRimColor_ = rimColor;
-        drawnSize_ = surface_ ? Vec2{(surface_->w - 2 * rim) / ctx.scale, (surface_->h - 2 * rim) / ctx.scale} : Vec2{};
+        const SDL_Surface* p = picture_->surface;
+        const int pad = picture_->rim;
+        drawnSize_ = p ? Vec2{(p->w - 2 * pad) / ctx.scale, (p->h - 2 * pad) / ctx.scale} : Vec2{};
     }
-    if (!surface_) return;
+    SDL_Surface* surface = picture_->surface;
+    if (!surface) return;
     // The rim lies outside the glyphs' box, which is what the alignment places.
-    const float pad = drawnRim_ / ctx.scale;
-    float w = surface_->w / ctx.scale - 2 * pad, h = surface_->h / ctx.scale - 2 * pad;
+    const float pad = picture_->rim / ctx.scale;
+    float w = surface->w / ctx.scale - 2 * pad, h = surface->h / ctx.scale - 2 * pad;
     const Rect& r = s.rect;
     int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) / 2 : r.xMax() - w;
     float y = row == 0 ? r.yMax() - h : row == 1 ? r.y + (r.h - h) / 2 : r.y;
     SurfaceDraw d;
-    d.surface = surface_;
-    d.id = surfaceId_;
+    d.surface = surface;
+    d.id = picture_->id;
     d.label = text;
     d.color = {1, 1, 1, col.a};
     Corners(ctx, s.toCanvas, {x - pad, y - pad, w + 2 * pad, h + 2 * pad}, d.corners);

@@ -5,9 +5,11 @@
 // the canvas scale changes, through the render system's text rasteriser. With bestFit it shrinks
 // (never grows) until the whole text lies inside its rectangle, so a long translation or a big
 // number stays in its box instead of running over its neighbours. A rim (a dark edge that reads on
-// any ground) is baked into the same picture, so the text is one draw however it fades.
+// any ground) is baked into the same picture, so the text is one draw however it fades. Texts that
+// show the same string in the same style share one picture when the draw context keeps them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -16,6 +18,8 @@
 struct SDL_Surface;
 
 namespace engine {
+
+struct TextPicture;
 
 enum class TextAnchor {
     UpperLeft,
@@ -65,16 +69,17 @@ class Text : public Graphic {
     static SDL_Surface* BakeRim(SDL_Surface* glyphs, int radius, Color rim);
 
   private:
-    void Release();
-    SDL_Surface* surface_ = nullptr;
-    std::uint64_t surfaceId_ = 0;
+    // The picture for the string and style as they are now, shared or made.
+    std::shared_ptr<const TextPicture> MakePicture(const UiDrawContext& ctx, const TextStyle& style, int rim,
+                                                   int boxWidth, int boxHeight) const;
+    std::shared_ptr<const TextPicture> picture_;
     std::string drawnText_;
     TextStyle drawnStyle_;
     TextRasterizer* drawnBy_ = nullptr;
     int drawnBoxWidth_ = 0, drawnBoxHeight_ = 0;
-    float drawnFontSize_ = 0;
     Vec2 drawnSize_{};
-    int drawnRim_ = 0;  // pixels the baked rim adds on each side
+    float drawnFontSize_ = 0;
+    int drawnRim_ = 0;
     Color drawnRimColor_;
 };
 
