@@ -71,7 +71,6 @@ constexpr int kTapFrames = 2;
 constexpr const char* kBackButton = "Back";
 // The boss reward offer's button that takes the reward without an advert.
 constexpr const char* kDeclineButton = "LoseIt";
-constexpr float kShopOpenY = 499;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
