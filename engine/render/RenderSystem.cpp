@@ -217,11 +217,12 @@ void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
     if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
 }
 
-void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
+void RenderSystem::CollectWorld(const Camera& camera, int w, int h) {
     Renderer& r = *renderer_;
     const Rect view = camera.ViewRect(w, h);
     const Affine2 toScreen = camera.WorldToScreenMatrix(w, h);
-    stats_ = {world_.size(), 0, 0};
+    stats_ = {world_.size(), 0, 0, 0, 0};
+    frame_.clear();
     for (auto& e : world_) {
         Drawable& d = *e.drawable;
         if (!d.enabled()) continue;
@@ -237,44 +238,92 @@ void RenderSystem::DrawWorld(const Camera& camera, int w, int h) {
         stats_.items += items_.size();
         const bool single = items_.size() == 1;
         for (const DrawItem& item : items_) {
-            ImageDraw draw;
+            ImageDraw& draw = frame_.emplace_back().draw;
             draw.image = item.image;
             draw.color = item.tint;
             ItemCorners(item, toScreen, draw.corners);
-            if (single && item.image.IsSvg()) {
-                int pw = 0, ph = 0;
-                DrawnPixels(draw.corners, pw, ph);
-                if (pw > 0 && ph > 0) {
-                    if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
-                        if (d.rasterW_ == 0) {
-                            d.rasterW_ = pw, d.rasterH_ = ph;
-                        } else if (pw == d.pendingW_ && ph == d.pendingH_) {
-                            if (++d.pendingFrames_ >= kSettleFrames) d.rasterW_ = pw, d.rasterH_ = ph;
-                        } else {
-                            d.pendingW_ = pw, d.pendingH_ = ph, d.pendingFrames_ = 1;
-                        }
+            if (!single || !item.image.IsSvg()) continue;
+            int pw = 0, ph = 0;
+            DrawnPixels(draw.corners, pw, ph);
+            if (pw > 0 && ph > 0) {
+                if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
+                    if (d.rasterW_ == 0) {
+                        d.rasterW_ = pw, d.rasterH_ = ph;
+                    } else if (pw == d.pendingW_ && ph == d.pendingH_) {
+                        if (++d.pendingFrames_ >= kSettleFrames) d.rasterW_ = pw, d.rasterH_ = ph;
                     } else {
-                        d.pendingFrames_ = 0;
+                        d.pendingW_ = pw, d.pendingH_ = ph, d.pendingFrames_ = 1;
                     }
-                    draw.rasterWidth = d.rasterW_;
-                    draw.rasterHeight = d.rasterH_;
+                } else {
+                    d.pendingFrames_ = 0;
                 }
-                // A new picture or size shows once its texture is made; until then the last one
-                // drawn stands in.
-                if (!(d.shownImage_ == item.image) || d.shownW_ != draw.rasterWidth || d.shownH_ != draw.rasterHeight) {
-                    if (d.shownImage_.empty() || r.ImageReady(item.image, draw.rasterWidth, draw.rasterHeight)) {
-                        d.shownImage_ = item.image;
-                        d.shownW_ = draw.rasterWidth;
-                        d.shownH_ = draw.rasterHeight;
-                    } else {
-                        draw.standIn = d.shownImage_;
-                        draw.standInWidth = d.shownW_;
-                        draw.standInHeight = d.shownH_;
-                    }
+                draw.rasterWidth = d.rasterW_;
+                draw.rasterHeight = d.rasterH_;
+            }
+            // A new picture or size shows once its texture is made; until then the last one drawn
+            // stands in.
+            if (!(d.shownImage_ == item.image) || d.shownW_ != draw.rasterWidth || d.shownH_ != draw.rasterHeight) {
+                if (d.shownImage_.empty() || r.ImageReady(item.image, draw.rasterWidth, draw.rasterHeight)) {
+                    d.shownImage_ = item.image;
+                    d.shownW_ = draw.rasterWidth;
+                    d.shownH_ = draw.rasterHeight;
+                } else {
+                    draw.standIn = d.shownImage_;
+                    draw.standInWidth = d.shownW_;
+                    draw.standInHeight = d.shownH_;
                 }
             }
-            r.DrawImage(draw);
         }
+    }
+}
+
+bool RenderSystem::HideCovered(int w, int h) {
+    Renderer& r = *renderer_;
+    parts_.clear();
+    occluders_.clear();
+    // From the top down: each copy loses what the opaque copies above it cover.
+    for (size_t i = frame_.size(); i-- > 0;) {
+        FrameDraw& f = frame_[i];
+        PixelRect rect;
+        bool opaque = false;
+        if (!r.CopyRect(f.draw, rect, opaque)) continue;
+        region_.Reset(rect);
+        bool cut = false;
+        for (const PixelRect& o : occluders_) {
+            if (!o.Overlaps(rect)) continue;
+            region_.Subtract(o);
+            cut = true;
+            if (region_.empty() || region_.gaveUp()) break;
+        }
+        if (cut && region_.empty()) {
+            f.hidden = true;
+            ++stats_.hidden;
+        } else if (cut) {
+            f.firstPart = parts_.size();
+            f.partCount = region_.parts().size();
+            parts_.insert(parts_.end(), region_.parts().begin(), region_.parts().end());
+            ++stats_.cut;
+        }
+        if (opaque) occluders_.push_back(rect);
+    }
+    // The screen is cut by many copies on its way to nothing.
+    region_.Reset({0, 0, w, h}, 256);
+    for (const PixelRect& o : occluders_) {
+        region_.Subtract(o);
+        if (region_.empty() || region_.gaveUp()) break;
+    }
+    return region_.empty();
+}
+
+void RenderSystem::SendWorld() {
+    Renderer& r = *renderer_;
+    for (FrameDraw& f : frame_) {
+        if (f.hidden) continue;
+        if (f.partCount) {
+            f.draw.parts = parts_.data() + f.firstPart;
+            f.draw.partCount = static_cast<int>(f.partCount);
+        }
+        r.DrawImage(f.draw);
     }
 }
 
@@ -285,11 +334,18 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
     if (sendVisibility) UpdateVisibility(engine, camera, w, h);
     Renderer& r = *renderer_;
     if (!r.wantsDraws()) return;
-    r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    bool covered = false;
     if (camera) {
         RefreshWorld(engine);
-        DrawWorld(*camera, w, h);
+        CollectWorld(*camera, w, h);
+        covered = HideCovered(w, h);
+    } else {
+        frame_.clear();
+        stats_ = {};
     }
+    r.SetNextFrameCovered(covered);
+    r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    SendWorld();
     textPictures_.StartFrame(r.mayShowLate());
     Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr, &textPictures_);
     if (overlay_) overlay_(r);

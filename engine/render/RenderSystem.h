@@ -9,7 +9,9 @@
 // that makes textures in the background, a sprite out of view that was never drawn has its picture asked for
 // ahead, and a sprite's new picture or size shows once its texture is made (the last one drawn stands in till
 // then); UI texts share their finished pictures and, with such a renderer, hold the making of new ones to a
-// budget per frame. It also sends
+// budget per frame. Copies at their texture's own size that opaque copies drawn after them cover are drawn only in
+// the parts left in sight (or not at all), and a frame whose opaque copies cover the screen is not cleared first.
+// It also sends
 // became-visible and became-invisible when a drawable's bounds enter or leave the camera's view, to objects with a
 // component that listens. The renderer is swappable: a null renderer by default, the window's, or an offscreen one for
 // screenshots.
@@ -21,6 +23,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PixelRegion.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextPictureCache.h"
 
@@ -71,9 +74,10 @@ class RenderSystem : public EngineSystem {
     // Frames a sprite keeps a new pixel size before its picture is rasterised at it.
     static constexpr int kSettleFrames = 6;
 
-    // The last drawn frame: world drawables in the sorted list, of them drawn, and draw items sent.
+    // The last drawn frame: world drawables in the sorted list, of them drawn, draw items, and of
+    // those the ones left out wholly hidden under opaque copies and the ones drawn in parts.
     struct FrameStats {
-        size_t listed = 0, drawn = 0, items = 0;
+        size_t listed = 0, drawn = 0, items = 0, hidden = 0, cut = 0;
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -89,7 +93,12 @@ class RenderSystem : public EngineSystem {
     void UpdateVisibility(Engine& engine, const Camera* camera, int width, int height);
     // Brings the sorted list up to date with the scene; the drawables' keys are read every frame.
     void RefreshWorld(Engine& engine);
-    void DrawWorld(const Camera& camera, int width, int height);
+    // The frame's world draws in order, culled to the view.
+    void CollectWorld(const Camera& camera, int width, int height);
+    // Leaves out the parts of copies hidden under opaque copies drawn after them; true when those
+    // cover the whole screen.
+    bool HideCovered(int width, int height);
+    void SendWorld();
     // Asks the renderer for the picture of a drawable out of view at the size it would be drawn.
     void Prefetch(Drawable& drawable, const Affine2& toScreen);
 
@@ -108,6 +117,14 @@ class RenderSystem : public EngineSystem {
     bool worldBuilt_ = false;
     std::vector<Drawable*> fresh_;
     std::vector<DrawItem> items_;
+    struct FrameDraw {
+        ImageDraw draw;
+        bool hidden = false;
+        size_t firstPart = 0, partCount = 0;
+    };
+    std::vector<FrameDraw> frame_;
+    std::vector<PixelRect> parts_, occluders_;
+    PixelRegion region_;
     FrameStats stats_;
     std::function<void(Renderer&)> overlay_;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/ImageRef.h"
+#include "engine/render/PixelRegion.h"
 
 struct SDL_Surface;
 
@@ -29,6 +30,10 @@ struct ImageDraw {
     // size is still being made in the background, if this one's is at hand; empty for none.
     ImageRef standIn;
     int standInWidth = 0, standInHeight = 0;
+    // For a draw the renderer copies pixel for pixel (CopyRect): only these parts of its screen
+    // rectangle are drawn, the rest being hidden under opaque copies drawn after it; none: all.
+    const PixelRect* parts = nullptr;
+    int partCount = 0;
 };
 
 struct MeshVertex {
@@ -74,6 +79,12 @@ class Renderer {
     // can make it in the background.
     virtual void PrefetchImage(const ImageRef& /*image*/, int /*rasterWidth*/, int /*rasterHeight*/) {}
 
+    // Whether the draw will be copied pixel for pixel onto whole pixels; if so, the screen rectangle
+    // it covers and whether it covers it with opaque pixels.
+    virtual bool CopyRect(const ImageDraw& /*draw*/, PixelRect& /*rect*/, bool& /*opaque*/) { return false; }
+    // The next frame's draws cover the whole screen with opaque pixels: its clear may be left out.
+    void SetNextFrameCovered(bool covered) { nextFrameCovered_ = covered; }
+
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawImage(const ImageDraw& draw) = 0;
     virtual void DrawMesh(const MeshDraw& draw) = 0;
@@ -85,6 +96,7 @@ class Renderer {
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
   protected:
+    bool nextFrameCovered_ = false;
     int drawCalls_ = 0;
     int lastFrameDrawCalls_ = 0;
 };

@@ -80,17 +80,50 @@ void SdlRenderer::BeginFrame(Color clear) {
     textures_.NextFrame();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    // Every pixel is about to be copied over.
+    if (!nextFrameCovered_) SDL_RenderClear(renderer_);
+    nextFrameCovered_ = false;
+}
+
+bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
+                        Placement& out) {
+    Vec2 e = corners[1] - corners[0];  // along the image's width
+    Vec2 f = corners[3] - corners[0];  // down the image's height
+    out.ew = e.Length(), out.fh = f.Length();
+    if (out.ew < kEps || out.fh < kEps) return false;
+    out.rectangular = std::fabs(Dot(e, f)) <= kEps * out.ew * out.fh * 10;
+    out.axisAligned = std::fabs(e.y) < kEps && std::fabs(f.x) < kEps;
+    out.centre = (corners[0] + corners[2]) / 2;
+    if (!texture || !out.rectangular) return true;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // A source region given right to left or bottom to top is the same region mirrored.
+    out.flip = SDL_FLIP_NONE;
+    if (u1 < u0) std::swap(u0, u1), out.flip ^= SDL_FLIP_HORIZONTAL;
+    if (v1 < v0) std::swap(v0, v1), out.flip ^= SDL_FLIP_VERTICAL;
+    out.src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    out.src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - out.src.x);
+    out.src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - out.src.y);
+    // A mirrored quad is the texture flipped horizontally, then turned.
+    bool mirrored = Cross(e, f) < 0;
+    if (mirrored) out.flip ^= SDL_FLIP_HORIZONTAL;
+    Vec2 dir = mirrored ? e * -1 : e;
+    out.angle = std::atan2(dir.y, dir.x) * kRadToDeg;
+    out.upright = out.flip == SDL_FLIP_NONE && std::fabs(out.angle) < 0.01;
+    // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
+    // renderer does fastest and the software one without resampling.
+    out.exact = out.upright && std::fabs(out.ew - out.src.w) <= 1 && std::fabs(out.fh - out.src.h) <= 1;
+    if (out.exact)
+        out.copy = {static_cast<int>(std::floor(out.centre.x - out.src.w / 2.0f)),
+                    static_cast<int>(std::floor(out.centre.y - out.src.h / 2.0f)), out.src.w, out.src.h};
+    return true;
 }
 
 void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
-                                  Color color) {
-    Vec2 e = corners[1] - corners[0];  // along the image's width
-    Vec2 f = corners[3] - corners[0];  // down the image's height
-    float ew = e.Length(), fh = f.Length();
-    if (ew < kEps || fh < kEps) return;
-    bool rectangular = std::fabs(Dot(e, f)) <= kEps * ew * fh * 10;
-    if (!rectangular) {
+                                  Color color, const PixelRect* parts, int partCount) {
+    Placement p;
+    if (!Place(texture, corners, u0, v0, u1, v1, p)) return;
+    if (!p.rectangular) {
         if (texture) {
             SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -103,74 +136,82 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     SDL_Color c = ToSdl(color);
     if (!texture) {
         ++drawCalls_;
-        if (std::fabs(e.y) < kEps && std::fabs(f.x) < kEps) {
+        if (p.axisAligned) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_FRect rect{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), ew, fh};
+            SDL_FRect rect{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), p.ew, p.fh};
             SDL_RenderFillRectF(renderer_, &rect);
         } else {
             Geometry(renderer_, nullptr, corners, u0, v0, u1, v1, color);
         }
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    // A source region given right to left or bottom to top is the same region mirrored.
-    int flip = SDL_FLIP_NONE;
-    if (u1 < u0) std::swap(u0, u1), flip ^= SDL_FLIP_HORIZONTAL;
-    if (v1 < v0) std::swap(v0, v1), flip ^= SDL_FLIP_VERTICAL;
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
-    src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
-    src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
-    // A mirrored quad is the texture flipped horizontally, then turned.
-    bool mirrored = Cross(e, f) < 0;
-    if (mirrored) flip ^= SDL_FLIP_HORIZONTAL;
-    Vec2 dir = mirrored ? e * -1 : e;
-    double angle = std::atan2(dir.y, dir.x) * kRadToDeg;
-    Vec2 centre = (corners[0] + corners[2]) / 2;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     ++drawCalls_;
-    const bool upright = flip == SDL_FLIP_NONE && std::fabs(angle) < 0.01;
     // An upright copy covers its rectangle; a turned one leaves corners a software renderer fills
     // from a blended scratch picture.
     SDL_SetTextureBlendMode(
-        texture, upright && c.a == 255 && TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
-    // renderer does fastest and the software one without resampling.
-    if (upright && std::fabs(ew - src.w) <= 1 && std::fabs(fh - src.h) <= 1) {
-        SDL_Rect exact{static_cast<int>(std::floor(centre.x - src.w / 2.0f)),
-                       static_cast<int>(std::floor(centre.y - src.h / 2.0f)), src.w, src.h};
+        texture, p.upright && c.a == 255 && TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (p.exact) {
         UseFilter(texture, true);
-        SDL_RenderCopy(renderer_, texture, &src, &exact);
+        if (!parts) {
+            SDL_RenderCopy(renderer_, texture, &p.src, &p.copy);
+            return;
+        }
+        // Only the parts left in sight, each from the same place of the texture.
+        for (int i = 0; i < partCount; ++i) {
+            const PixelRect& part = parts[i];
+            SDL_Rect from{p.src.x + part.x - p.copy.x, p.src.y + part.y - p.copy.y, part.w, part.h};
+            SDL_Rect to{part.x, part.y, part.w, part.h};
+            SDL_RenderCopy(renderer_, texture, &from, &to);
+        }
         return;
     }
     UseFilter(texture, false);
-    SDL_FRect dst{centre.x - ew / 2, centre.y - fh / 2, ew, fh};
-    if (upright)
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_FRect dst{p.centre.x - p.ew / 2, p.centre.y - p.fh / 2, p.ew, p.fh};
+    if (p.upright)
+        SDL_RenderCopyF(renderer_, texture, &p.src, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, texture, &p.src, &dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const ImageDraw& draw) {
+    if (draw.image.empty() || !renderer_) return nullptr;
+    // The whole image's size on screen, from the part being drawn.
+    float du = std::fabs(draw.u1 - draw.u0), dv = std::fabs(draw.v1 - draw.v0);
+    if (du < 1e-4f || dv < 1e-4f) return nullptr;
+    int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
+    int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
+    SDL_Texture* texture = nullptr;
+    // The picture at its new size or the new picture is on its way: the one shown so far stays.
+    if (!draw.standIn.empty() && textures_.backgroundLoading() &&
+        !textures_.Find(draw.image, draw.rasterWidth, draw.rasterHeight)) {
+        texture = textures_.Find(draw.standIn, draw.standInWidth, draw.standInHeight);
+        if (texture) textures_.Prefetch(draw.image, draw.rasterWidth, draw.rasterHeight);
+    }
+    if (!texture) texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, pw, ph);
+    return texture;
+}
+
+bool SdlRenderer::CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque) {
+    if (draw.color.a <= 0) return false;
+    SDL_Texture* texture = TextureFor(draw);
+    Placement p;
+    if (!texture || !Place(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, p) || !p.rectangular || !p.exact)
+        return false;
+    rect = {p.copy.x, p.copy.y, p.copy.w, p.copy.h};
+    opaque = ToSdl(draw.color).a == 255 && TextureCache::IsOpaque(texture);
+    return true;
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& draw) {
     if (draw.color.a <= 0) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
-        // The whole image's size on screen, from the part being drawn.
-        float du = std::fabs(draw.u1 - draw.u0), dv = std::fabs(draw.v1 - draw.v0);
-        if (du < 1e-4f || dv < 1e-4f) return;
-        int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
-        int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
-        // The picture at its new size or the new picture is on its way: the one shown so far stays.
-        if (!draw.standIn.empty() && textures_.backgroundLoading() &&
-            !textures_.Find(draw.image, draw.rasterWidth, draw.rasterHeight)) {
-            texture = textures_.Find(draw.standIn, draw.standInWidth, draw.standInHeight);
-            if (texture) textures_.Prefetch(draw.image, draw.rasterWidth, draw.rasterHeight);
-        }
-        if (!texture) texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, pw, ph);
+        texture = TextureFor(draw);
         if (!texture) return;
     }
-    DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color);
+    DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color, draw.parts, draw.partCount);
 }
 
 void SdlRenderer::DrawMesh(const MeshDraw& draw) {

@@ -8,6 +8,8 @@
 // GPU or a software GL); both give the same frame as blending and filtering would. A window's
 // renderer makes textures for pictures asked for ahead in the background.
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <map>
 
@@ -28,6 +30,7 @@ class SdlRenderer : public Renderer {
     int width() const override;
     int height() const override;
     bool mayShowLate() const override { return textures_.backgroundLoading(); }
+    bool CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque) override;
     bool ImageReady(const ImageRef& image, int rasterWidth, int rasterHeight) override;
     void PrefetchImage(const ImageRef& image, int rasterWidth, int rasterHeight) override;
     void BeginFrame(Color clear) override;
@@ -38,9 +41,10 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextureCache& textures() { return textures_; }
-    // Draws a texture onto the quad; shared by images and surfaces.
-    void DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
-                         Color color);
+    // Draws a texture onto the quad; shared by images and surfaces. A copy at the texture's own size
+    // may be given the parts of its rectangle to draw.
+    void DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1, Color color,
+                         const PixelRect* parts = nullptr, int partCount = 0);
 
   protected:
     SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, bool backgroundLoading);
@@ -50,6 +54,21 @@ class SdlRenderer : public Renderer {
     bool present_ = true;
 
   private:
+    // How a quad lands on screen: its sides, and for a rectangle of a texture the source region,
+    // its turn and mirroring, and for a copy at its own size the whole pixels it is copied to.
+    struct Placement {
+        float ew = 0, fh = 0;
+        bool rectangular = false, axisAligned = false, upright = false, exact = false;
+        Vec2 centre;
+        SDL_Rect src{}, copy{};
+        double angle = 0;
+        int flip = 0;
+    };
+    // False for a quad too thin to draw.
+    static bool Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
+                      Placement& out);
+    // The texture a draw shows: the picture at its raster size, or its stand-in while that is made.
+    SDL_Texture* TextureFor(const ImageDraw& draw);
     // Sets the texture's filter for a draw: nearest for a copy at its own size, its own otherwise.
     void UseFilter(SDL_Texture* texture, bool exact);
 
