@@ -67,7 +67,7 @@ constexpr double kSettleSeconds = 3.0;
 constexpr const char* kCloseButton = "Close";
 constexpr const char* kLaterButton = "Later";
 constexpr int kTapFrames = 2;
-// The shop's back button from a skin's detail, and where the shop rests once it has slid in.
+// The shop's back button from a skin's detail.
 constexpr const char* kBackButton = "Back";
 // The boss reward offer's button that takes the reward without an advert.
 constexpr const char* kDeclineButton = "LoseIt";
