@@ -17,14 +17,26 @@ namespace {
 class BossTest : public BossFixture {
   protected:
     CharacterState State(BossController& b) { return b.Main()->CurrentState(); }
-    // Runs until the boss object is gone or the seconds are up; the seconds it took.
+    // Runs until the boss object is gone or the seconds are up; the seconds it took. The boss's
+    // last flags before it went are kept in `last`, since the boss itself is gone then.
+    struct LastSeen {
+        bool isDisAppear = false;
+        bool isAllowSetDirectionToEndPoint = false;
+    } last;
     double RunUntilGone(double limit) {
         double t = 0;
         while (Current() && t < limit) {
+            Remember();
             w.RunFrames(1);
             t += w.kStep;
         }
         return t;
+    }
+    void Remember() {
+        if (BossController* b = Current()) {
+            last.isDisAppear = b->isDisAppear;
+            last.isAllowSetDirectionToEndPoint = b->isAllowSetDirectionToEndPoint;
+        }
     }
 };
 
@@ -115,13 +127,14 @@ TEST_F(BossTest, AnUntouchedBossWalksItsLaneWithThreePausesAndJumpsAway) {
     double t = 0;
     bool splashed = false;
     while (Current() && t < 60) {
+        Remember();
         w.RunFrames(1);
         t += w.kStep;
         splashed |= Count("Splash") > 0;
     }
     ASSERT_EQ(Current(), nullptr);
     EXPECT_TRUE(splashed);
-    EXPECT_FALSE(boss.isAllowSetDirectionToEndPoint);
+    EXPECT_FALSE(last.isAllowSetDirectionToEndPoint);
     EXPECT_TRUE(FruitController::isBossDisappear);
     EXPECT_TRUE(countdown->isAllowCountDown);
     EXPECT_FALSE(screen->hpBossShown);
@@ -137,7 +150,7 @@ TEST_F(BossTest, CentresDrawnCloseTogetherStillLeadToTheEnd) {
     boss.pointCenterSecond = boss.pointCenterFirst + engine::Vec3{0.3f, 0.1f, 0};
     RunUntilGone(60);
     EXPECT_EQ(Current(), nullptr);
-    EXPECT_TRUE(boss.isDisAppear);
+    EXPECT_TRUE(last.isDisAppear);
 }
 
 TEST_F(BossTest, AHitTakesTheCropDamageAndFlashesRed) {
