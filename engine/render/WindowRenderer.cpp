@@ -71,7 +71,8 @@ void WindowRenderer::Pace() {
     }
     // To the nearest millisecond: the schedule, not the wake-up, keeps the rate.
     if (now < next_) {
-        const std::uint64_t ms = ((next_ - now) * 1000 + SDL_GetPerformanceFrequency() / 2) / SDL_GetPerformanceFrequency();
+        const std::uint64_t ms =
+            ((next_ - now) * 1000 + SDL_GetPerformanceFrequency() / 2) / SDL_GetPerformanceFrequency();
         if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
     }
     next_ += period_;
