@@ -7,6 +7,7 @@
 // overrides those hooks are watched; one already in view when its object gains such a component
 // becomes visible on the next frame.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ class Drawable : public Component {
     bool prefetched_ = false;
     // Bookkeeping of the render system's sorted list: the system listing it, its last rebuild that
     // saw the drawable, the one that took it in, and its place in the query.
-    const void* listedBy_ = nullptr;
+    std::uint64_t listedBy_ = 0;
     size_t listedSeq_ = 0;
     unsigned long listedPass_ = 0;
     unsigned long freshPass_ = 0;

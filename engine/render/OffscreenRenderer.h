@@ -1,7 +1,8 @@
 #pragma once
 
 // A software renderer drawing into an RGBA surface in memory: screenshots, headless checks and the
-// sprite benchmark. Needs no window and no video driver.
+// sprite benchmark. Needs no window and no video driver. Plain rectangles are blended into the
+// surface here, to the same bytes SDL's blender gives, in a loop the compiler can widen.
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,9 @@ class OffscreenRenderer : public SdlRenderer {
     // 0xRRGGBBAA of one pixel; 0 outside the surface.
     std::uint32_t PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;
+
+  protected:
+    void FillRect(const SDL_FRect& rect, SDL_Color color) override;
 
   private:
     OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);

@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 // Passes are numbered across render systems, so marks left by another one never match.
 unsigned long gWorldPass = 0;
+// Render systems are numbered too: one made where a gone one lived is not taken for it.
+std::uint64_t gSystems = 0;
 
 bool DrawsBefore(const int la, int oa, float da, size_t sa, int lb, int ob, float db, size_t sb) {
     if (la != lb) return la < lb;
@@ -30,7 +32,7 @@ constexpr size_t kInsertionLimit = 32;
 
 RenderSystem::RenderSystem() : RenderSystem(std::make_unique<NullRenderer>()) {}
 
-RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {}
+RenderSystem::RenderSystem(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)), serial_(++gSystems) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -135,8 +137,8 @@ void RenderSystem::RefreshWorld(Engine& engine) {
         engine.ForEach<Drawable>([&](Drawable* d) {
             d->listedPass_ = pass;
             d->listedSeq_ = sequence++;
-            if (d->listedBy_ != this) {
-                d->listedBy_ = this;
+            if (d->listedBy_ != serial_) {
+                d->listedBy_ = serial_;
                 d->freshPass_ = pass;
                 fresh_.push_back(d);
             }
@@ -145,9 +147,9 @@ void RenderSystem::RefreshWorld(Engine& engine) {
         size_t kept = 0;
         for (auto& e : world_) {
             Drawable* d = e.handle.Get();
-            if (!d || d->listedBy_ != this) continue;
+            if (!d || d->listedBy_ != serial_) continue;
             if (d->listedPass_ != pass) {
-                d->listedBy_ = nullptr;
+                d->listedBy_ = 0;
                 continue;
             }
             if (d->freshPass_ == pass) continue;
@@ -217,15 +219,27 @@ void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
     if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
 }
 
-void RenderSystem::CollectWorld(const Camera& camera, int w, int h) {
+void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int h) {
     Renderer& r = *renderer_;
     const Rect view = camera.ViewRect(w, h);
     const Affine2 toScreen = camera.WorldToScreenMatrix(w, h);
     stats_ = {world_.size(), 0, 0, 0, 0};
     frame_.clear();
+    // Objects waiting inactive (an exit that opens, a bridge once built) come into view at once.
+    if (r.mayShowLate() && prefetchVersion_ != engine.structureVersion()) {
+        prefetchVersion_ = engine.structureVersion();
+        engine.ForEach<Drawable>(
+            [&](Drawable* d) {
+                if (!d->prefetched_ && d->rasterW_ == 0 && !d->gameObject().activeInHierarchy()) Prefetch(*d, toScreen);
+            },
+            true);
+    }
     for (auto& e : world_) {
         Drawable& d = *e.drawable;
-        if (!d.enabled()) continue;
+        if (!d.enabled()) {
+            if (!d.prefetched_ && d.rasterW_ == 0) Prefetch(d, toScreen);
+            continue;
+        }
         Rect bounds;
         if (!d.RoughBounds(bounds) || !bounds.Overlaps(view) || !d.WorldBounds(bounds) || !bounds.Overlaps(view)) {
             // Out of view and never drawn: its picture is made ready for when it comes in.
@@ -337,7 +351,7 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
     bool covered = false;
     if (camera) {
         RefreshWorld(engine);
-        CollectWorld(*camera, w, h);
+        GatherWorld(engine, *camera, w, h);
         covered = HideCovered(w, h);
     } else {
         frame_.clear();

@@ -7,15 +7,15 @@
 // rasterised at the pixel size it is drawn at; while its size changes (a scale tween) it is drawn
 // scaled from the size it had, and a new size it keeps for a few frames gets a texture of its own. With a renderer
 // that makes textures in the background, a sprite out of view that was never drawn has its picture asked for
-// ahead, and a sprite's new picture or size shows once its texture is made (the last one drawn stands in till
-// then); UI texts share their finished pictures and, with such a renderer, hold the making of new ones to a
-// budget per frame. Copies at their texture's own size that opaque copies drawn after them cover are drawn only in
-// the parts left in sight (or not at all), and a frame whose opaque copies cover the screen is not cleared first.
-// It also sends
-// became-visible and became-invisible when a drawable's bounds enter or leave the camera's view, to objects with a
-// component that listens. The renderer is swappable: a null renderer by default, the window's, or an offscreen one for
-// screenshots.
+// ahead (so has one waiting inactive or disabled), and a sprite's new picture or size shows once its texture is made
+// (the last one drawn stands in till then); UI texts share their finished pictures and, with such a renderer, hold the
+// making of new ones to a budget per frame. Copies at their texture's own size that opaque copies drawn after them
+// cover are drawn only in the parts left in sight (or not at all), and a frame whose opaque copies cover the screen is
+// not cleared first. It also sends became-visible and became-invisible when a drawable's bounds enter or leave the
+// camera's view, to objects with a component that listens. The renderer is swappable: a null renderer by default, the
+// window's, or an offscreen one for screenshots.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -94,7 +94,7 @@ class RenderSystem : public EngineSystem {
     // Brings the sorted list up to date with the scene; the drawables' keys are read every frame.
     void RefreshWorld(Engine& engine);
     // The frame's world draws in order, culled to the view.
-    void CollectWorld(const Camera& camera, int width, int height);
+    void GatherWorld(Engine& engine, const Camera& camera, int width, int height);
     // Leaves out the parts of copies hidden under opaque copies drawn after them; true when those
     // cover the whole screen.
     bool HideCovered(int width, int height);
@@ -112,8 +112,12 @@ class RenderSystem : public EngineSystem {
     unsigned long visibleVersion_ = 0;
     // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
+    // Names this system in the drawables it lists.
+    std::uint64_t serial_;
     std::vector<WorldEntry> world_;
     unsigned long worldVersion_ = 0;
+    // The scene structure whose inactive drawables last had their pictures asked for.
+    unsigned long prefetchVersion_ = 0;
     bool worldBuilt_ = false;
     std::vector<Drawable*> fresh_;
     std::vector<DrawItem> items_;

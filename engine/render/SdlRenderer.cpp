@@ -137,9 +137,7 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     if (!texture) {
         ++drawCalls_;
         if (p.axisAligned) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_FRect rect{std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), p.ew, p.fh};
-            SDL_RenderFillRectF(renderer_, &rect);
+            FillRect({std::min(corners[0].x, corners[1].x), std::min(corners[0].y, corners[3].y), p.ew, p.fh}, c);
         } else {
             Geometry(renderer_, nullptr, corners, u0, v0, u1, v1, color);
         }
@@ -173,6 +171,11 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
         SDL_RenderCopyF(renderer_, texture, &p.src, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, &p.src, &dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& rect, SDL_Color c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &rect);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const ImageDraw& draw) {

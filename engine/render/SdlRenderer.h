@@ -8,6 +8,7 @@
 // GPU or a software GL); both give the same frame as blending and filtering would. A window's
 // renderer makes textures for pictures asked for ahead in the background.
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -48,6 +49,8 @@ class SdlRenderer : public Renderer {
 
   protected:
     SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, bool backgroundLoading);
+    // A plain rectangle in the draw colour, blended.
+    virtual void FillRect(const SDL_FRect& rect, SDL_Color color);
     // Frees the textures and, if owned, the SDL renderer; later draws do nothing.
     void DestroyRenderer();
     // Whether EndFrame presents (a window) or leaves the pixels in place (offscreen).

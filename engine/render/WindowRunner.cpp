@@ -40,10 +40,7 @@ WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engi
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    Uint32 rflags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, rflags);
-    if (!sdl) sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* sdl = windowRenderer_.Create(window_, options_.softwareRenderer, options_.vsync);
     if (!sdl) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         Log::Error(error_);
@@ -200,6 +197,7 @@ bool WindowRunner::Step() {
         // The work is the tick, drawing included, up to the present that may wait for the display.
         const Uint64 done = drawnCounter_ > now ? drawnCounter_ : SDL_GetPerformanceCounter();
         times_.Add(now / frequency, dt, (done - now) / frequency);
+        windowRenderer_.Pace();
     }
     if (engine_.quitRequested()) quitting_ = true;
     if (options_.maxFrames >= 0 && frames_ >= options_.maxFrames) quitting_ = true;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/render/FrameTimes.h"
+#include "engine/render/WindowRenderer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -71,6 +72,7 @@ class WindowRunner {
     WindowOptions options_;
     std::string error_;
     SDL_Window* window_ = nullptr;
+    WindowRenderer windowRenderer_;
     SdlRenderer* renderer_ = nullptr;  // owned by the render system while the window is open
     RenderSystem* render_ = nullptr;
     InputSystem* input_ = nullptr;

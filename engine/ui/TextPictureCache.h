@@ -34,7 +34,7 @@ struct TextPicture {
 class TextPictureCache {
   public:
     static constexpr size_t kKept = 96;
-    static constexpr double kFrameBudgetMs = 1.0;
+    static constexpr double kFrameBudgetMs = 0.5;
 
     // Starts a frame's drawing; with spread, new pictures are held to the frame's budget.
     void StartFrame(bool spread);

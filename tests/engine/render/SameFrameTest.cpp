@@ -1,0 +1,230 @@
+// The shortcuts of drawing give the frame plain drawing gives: copies hidden under opaque copies
+// left out or cut, the clear skipped under full cover, plain rectangles blended by our own loop,
+// and pictures made in the background standing in for each other until they are ready.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/PixelRegion.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+// Everything goes to an offscreen renderer, but no draw is offered as a copy: the frame is drawn
+// in full, every copy whole and the clear always made.
+class PlainRenderer : public Renderer {
+  public:
+    explicit PlainRenderer(OffscreenRenderer& inner) : inner_(inner) {}
+    int width() const override { return inner_.width(); }
+    int height() const override { return inner_.height(); }
+    void BeginFrame(Color clear) override { inner_.BeginFrame(clear); }
+    void DrawImage(const ImageDraw& draw) override { inner_.DrawImage(draw); }
+    void DrawMesh(const MeshDraw& draw) override { inner_.DrawMesh(draw); }
+    void DrawSurface(const SurfaceDraw& draw) override { inner_.DrawSurface(draw); }
+    void EndFrame() override { inner_.EndFrame(); }
+
+  private:
+    OffscreenRenderer& inner_;
+};
+
+struct SameFrame : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("same_frame_" + std::to_string(::getpid()));
+    Engine engine;
+    Camera* camera = nullptr;
+
+    void SetUp() override {
+        fs::create_directories(dir);
+        // 48 px a unit, world (0, 0) at the screen's centre.
+        engine.screen() = {540, 960};
+        camera = engine.CreateObject("camera")->AddComponent<Camera>();
+        camera->backgroundColor = {0.2f, 0.1f, 0.3f, 1};
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Svg(const std::string& name, const std::string& body) {
+        std::ofstream(dir / name)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)" << body
+            << "</svg>";
+        return (dir / name).string();
+    }
+    SpriteRenderer* Sprite(const std::string& image, Vec3 at, Vec2 size, int order) {
+        auto* o = engine.CreateObject(image);
+        o->transform().SetPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = {image, size};
+        s->sortingOrder = order;
+        return s;
+    }
+    // A field of grass under a path and a pond, with things that must not hide what is under them.
+    void Scene(bool coverScreen) {
+        std::string grass = Svg("grass.svg", R"(<rect width="10" height="10" fill="#3c8d2f"/><circle cx="3" cy="4" )"
+                                             R"(r="1.5" fill="#a8e865" fill-opacity="0.6"/>)");
+        std::string path = Svg("path.svg", R"(<rect width="10" height="10" fill="#edc878"/>)");
+        std::string pond = Svg("pond.svg", R"(<rect width="10" height="10" fill="#4ab2f2"/>)");
+        std::string ball = Svg("ball.svg", R"(<circle cx="5" cy="5" r="4" fill="#d03020"/>)");
+        const int reach = coverScreen ? 8 : 3;
+        for (int x = -reach; x <= reach; x += 2)
+            for (int y = -reach - 4; y <= reach + 4; y += 2) Sprite(grass, {float(x), float(y), 0}, {2.02f, 2.02f}, 0);
+        for (int y = -6; y <= 6; ++y) Sprite(path, {0.5f, float(y), 0}, {1.01f, 1.01f}, 1);
+        Sprite(pond, {-2, 2, 0}, {4.5f, 4.4f}, 2);  // over a whole grass tile
+        Sprite(ball, {-2, 2, 0}, {1.5f, 1.5f}, 3);                     // round: hides nothing
+        Sprite(path, {2, -3, 0}, {2, 2}, 3)->color = {1, 1, 1, 0.5f};  // see-through
+        Sprite(pond, {-1, -4, 0}, {2, 2}, 3)->transform().SetRotation(30);
+        Sprite(path, {1.25f, 0.5f, 0}, {1.3f, 0.7f}, 4)->transform().SetLocalScale({1.5f, 1, 1});
+    }
+    // The frame drawn through the render system, over a surface left dirty by another frame.
+    std::vector<std::uint8_t> Draw(bool plain, RenderSystem::FrameStats* stats = nullptr) {
+        auto off = OffscreenRenderer::Create(540, 960);
+        SDL_FillRect(off->surface(), nullptr, SDL_MapRGBA(off->surface()->format, 250, 0, 250, 255));
+        OffscreenRenderer& target = *off;
+        RenderSystem render(std::move(off));
+        std::unique_ptr<Renderer> keep;
+        if (plain) keep = render.SetRenderer(std::make_unique<PlainRenderer>(target));
+        render.DrawFrame(engine, false);
+        if (stats) *stats = render.lastFrame();
+        SDL_Surface* s = target.surface();
+        std::vector<std::uint8_t> pixels(static_cast<size_t>(s->pitch) * s->h);
+        std::memcpy(pixels.data(), s->pixels, pixels.size());
+        if (plain) render.SetRenderer(std::move(keep));
+        return pixels;
+    }
+};
+}  // namespace
+
+TEST_F(SameFrame, HiddenPartsLeftOutGiveThePlainFrame) {
+    for (bool cover : {true, false}) {
+        SCOPED_TRACE(cover ? "grass over the whole screen" : "grass in the middle");
+        Scene(cover);
+        RenderSystem::FrameStats stats;
+        auto shortcut = Draw(false, &stats);
+        EXPECT_GT(stats.hidden, 0u);
+        EXPECT_GT(stats.cut, 0u);
+        EXPECT_TRUE(Draw(true) == shortcut) << "the frames differ";
+        for (auto* s : engine.FindAll<SpriteRenderer>()) engine.DestroyImmediate(&s->gameObject());
+    }
+}
+
+TEST_F(SameFrame, BlendedRectanglesMatchSdlsBlender) {
+    // The same rectangles through SDL's own software renderer and through ours, over the same
+    // ground, at fractional places, partly off screen, at every kind of alpha.
+    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    auto ours = OffscreenRenderer::Create(96, 64);
+    std::mt19937 random(7);
+    auto byte = [&] { return static_cast<Uint8>(random() % 256); };
+    for (int i = 0; i < 96 * 64; ++i) {
+        Uint8 ground[4] = {byte(), byte(), byte(), byte()};
+        std::memcpy(static_cast<Uint8*>(reference->pixels) + i * 4, ground, 4);
+        std::memcpy(static_cast<Uint8*>(ours->surface()->pixels) + i * 4, ground, 4);
+    }
+    std::uniform_real_distribution<float> place(-20, 90);
+    for (int i = 0; i < 200; ++i) {
+        SDL_FRect r{place(random), place(random), place(random) + 20, place(random) + 20};
+        SDL_Color c{byte(), byte(), byte(), i % 10 == 0 ? Uint8(255) : i % 10 == 1 ? Uint8(0) : byte()};
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &r);
+        ImageDraw draw;
+        draw.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+        draw.corners[0] = {r.x, r.y};
+        draw.corners[1] = {r.x + r.w, r.y};
+        draw.corners[2] = {r.x + r.w, r.y + r.h};
+        draw.corners[3] = {r.x, r.y + r.h};
+        ours->DrawImage(draw);
+    }
+    SDL_RenderFlush(sdl);
+    ours->EndFrame();
+    EXPECT_EQ(std::memcmp(reference->pixels, ours->surface()->pixels, 96 * 64 * 4), 0);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(reference);
+}
+
+TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    std::string blue = Svg("blue.svg", R"(<rect width="10" height="10" fill="#0000ff"/>)");
+    SpriteRenderer* s = Sprite(red, {0, 0, 0}, {2, 2}, 0);
+    SpriteRenderer* far = Sprite(blue, {40, 0, 0}, {3, 3}, 0);  // out of view
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    auto centre = [&] { return target.PixelAt(270, 480) >> 8; };
+
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), 0xff0000u) << "a first picture is made at once";
+    // The one out of view was asked for ahead, at the size it will be drawn.
+    cache.FinishLoading();
+    EXPECT_NE(cache.Find(blue, 144, 144), nullptr);
+
+    s->sprite.image = blue;
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), 0xff0000u) << "the old picture stays while the new one is made";
+    cache.FinishLoading();
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), 0x0000ffu);
+
+    // Without background loading every frame is whole.
+    cache.SetBackgroundLoading(false);
+    s->sprite.image = Svg("green.svg", R"(<rect width="10" height="10" fill="#00ff00"/>)");
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), 0x00ff00u);
+    (void)far;
+}
+
+TEST(PixelRegion, CutsLeaveWhatIsNotCovered) {
+    struct Case {
+        const char* what;
+        PixelRect whole;
+        std::vector<PixelRect> cuts;
+        long area;
+        size_t parts;
+    };
+    const std::vector<Case> cases = {
+        {"a cut beside it", {0, 0, 10, 10}, {{10, 0, 5, 5}}, 100, 1},
+        {"a hole in the middle", {0, 0, 10, 10}, {{3, 3, 4, 4}}, 84, 4},
+        {"a band across", {0, 0, 10, 10}, {{-5, 4, 20, 2}}, 80, 2},
+        {"all of it in two cuts", {0, 0, 10, 10}, {{0, 0, 6, 10}, {5, -1, 6, 12}}, 0, 0},
+        {"an empty cut", {0, 0, 10, 10}, {{2, 2, 0, 5}}, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PixelRegion region;
+        region.Reset(c.whole);
+        for (const PixelRect& cut : c.cuts) region.Subtract(cut);
+        EXPECT_EQ(region.Area(), c.area);
+        EXPECT_EQ(region.parts().size(), c.parts);
+        EXPECT_EQ(region.empty(), c.area == 0);
+        // The parts are disjoint pieces of the whole, clear of every cut.
+        for (size_t i = 0; i < region.parts().size(); ++i) {
+            const PixelRect& p = region.parts()[i];
+            EXPECT_FALSE(p.empty());
+            for (const PixelRect& cut : c.cuts) EXPECT_FALSE(p.Overlaps(cut));
+            for (size_t j = i + 1; j < region.parts().size(); ++j) EXPECT_FALSE(p.Overlaps(region.parts()[j]));
+        }
+    }
+    // A cut that would leave too many pieces is not made: what is left stays covered by the parts.
+    PixelRegion region;
+    region.Reset({0, 0, 100, 100}, 4);
+    region.Subtract({10, 10, 10, 10});
+    region.Subtract({50, 50, 10, 10});
+    EXPECT_TRUE(region.gaveUp());
+    EXPECT_EQ(region.Area(), 100 * 100 - 100);
+}
