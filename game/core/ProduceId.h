@@ -1,7 +1,7 @@
 #pragma once
 
-// Produce ids: crops 0-99 (their entry in the crop table), animals 100-999 (entry id - 100 in the
-// animal table), trees from 1000 (wood, and other targets that fill no quest slot).
+// How a produce id reads: below 100 a row of the crop table, from 100 a row of the animal table
+// (counted from 100), from 1000 a tree's wood, which no quest row asks for.
 
 namespace game {
 
