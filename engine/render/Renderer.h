@@ -82,9 +82,11 @@ class Renderer {
     // Whether the draw will be copied pixel for pixel onto whole pixels; if so, the screen rectangle
     // it covers and whether it covers it with opaque pixels.
     virtual bool CopyRect(const ImageDraw& /*draw*/, PixelRect& /*rect*/, bool& /*opaque*/) { return false; }
-    // The next frame's draws cover the whole screen with opaque pixels: its clear may be left out.
-    void SetNextFrameCovered(bool covered) { nextFrameCovered_ = covered; }
+    // Between BeginFrame and the frame's first draw: the draws cover the whole screen with opaque
+    // pixels, so the clear may be left out.
+    void SetFrameCovered(bool covered) { frameCovered_ = covered; }
 
+    // Starts a frame; its clear to the colour comes before the first draw, unless covered.
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawImage(const ImageDraw& draw) = 0;
     virtual void DrawMesh(const MeshDraw& draw) = 0;
@@ -96,7 +98,7 @@ class Renderer {
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
   protected:
-    bool nextFrameCovered_ = false;
+    bool frameCovered_ = false;
     int drawCalls_ = 0;
     int lastFrameDrawCalls_ = 0;
 };

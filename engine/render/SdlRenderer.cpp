@@ -78,11 +78,18 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     drawCalls_ = 0;
     textures_.NextFrame();
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    clear_ = ToSdl(clear);
+    clearDue_ = true;
+    frameCovered_ = false;
+}
+
+void SdlRenderer::ClearIfDue() {
+    if (!clearDue_) return;
+    clearDue_ = false;
     // Every pixel is about to be copied over.
-    if (!nextFrameCovered_) SDL_RenderClear(renderer_);
-    nextFrameCovered_ = false;
+    if (frameCovered_ || !renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
@@ -208,6 +215,7 @@ bool SdlRenderer::CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque)
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& draw) {
+    ClearIfDue();
     if (draw.color.a <= 0) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
@@ -218,6 +226,7 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
 }
 
 void SdlRenderer::DrawMesh(const MeshDraw& draw) {
+    ClearIfDue();
     if (draw.color.a <= 0 || draw.vertices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
@@ -238,6 +247,7 @@ void SdlRenderer::DrawMesh(const MeshDraw& draw) {
 }
 
 void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
+    ClearIfDue();
     if (!draw.surface || draw.color.a <= 0) return;
     SurfaceTexture& st = surfaces_[draw.id];
     if (!st.texture) {
@@ -250,6 +260,7 @@ void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
 }
 
 void SdlRenderer::EndFrame() {
+    ClearIfDue();
     lastFrameDrawCalls_ = drawCalls_;
     // Text that was not drawn this frame has changed or gone.
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {

@@ -83,7 +83,7 @@ struct SameFrame : ::testing::Test {
         for (int x = -reach; x <= reach; x += 2)
             for (int y = -reach - 4; y <= reach + 4; y += 2) Sprite(grass, {float(x), float(y), 0}, {2.02f, 2.02f}, 0);
         for (int y = -6; y <= 6; ++y) Sprite(path, {0.5f, float(y), 0}, {1.01f, 1.01f}, 1);
-        Sprite(pond, {-2, 2, 0}, {4.5f, 4.4f}, 2);  // over a whole grass tile
+        Sprite(pond, {-2, 2, 0}, {4.5f, 4.4f}, 2);                     // over a whole grass tile
         Sprite(ball, {-2, 2, 0}, {1.5f, 1.5f}, 3);                     // round: hides nothing
         Sprite(path, {2, -3, 0}, {2, 2}, 3)->color = {1, 1, 1, 0.5f};  // see-through
         Sprite(pond, {-1, -4, 0}, {2, 2}, 3)->transform().SetRotation(30);
