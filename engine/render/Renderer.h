@@ -34,6 +34,9 @@ struct ImageDraw {
     // rectangle are drawn, the rest being hidden under opaque copies drawn after it; none: all.
     const PixelRect* parts = nullptr;
     int partCount = 0;
+    // What the renderer found for this draw when asked for its copy rectangle, kept for drawing it
+    // in the same frame; the renderer's own, nobody else sets it.
+    mutable void* found = nullptr;
 };
 
 struct MeshVertex {

@@ -115,7 +115,8 @@ bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, flo
     bool mirrored = Cross(e, f) < 0;
     if (mirrored) out.flip ^= SDL_FLIP_HORIZONTAL;
     Vec2 dir = mirrored ? e * -1 : e;
-    out.angle = std::atan2(dir.y, dir.x) * kRadToDeg;
+    // Most quads lie square on the screen: no turn to work out.
+    out.angle = dir.y == 0 && dir.x > 0 ? 0 : std::atan2(dir.y, dir.x) * kRadToDeg;
     out.upright = out.flip == SDL_FLIP_NONE && std::fabs(out.angle) < 0.01;
     // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
     // renderer does fastest and the software one without resampling.
@@ -206,6 +207,7 @@ SDL_Texture* SdlRenderer::TextureFor(const ImageDraw& draw) {
 bool SdlRenderer::CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque) {
     if (draw.color.a <= 0) return false;
     SDL_Texture* texture = TextureFor(draw);
+    draw.found = texture;
     Placement p;
     if (!texture || !Place(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, p) || !p.rectangular || !p.exact)
         return false;
@@ -219,7 +221,8 @@ void SdlRenderer::DrawImage(const ImageDraw& draw) {
     if (draw.color.a <= 0) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
-        texture = TextureFor(draw);
+        // The frame's textures stay put from its start, so one found for this draw still holds.
+        texture = draw.found ? static_cast<SDL_Texture*>(draw.found) : TextureFor(draw);
         if (!texture) return;
     }
     DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color, draw.parts, draw.partCount);
