@@ -348,6 +348,8 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
     if (sendVisibility) UpdateVisibility(engine, camera, w, h);
     Renderer& r = *renderer_;
     if (!r.wantsDraws()) return;
+    // The frame starts before it is gathered: the textures it can find stay the same throughout.
+    r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
     bool covered = false;
     if (camera) {
         RefreshWorld(engine);
@@ -357,8 +359,7 @@ void RenderSystem::DrawFrame(Engine& engine, bool sendVisibility) {
         frame_.clear();
         stats_ = {};
     }
-    r.SetNextFrameCovered(covered);
-    r.BeginFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    r.SetFrameCovered(covered);
     SendWorld();
     textPictures_.StartFrame(r.mayShowLate());
     Canvas::DrawAll(engine, r, r.drawsPixels() ? textRasterizer() : nullptr, &textPictures_);

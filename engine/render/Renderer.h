@@ -34,6 +34,9 @@ struct ImageDraw {
     // rectangle are drawn, the rest being hidden under opaque copies drawn after it; none: all.
     const PixelRect* parts = nullptr;
     int partCount = 0;
+    // What the renderer found for this draw when asked for its copy rectangle, kept for drawing it
+    // in the same frame; the renderer's own, nobody else sets it.
+    mutable void* found = nullptr;
 };
 
 struct MeshVertex {
@@ -82,9 +85,11 @@ class Renderer {
     // Whether the draw will be copied pixel for pixel onto whole pixels; if so, the screen rectangle
     // it covers and whether it covers it with opaque pixels.
     virtual bool CopyRect(const ImageDraw& /*draw*/, PixelRect& /*rect*/, bool& /*opaque*/) { return false; }
-    // The next frame's draws cover the whole screen with opaque pixels: its clear may be left out.
-    void SetNextFrameCovered(bool covered) { nextFrameCovered_ = covered; }
+    // Between BeginFrame and the frame's first draw: the draws cover the whole screen with opaque
+    // pixels, so the clear may be left out.
+    void SetFrameCovered(bool covered) { frameCovered_ = covered; }
 
+    // Starts a frame; its clear to the colour comes before the first draw, unless covered.
     virtual void BeginFrame(Color clear) = 0;
     virtual void DrawImage(const ImageDraw& draw) = 0;
     virtual void DrawMesh(const MeshDraw& draw) = 0;
@@ -96,7 +101,7 @@ class Renderer {
     int lastFrameDrawCalls() const { return lastFrameDrawCalls_; }
 
   protected:
-    bool nextFrameCovered_ = false;
+    bool frameCovered_ = false;
     int drawCalls_ = 0;
     int lastFrameDrawCalls_ = 0;
 };

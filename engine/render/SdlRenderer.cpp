@@ -78,11 +78,18 @@ void SdlRenderer::BeginFrame(Color clear) {
     ++frame_;
     drawCalls_ = 0;
     textures_.NextFrame();
-    SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    clear_ = ToSdl(clear);
+    clearDue_ = true;
+    frameCovered_ = false;
+}
+
+void SdlRenderer::ClearIfDue() {
+    if (!clearDue_) return;
+    clearDue_ = false;
     // Every pixel is about to be copied over.
-    if (!nextFrameCovered_) SDL_RenderClear(renderer_);
-    nextFrameCovered_ = false;
+    if (frameCovered_ || !renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
@@ -108,7 +115,8 @@ bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, flo
     bool mirrored = Cross(e, f) < 0;
     if (mirrored) out.flip ^= SDL_FLIP_HORIZONTAL;
     Vec2 dir = mirrored ? e * -1 : e;
-    out.angle = std::atan2(dir.y, dir.x) * kRadToDeg;
+    // Most quads lie square on the screen: no turn to work out.
+    out.angle = dir.y == 0 && dir.x > 0 ? 0 : std::atan2(dir.y, dir.x) * kRadToDeg;
     out.upright = out.flip == SDL_FLIP_NONE && std::fabs(out.angle) < 0.01;
     // Within a pixel of the region's own size: copied pixel for pixel on whole pixels, which every
     // renderer does fastest and the software one without resampling.
@@ -199,6 +207,7 @@ SDL_Texture* SdlRenderer::TextureFor(const ImageDraw& draw) {
 bool SdlRenderer::CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque) {
     if (draw.color.a <= 0) return false;
     SDL_Texture* texture = TextureFor(draw);
+    draw.found = texture;
     Placement p;
     if (!texture || !Place(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, p) || !p.rectangular || !p.exact)
         return false;
@@ -208,16 +217,19 @@ bool SdlRenderer::CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque)
 }
 
 void SdlRenderer::DrawImage(const ImageDraw& draw) {
+    ClearIfDue();
     if (draw.color.a <= 0) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
-        texture = TextureFor(draw);
+        // The frame's textures stay put from its start, so one found for this draw still holds.
+        texture = draw.found ? static_cast<SDL_Texture*>(draw.found) : TextureFor(draw);
         if (!texture) return;
     }
     DrawTextureQuad(texture, draw.corners, draw.u0, draw.v0, draw.u1, draw.v1, draw.color, draw.parts, draw.partCount);
 }
 
 void SdlRenderer::DrawMesh(const MeshDraw& draw) {
+    ClearIfDue();
     if (draw.color.a <= 0 || draw.vertices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
@@ -238,6 +250,7 @@ void SdlRenderer::DrawMesh(const MeshDraw& draw) {
 }
 
 void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
+    ClearIfDue();
     if (!draw.surface || draw.color.a <= 0) return;
     SurfaceTexture& st = surfaces_[draw.id];
     if (!st.texture) {
@@ -250,6 +263,7 @@ void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
 }
 
 void SdlRenderer::EndFrame() {
+    ClearIfDue();
     lastFrameDrawCalls_ = drawCalls_;
     // Text that was not drawn this frame has changed or gone.
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {

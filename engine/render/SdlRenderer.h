@@ -70,6 +70,8 @@ class SdlRenderer : public Renderer {
     // False for a quad too thin to draw.
     static bool Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,
                       Placement& out);
+    // The frame's clear, made before its first draw unless the frame is covered.
+    void ClearIfDue();
     // The texture a draw shows: the picture at its raster size, or its stand-in while that is made.
     SDL_Texture* TextureFor(const ImageDraw& draw);
     // Sets the texture's filter for a draw: nearest for a copy at its own size, its own otherwise.
@@ -85,6 +87,8 @@ class SdlRenderer : public Renderer {
     TextureCache textures_;
     std::map<std::uint64_t, SurfaceTexture> surfaces_;
     long frame_ = 0;
+    SDL_Color clear_{0, 0, 0, 255};
+    bool clearDue_ = false;
 };
 
 }  // namespace engine

@@ -217,7 +217,7 @@ void Text::Draw(const UiDrawContext& ctx) {
     SurfaceDraw d;
     d.surface = surface;
     d.id = picture_->id;
-    d.label = text;
+    d.label = drawnText_;  // the string of the picture shown, which may be a frame behind
     d.color = {1, 1, 1, col.a};
     Corners(ctx, s.toCanvas, {x - pad, y - pad, w + 2 * pad, h + 2 * pad}, d.corners);
     ctx.renderer.DrawSurface(d);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -306,4 +307,55 @@ TEST_F(Farmers, OffscreenFrameShowsTheFarmerWhereItStands) {
     EXPECT_GT(figure, 100 * 170 / 5);
     EXPECT_EQ(countDrawn(0, 0, 150, 400), 0);    // the left of the screen stays background
     EXPECT_EQ(countDrawn(0, 310, 400, 400), 0);  // nothing below its feet
+}
+
+TEST_F(TestRig, CullingByReachLetsNoSwingOutAndPosesNoFigureOutOfView) {
+    // 48 px a unit: the view spans x -5.6 .. 5.6 and y -10 .. 10.
+    engine.CreateObject("camera")->AddComponent<Camera>();
+    auto* render = RenderSystem::Install(engine);
+    auto& recorder = static_cast<NullRenderer&>(render->renderer());
+    auto drawsArm = [&] { return !recorder.Find("art/test/arm.svg").empty(); };
+    SkeletonAnimation* s = Figure();
+    s->SetAnimation(0, "Swing", true);
+    // A first cycle in view lets the figure learn its reach.
+    for (int i = 0; i < 60; ++i) engine.Tick(1 / 60.f);
+    // From then on the rough box, had without posing, holds every pose, mirrored or not.
+    for (int i = 0; i < 150; ++i) {
+        if (i == 75) s->SetFlipX(true);
+        s->Advance(1 / 60.f);
+        ASSERT_FALSE(s->posed());
+        Rect rough, exact;
+        ASSERT_TRUE(s->RoughBounds(rough));
+        EXPECT_FALSE(s->posed()) << "the rough box poses nothing";
+        ASSERT_TRUE(s->WorldBounds(exact));
+        EXPECT_TRUE(rough.x <= exact.x && rough.y <= exact.y && rough.xMax() >= exact.xMax() &&
+                    rough.yMax() >= exact.yMax())
+            << "frame " << i;
+    }
+
+    // Out of view its clock runs on, but nothing poses or draws it.
+    s->transform().SetPosition({30, 0, 0});
+    float before = s->GetCurrent()->TrackTime();
+    for (int i = 0; i < 30; ++i) {
+        engine.Tick(1 / 60.f);
+        EXPECT_FALSE(s->posed());
+        EXPECT_FALSE(drawsArm());
+    }
+    EXPECT_NEAR(s->GetCurrent()->TrackTime() - std::floor(s->GetCurrent()->TrackTime()),
+                before + 0.5f - std::floor(before + 0.5f), 1e-3);
+    // Its object just beyond the left edge, its arm reaching in to the right: looked at and drawn.
+    s->SetFlipX(false);
+    s->transform().SetPosition({-5.9f, 0, 0});
+    bool drawn = false;
+    for (int i = 0; i < 60; ++i) {
+        engine.Tick(1 / 60.f);
+        EXPECT_TRUE(s->posed());
+        drawn |= drawsArm();
+    }
+    EXPECT_TRUE(drawn);
+    // Back in view it is drawn where it stands.
+    s->transform().SetPosition({0, 0, 0});
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(s->posed());
+    EXPECT_TRUE(drawsArm());
 }
