@@ -108,9 +108,13 @@ bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, flo
     out.flip = SDL_FLIP_NONE;
     if (u1 < u0) std::swap(u0, u1), out.flip ^= SDL_FLIP_HORIZONTAL;
     if (v1 < v0) std::swap(v0, v1), out.flip ^= SDL_FLIP_VERTICAL;
-    out.src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
-    out.src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - out.src.x);
-    out.src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - out.src.y);
+    if (u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1) {
+        out.src = {0, 0, std::max(1, tw), std::max(1, th)};
+    } else {
+        out.src = {static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+        out.src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - out.src.x);
+        out.src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - out.src.y);
+    }
     // A mirrored quad is the texture flipped horizontally, then turned.
     bool mirrored = Cross(e, f) < 0;
     if (mirrored) out.flip ^= SDL_FLIP_HORIZONTAL;

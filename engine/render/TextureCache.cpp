@@ -195,7 +195,9 @@ SDL_Texture* TextureCache::Find(const ImageRef& image, int rasterWidth, int rast
 }
 
 void TextureCache::Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight) {
-    if (!background_ || image.empty()) return;
+    // SVG art only: its rasteriser is built in, while loaders of other formats may be set up on
+    // their first use, which is not for two threads at once.
+    if (!background_ || !image.IsSvg()) return;
     int w = 0, h = 0;
     RasterSize(image, rasterWidth, rasterHeight, rasterWidth, rasterHeight, w, h);
     const std::uint64_t key = Key(image.id(), w, h);

@@ -51,8 +51,8 @@ class TextureCache {
     // The texture Get would give for an SVG at that raster size (a PNG at any), if it is already
     // made; never loads.
     SDL_Texture* Find(const ImageRef& image, int rasterWidth, int rasterHeight);
-    // With background loading on, starts making the texture Get would give for the raster size;
-    // otherwise does nothing.
+    // With background loading on, starts making the texture Get would give an SVG at the raster
+    // size; otherwise (or for other files) does nothing.
     void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight);
     void SetBackgroundLoading(bool on);
     bool backgroundLoading() const { return background_; }
