@@ -1,7 +1,7 @@
 #pragma once
 
-// The store-rating prompt of the platform: shown with its default content, it reports one of
-// four answers. Its settings hold the store app identifier and the support e-mail address.
+// The platform's "rate us" dialog as the game sees it: Show() puts it up and the answer the player
+// gives comes back through the callback; the iOS app id and the feedback address come from settings.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-// The named-event bus of a scene: listeners register under a key, a raiser triggers the key with
-// up to two payloads, and every listener of the key receives an EventParam.
+// Events by name within one scene: objects that hold no reference to each other subscribe to a
+// name and are called with an EventParam when anyone fires it.
 
 #include <any>
 #include <map>

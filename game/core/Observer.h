@@ -1,7 +1,7 @@
 #pragma once
 
-// The topic bus of the whole run: observers add a callback under a topic name, a raiser notifies
-// the topic with one optional payload.
+// Topics that outlive scenes: callbacks subscribed to a topic name are called, with an optional
+// payload, whenever someone announces that topic.
 
 #include <any>
 #include <map>

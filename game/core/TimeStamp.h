@@ -1,7 +1,7 @@
 #pragma once
 
-// The stored form of a moment: the decimal text of a signed 64-bit number whose bit 63 marks a
-// local time and whose low 62 bits count 100-ns ticks in UTC since 0001-01-01 00:00:00.
+// Converts between Unix milliseconds and the saved time-stamp text: a decimal 64-bit value of
+// 100-ns ticks from the year 1 in UTC, with the top bit flagging a local-time stamp.
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-// A pet: it waits near the player and runs after the player when left behind, finishing its idle
-// cycle first.
+// Makes a pet trail the farmer: it idles while close, and once the farmer has moved off it lets
+// its idle loop end and then hurries after him.
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"

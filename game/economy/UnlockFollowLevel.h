@@ -1,6 +1,7 @@
 #pragma once
 
-// A map object drawn faded until the player has reached the stage its feature opens at.
+// Keeps a building's sprites see-through while the best stage reached is below its unlock level,
+// and full colour from then on.
 
 #include <string>
 #include <vector>
