@@ -73,13 +73,7 @@ std::vector<std::string> BossLane::Check(const engine::TiledMap& map) {
 }
 
 void BossLane::CheckLayouts(const std::filesystem::path& assetsDir) {
-    MapRule rule = MapRule::LoadFrom(assetsDir / "data");
-    std::string all;
-    for (const auto& layout : rule.layouts) {
-        auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
-        for (const auto& p : Check(map)) all += (all.empty() ? "" : "\n") + p;
-    }
-    if (!all.empty()) throw engine::DataError(all);
+    MapTemplates::CheckEveryLayout(assetsDir, [](const engine::TiledMap& map) { return Check(map); });
 }
 
 }  // namespace game

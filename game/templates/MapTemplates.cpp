@@ -455,6 +455,17 @@ std::vector<std::string> MapTemplates::CheckFarmerRoutes(const engine::TiledMap&
     return problems;
 }
 
+void MapTemplates::CheckEveryLayout(const std::filesystem::path& assetsDir,
+                                    const std::function<std::vector<std::string>(const engine::TiledMap&)>& check) {
+    MapRule rule = MapRule::LoadFrom(assetsDir / "data");
+    std::string all;
+    for (const auto& layout : rule.layouts) {
+        auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
+        for (const auto& p : check(map)) all += (all.empty() ? "" : "\n") + p;
+    }
+    if (!all.empty()) throw engine::DataError(all);
+}
+
 std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assetsDir) {
     std::vector<std::string> problems;
     MapRule rule;

@@ -61,6 +61,9 @@ class MapTemplates {
     static std::vector<std::string> KnownClasses();
     // Checks every layout file: names each unknown class or missing property.
     static std::vector<std::string> Check(const std::filesystem::path& assetsDir);
+    // Runs a check of one map over every layout the map rule names; one DataError lists all it found.
+    static void CheckEveryLayout(const std::filesystem::path& assetsDir,
+                                 const std::function<std::vector<std::string>(const engine::TiledMap&)>& check);
     // Names each farmer without a route and each route point that cannot be walked.
     static std::vector<std::string> CheckFarmerRoutes(const engine::TiledMap& map);
 
