@@ -121,15 +121,6 @@ bool EvolveShown() {
     return GameManager::levelUpgradeBlade[0] < SystemUpgrade::kMaxEvolve;
 }
 
-// The pressable button of this name at or under the object.
-engine::Button* ButtonIn(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name)
-        if (auto* b = root.GetComponent<engine::Button>(); b && b->IsPressable()) return b;
-    for (engine::Transform* child : root.transform().children())
-        if (auto* b = ButtonIn(child->gameObject(), name)) return b;
-    return nullptr;
-}
-
 bool InWorkedPanel(const engine::GameObject& o) {
     return o.GetComponentInParent<SystemUpgrade>() || o.GetComponentInParent<SystemDelivery>() ||
            o.GetComponentInParent<SystemFactory>();
@@ -942,7 +933,7 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
     if (now_ - panelSince_ < kPanelSettle) return true;
     if (auto* up = dynamic_cast<SystemUpgrade*>(panel)) {
         if (!UseUpgrade(engine, input, *up))
-            if (auto* close = ButtonIn(up->gameObject(), kCloseButton)) Tap(input, *close);
+            if (auto* close = ButtonNamed(up->gameObject(), kCloseButton)) Tap(input, *close);
     } else if (auto* d = dynamic_cast<SystemDelivery*>(panel)) {
         UseDelivery(input, *d);
     } else if (auto* f = dynamic_cast<SystemFactory*>(panel)) {
@@ -980,7 +971,7 @@ void Bot::UseDelivery(engine::InputSystem& input, SystemDelivery& panel) {
     // A hired selling farmer sells every load that touches him, what the quests need as well, and he
     // stands on the way: the bot hires only the quest farmer.
     engine::Button* free = GameManager::tutorial >= TutorialStep::kDone && panel.idDelivery == 1
-                               ? ButtonIn(panel.gameObject(), "FreeHire")
+                               ? ButtonNamed(panel.gameObject(), "FreeHire")
                                : nullptr;
     if (free) {
         engine::Log::Info(std::string("bot: hired the ") + (panel.idDelivery == 0 ? "selling" : "quest") +
@@ -988,18 +979,18 @@ void Bot::UseDelivery(engine::InputSystem& input, SystemDelivery& panel) {
         Tap(input, *free);
         return;
     }
-    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
+    if (engine::Button* close = ButtonNamed(panel.gameObject(), kCloseButton)) Tap(input, *close);
 }
 
 void Bot::UseFactory(engine::InputSystem& input, SystemFactory& panel) {
     if (GameManager::amountProduct > 0)
-        if (engine::Button* sell = ButtonIn(panel.gameObject(), "Sell")) {
+        if (engine::Button* sell = ButtonNamed(panel.gameObject(), "Sell")) {
             engine::Log::Info("bot: sold " + std::to_string(GameManager::amountProduct) + " factory products for " +
                               std::to_string(panel.priceSell + panel.priceSellPercent) + " coins");
             Tap(input, *sell);
             return;
         }
-    if (engine::Button* close = ButtonIn(panel.gameObject(), kCloseButton)) Tap(input, *close);
+    if (engine::Button* close = ButtonNamed(panel.gameObject(), kCloseButton)) Tap(input, *close);
 }
 
 void Bot::Release(engine::InputSystem& input) {
