@@ -278,6 +278,7 @@ void Bot::Input(engine::Engine& engine) {
     }
     if (tapFrames_ == 0 && TakeOffer(engine, *input)) return;
     if (engine.FindFirst<SystemShop>()) shopVisited_ = true;
+    if (tapFrames_ <= 0 && CloseStackedPanel(engine, *input)) return;
     if (tapFrames_ <= 0 && UsePanels(engine, *input)) return;
     if (TapAway(engine, *input)) return;
     // Watching a rewarded advert, it keeps its hands off the game.
@@ -643,6 +644,37 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
         }
     }
     return top && Tap(input, *top);
+}
+
+bool Bot::CloseStackedPanel(engine::Engine& engine, engine::InputSystem& input) {
+    auto open = [](KitPanel* p) {
+        if (auto* s = dynamic_cast<SlidePanel*>(p)) return !s->closing();
+        if (auto* c = dynamic_cast<CentredPanel*>(p)) return !c->closing();
+        return false;
+    };
+    int count = 0;
+    for (KitPanel* p : engine.FindAll<KitPanel>()) count += open(p) ? 1 : 0;
+    if (count < 2) return false;
+    KitPanel* top = nullptr;
+    std::vector<engine::Graphic*> graphics;
+    auto canvases = engine::Canvas::InDrawOrder(engine);
+    for (auto ci = canvases.rbegin(); ci != canvases.rend() && !top; ++ci) {
+        graphics.clear();
+        (*ci)->CollectGraphics(graphics);
+        for (auto gi = graphics.rbegin(); gi != graphics.rend() && !top; ++gi)
+            if (KitPanel* p = (*gi)->gameObject().GetComponentInParent<KitPanel>(); p && open(p)) top = p;
+    }
+    // A booster offer is answered on its own.
+    if (!top || top->gameObject().GetComponentInParent<BoosterOffer>()) return false;
+    if (auto* s = dynamic_cast<SlidePanel*>(top); s && s->rectTrans.Get()) {
+        float y = s->rectTrans.Get()->anchoredPosition.y;
+        bool rests = false;
+        for (float at : {SlidePanel::kTallY, SlidePanel::kShortY, SlidePanel::kOfferY}) rests |= std::abs(y - at) < 1;
+        if (!rests) return true;
+    }
+    for (const char* name : {kCloseButton, kLaterButton, kDeclineButton})
+        if (engine::Button* b = ButtonNamed(top->gameObject(), name)) return Tap(input, *b);
+    return false;
 }
 
 bool Bot::Tap(engine::InputSystem& input, engine::Button& b) {

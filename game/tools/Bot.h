@@ -92,6 +92,9 @@ class Bot : public engine::EngineSystem {
     void Release(engine::InputSystem& input);
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway(engine::Engine& engine, engine::InputSystem& input);
+    // Two panels up at once (an offer opening as an area is walked into): the one drawn last takes
+    // every tap, so it is closed first. True while it does.
+    bool CloseStackedPanel(engine::Engine& engine, engine::InputSystem& input);
     // A booster box it can pick up close by, not given up on.
     BoosterDrop* BoxInReach(engine::Engine& engine, engine::Vec2 from);
     // Answers an open booster offer: the free use, else a video, else gems it has, else no thanks.

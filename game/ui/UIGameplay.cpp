@@ -27,6 +27,8 @@
 #include "game/services/RateManager.h"
 #include "game/ui/GameplayPanel.h"
 #include "game/ui/TriggerUI.h"
+#include "game/ui/kit/CentredPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -369,6 +371,9 @@ void UIGameplay::VideoSuccess(int typeAdsReward) {
 
 engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
                                           const std::function<void(GameplayPanel&)>& hand) {
+    // A panel already up is not stacked a second time (a second gem zombie cut while its offer
+    // shows, an area brushed again): the one showing stays.
+    if (engine::GameObject* open = OpenCopyOf(path, point)) return open;
     engine::GameObject* panel = engine().Instantiate(path, point);
     if (!panel) return nullptr;
     if (auto* p = panel->GetComponent<GameplayPanel>()) {
@@ -382,6 +387,19 @@ engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Trans
     else
         SetChildMiddle(panel, point);
     return panel;
+}
+
+engine::GameObject* UIGameplay::OpenCopyOf(const std::string& path, engine::Transform* point) {
+    if (!point) return nullptr;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    for (engine::Transform* child : point->children()) {
+        engine::GameObject& o = child->gameObject();
+        if (o.name() != name) continue;
+        auto* slide = o.GetComponent<SlidePanel>();
+        auto* centred = o.GetComponent<CentredPanel>();
+        if ((slide && !slide->closing()) || (centred && !centred->closing())) return &o;
+    }
+    return nullptr;
 }
 
 engine::GameObject* UIGameplay::OpenBottomPanel(const std::string& path,

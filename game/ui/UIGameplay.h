@@ -190,6 +190,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void CheckPet();
     engine::GameObject* OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
                                   const std::function<void(GameplayPanel&)>& hand);
+    // The copy of the panel at `path` showing under `point`, if one is up and not on its way out.
+    engine::GameObject* OpenCopyOf(const std::string& path, engine::Transform* point);
     // A panel under the bottom anchor, handed the screen (or what `hand` gives it).
     engine::GameObject* OpenBottomPanel(const std::string& path,
                                         const std::function<void(GameplayPanel&)>& hand = nullptr);

@@ -10,18 +10,24 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/ScriptedAdvertService.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/economy/PetController.h"
+#include "game/offers/SystemWatchGem.h"
+#include "game/offers/SystemWatchReward.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/AdsVideoController.h"
 #include "game/templates/GameplayTemplate.h"
+#include "game/tools/Bot.h"
 #include "game/ui/FinishAnim.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
@@ -253,6 +259,41 @@ TEST_F(GameplayScreen, PanelModeLiftsTheCameraAndHideSnapsItBack) {
     ui->TriggerBackCameraFollow();
     w.RunSeconds(0.3);
     EXPECT_NEAR(trigger->Size(), 0, 1e-4);
+}
+
+TEST_F(GameplayScreen, APanelShowingIsNotOpenedASecondTimeUntilItLeaves) {
+    UIGameplay* ui = Load();
+    auto offers = [this] { return w.engine.FindAll<SystemWatchGem>(); };
+    ui->ShowUIWatchBonusGem(2);
+    ui->ShowUIWatchBonusGem(2);
+    w.RunSeconds(0.6);
+    ASSERT_EQ(offers().size(), 1u);
+    // Another panel may come over it; its own second opening is refused too.
+    ui->ShowUIDelivery(1);
+    ui->ShowUIDelivery(1);
+    w.RunFrames(1);
+    EXPECT_EQ(w.engine.FindAll<SystemDelivery>().size(), 1u);
+    // On its way out it no longer counts: the next cut gem zombie's offer comes.
+    offers()[0]->OnclickClose();
+    ui->ShowUIWatchBonusGem(2);
+    w.RunFrames(1);
+    EXPECT_EQ(offers().size(), 2u);
+    w.RunSeconds(0.5);
+    EXPECT_EQ(offers().size(), 1u);
+}
+
+TEST_F(GameplayScreen, TheBotClosesStackedPanelsFromTheTopAndPlaysOn) {
+    // The boss's offer comes up as the farmer walks into a helper's circle: the circle's panel lies
+    // on top and takes every tap aimed at the offer under it.
+    Bot::Install(w.engine);
+    engine::InputSystem::Install(w.engine);
+    GM::tutorial = TutorialStep::kDone;
+    UIGameplay* ui = Load();
+    ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5});
+    ui->ShowUIDelivery(0);
+    w.RunSeconds(10);
+    EXPECT_TRUE(w.engine.FindAll<SystemWatchReward>().empty());
+    EXPECT_TRUE(w.engine.FindAll<SystemDelivery>().empty());
 }
 
 TEST(FinishAnimTest, DestroysAfterMaxAnimPlusOneCompletions) {
