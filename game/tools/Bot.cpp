@@ -95,6 +95,8 @@ constexpr BoughtLine kUpgradeLines[] = {
 };
 // A panel is given this long to slide in before the bot presses on it.
 constexpr double kPanelSettle = 0.6;
+// Seconds before an evolution advert that did not come is asked for again.
+constexpr double kEvolveRetry = 30;
 // Standing at a place this long without its panel opening gives the visit up for a while.
 constexpr double kVisitWait = 2.0;
 constexpr double kVisitRetry = 20.0;
@@ -421,7 +423,7 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     // Between loads: the upgrade hut when a level can be paid, the factory when its store is worth it.
     const bool guided = GameManager::tutorial == kTutorialFill || GameManager::tutorial == kTutorialSell;
     if (!guided && !player.isFull) {
-        if (CheapestUpgrade() >= 0 && Visit(engine, Goal::Upgrade, "Upgrade", at)) return;
+        if ((CheapestUpgrade() >= 0 || WantsEvolve()) && Visit(engine, Goal::Upgrade, "Upgrade", at)) return;
         if (FactoryWorthAVisit(engine) && Visit(engine, Goal::Factory, "Factory", at)) return;
     }
     if (!shopVisited_ && CanBuyInShop())
@@ -647,6 +649,8 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
 }
 
 bool Bot::CloseStackedPanel(engine::Engine& engine, engine::InputSystem& input) {
+    // An advert over them goes first (TapAway closes it once it has paid).
+    if (auto* ads = DesktopAds(engine); ads && ads->IsShowing()) return false;
     auto open = [](KitPanel* p) {
         if (auto* s = dynamic_cast<SlidePanel*>(p)) return !s->closing();
         if (auto* c = dynamic_cast<CentredPanel*>(p)) return !c->closing();
@@ -909,6 +913,11 @@ bool Bot::Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2
     return true;
 }
 
+bool Bot::WantsEvolve() const {
+    // An advert that did not come is not asked for again at once.
+    return buysUpgrades && EvolveShown() && (evolveAskedAt_ < 0 || now_ - evolveAskedAt_ > kEvolveRetry);
+}
+
 int Bot::CheapestUpgrade() const {
     if (!upgradeTuning_ || !buysUpgrades) return -1;
     int best = -1, bestPrice = 0;
@@ -962,6 +971,11 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
             }
         buying_.clear();
     }
+    if (evolvingFrom_ >= 0 && GameManager::levelUpgradeBlade[0] > evolvingFrom_) {
+        engine::Log::Info("bot: bought blade evolution level " + std::to_string(GameManager::levelUpgradeBlade[0]) +
+                          " for an advert");
+        evolvingFrom_ = -1;
+    }
     if (now_ - panelSince_ < kPanelSettle) return true;
     if (auto* up = dynamic_cast<SystemUpgrade*>(panel)) {
         if (!UseUpgrade(engine, input, *up))
@@ -975,9 +989,26 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
 }
 
 bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade& panel) {
-    int best = CheapestUpgrade();
     TabStrip* tabs = panel.tabs.Get();
-    if (best < 0 || !tabs) return false;
+    if (!tabs) return false;
+    // Every blade line past level 4: the blades evolve, for an advert, before anything else is bought.
+    if (WantsEvolve()) {
+        if (tabs->selected() != 0) {
+            engine::Button* tab = tabs->buttonAll.empty() ? nullptr : tabs->buttonAll[0].Get();
+            if (!tab || !tab->IsPressable()) return false;
+            Tap(input, *tab);
+            return true;
+        }
+        engine::GameObject* view = panel.upgradeEvolve.Get();
+        if (engine::Button* evolve = view && view->activeInHierarchy() ? ButtonNamed(*view, "EvolveButton") : nullptr) {
+            evolveAskedAt_ = now_;
+            evolvingFrom_ = GameManager::levelUpgradeBlade[0];
+            Tap(input, *evolve);
+            return true;
+        }
+    }
+    int best = CheapestUpgrade();
+    if (best < 0) return false;
     const BoughtLine& l = kUpgradeLines[best];
     if (tabs->selected() != l.tabIndex) {
         engine::Button* tab =

@@ -133,6 +133,8 @@ class Bot : public engine::EngineSystem {
     void UseFactory(engine::InputSystem& input, SystemFactory& panel);
     // The cheapest level the bot buys and can pay now, or -1 (an index of its line list).
     int CheapestUpgrade() const;
+    // Whether the bot asks for the blades' evolution now.
+    bool WantsEvolve() const;
     bool FactoryWorthAVisit(engine::Engine& engine) const;
     // A place to walk to unless a visit there came to nothing a moment ago.
     bool Visit(engine::Engine& engine, Goal goal, const char* tag, engine::Vec2 at);
@@ -198,6 +200,9 @@ class Bot : public engine::EngineSystem {
     std::string buying_;
     int buyingLevel_ = 0;
     int buyingPrice_ = 0;
+    // The evolution advert asked for: when, and the evolution level it started from (-1: none).
+    double evolveAskedAt_ = -1;
+    int evolvingFrom_ = -1;
     // The coins at the stage's start and what the bot spent since.
     int stageCoins_ = 0;
     int stageSpent_ = 0;

@@ -95,9 +95,9 @@ TEST(BossLaneTest, TheShippedDataHasASkeletonForEveryBossAndGoodLanesAndZones) {
     EXPECT_NO_THROW(BossLane::CheckLayouts(root));
     EXPECT_NO_THROW(ZombieZone::CheckLayouts(root));
     BossTuning t = BossTuning::CheckedFrom(root / "data");
-    EXPECT_GE(t.skeletons.size(), 6u);
+    // Later bosses come back in the first ones' looks, stronger: six looks at least.
     std::set<std::string> distinct(t.skeletons.begin(), t.skeletons.end());
-    EXPECT_EQ(distinct.size(), t.skeletons.size());
+    EXPECT_GE(distinct.size(), 6u);
 }
 
 // Every layout from the second stage on: its lane and zones stand, zombies roam, and a boss that
