@@ -63,7 +63,16 @@ std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
     return out;
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+    const unsigned long version = engine().treeVersion();
+    if (!graphicsKept_ || graphicsVersion_ != version) {
+        graphics_.clear();
+        Collect(gameObject(), graphics_);
+        graphicsVersion_ = version;
+        graphicsKept_ = true;
+    }
+    out.insert(out.end(), graphics_.begin(), graphics_.end());
+}
 
 void Canvas::DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures) {
     std::vector<Graphic*> graphics;

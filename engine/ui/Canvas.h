@@ -52,6 +52,13 @@ class Canvas : public Component {
 
     // Draws every canvas of the engine; texts share their pictures through `pictures` if given.
     static void DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures = nullptr);
+
+  private:
+    // The walk of the tree, kept until the engine's trees change: the input asks for it every frame
+    // the stick moves, and every drawn frame asks again.
+    mutable std::vector<Graphic*> graphics_;
+    mutable unsigned long graphicsVersion_ = 0;
+    mutable bool graphicsKept_ = false;
 };
 
 }  // namespace engine
