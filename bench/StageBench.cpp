@@ -155,15 +155,17 @@ void BM_BotPlaysTheWholeGame(benchmark::State& state) {
         const int stage = game::GameManager::stage;
         state.ResumeTiming();
         long played = 0;
+        // Timed as a whole, the bookkeeping included: a clock read per frame would cost more than
+        // what it sees (every tenth frame is looked over).
+        auto start = std::chrono::steady_clock::now();
+        double cpuStart = CpuSeconds();
         for (; played < frames && game::GameManager::stage == stage; ++played) {
-            auto start = std::chrono::steady_clock::now();
-            double cpuStart = CpuSeconds();
             whole.BeforeFrame(run.engine());
             run.Tick();
-            cpu += CpuSeconds() - cpuStart;
-            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (game::GameManager::stage == stage) whole.Count(run.engine());
+            if (played % 10 == 0 && game::GameManager::stage == stage) whole.Count(run.engine());
         }
+        cpu += CpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += static_cast<double>(played) * engine::HeadlessRunner::kStep;
         shares = whole.Shares();
         hits = whole.seen().bossHits;
@@ -172,7 +174,8 @@ void BM_BotPlaysTheWholeGame(benchmark::State& state) {
     state.counters["simulated_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["us_per_frame"] = simulated > 0 ? 1e6 * cpu / (simulated / engine::HeadlessRunner::kStep) : 0;
     for (const auto& [name, share] : shares) state.counters["in_" + name] = share;
-    state.counters["boss_hits"] = static_cast<double>(hits);
+    // Looked over every tenth frame: the boss had lost hit points since the last look.
+    state.counters["boss_cut_seen"] = static_cast<double>(hits);
 }
 BENCHMARK(BM_BotPlaysTheWholeGame)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -59,6 +59,10 @@ class Canvas : public Component {
     mutable std::vector<Graphic*> graphics_;
     mutable unsigned long graphicsVersion_ = 0;
     mutable bool graphicsKept_ = false;
+    // Whether a canvas above this one draws it, kept the same way.
+    bool nested_ = false;
+    unsigned long nestedVersion_ = 0;
+    bool nestedKept_ = false;
 };
 
 }  // namespace engine
