@@ -7,8 +7,8 @@
 #include "game/boost/TimedBoosts.h"
 #include "game/boss/BossController.h"
 #include "game/boss/CreateBossController.h"
-#include "game/core/IntArrayCodec.h"
 #include "game/core/GameManager.h"
+#include "game/core/IntArrayCodec.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/FarmerWalk.h"
@@ -48,7 +48,8 @@ void WholeGame::BeforeFrame(engine::Engine& engine) {
     auto idle = [](game::FarmerWalk* f) {
         return f && f->gameObject().activeInHierarchy() && !f->IsWalking() && !f->gameObject().IsDestroyQueued();
     };
-    if (auto* quest = engine.FindFirst<game::FarmerQuest>(); idle(quest)) player->TriggerQuestFarmer(quest->gameObject());
+    if (auto* quest = engine.FindFirst<game::FarmerQuest>(); idle(quest))
+        player->TriggerQuestFarmer(quest->gameObject());
     if (game::GameManager::totalPointFruit <= 0) return;
     if (auto* shop = engine.FindFirst<game::FarmerShop>(); idle(shop)) player->TriggerShopFarmer(shop->gameObject());
 }
@@ -84,8 +85,10 @@ void WholeGame::Count(engine::Engine& engine) {
 std::vector<std::pair<std::string, double>> WholeGame::Shares() const {
     const double n = seen_.frames > 0 ? static_cast<double>(seen_.frames) : 1;
     return {{"boss", seen_.boss / n},
-            {"gold_zombies", seen_.goldZombies / n}, {"gem_zombies", seen_.gemZombies / n},
-            {"boxes", seen_.boxes / n},        {"farmers_walking", seen_.farmersWalking / n},
+            {"gold_zombies", seen_.goldZombies / n},
+            {"gem_zombies", seen_.gemZombies / n},
+            {"boxes", seen_.boxes / n},
+            {"farmers_walking", seen_.farmersWalking / n},
             {"pets", seen_.pets / n}};
 }
 
