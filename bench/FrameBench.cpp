@@ -7,17 +7,21 @@
 //    every frame in software at 540 x 960, and reports the mean, 99th percentile and worst frame,
 //    and the worst as a share of a 60 Hz frame, in wall time and in the thread's CPU time (on a
 //    shared machine a frame's wall time also holds the time other programs had the core).
+//  - BM_WholeGameFrames does the same on a stage with everything in play at once (bench::WholeGame):
+//    bosses, zombies, booster boxes, both delivery farmers and the pets.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "bench/GameRun.h"
+#include "bench/WholeGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "engine/render/Drawable.h"
@@ -77,14 +81,18 @@ BENCHMARK(BM_GameplayFrame)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
-// Argument: the stage. Frames are timed while the stage's gameplay scene lasts: a win ends the
-// minute early, and the next scene's loading is not play.
-void BM_BotPlayFrames(benchmark::State& state) {
+// Frames are timed while the stage's gameplay scene lasts: a win ends the minute early, and the next
+// scene's loading is not play. With `wholeGame`, the stage is kept busy with everything at once.
+void PlayFrames(benchmark::State& state, bool wholeGame) {
     constexpr double kPlaySeconds = 60;
     std::vector<double> ms, cpuMs;
+    std::unique_ptr<bench::WholeGame> whole;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::GameRun run(Layout(static_cast<int>(state.range(0)), true, true));
+        bench::GameRun::Options options = Layout(static_cast<int>(state.range(0)), true, true);
+        options.wholeGame = wholeGame;
+        whole = wholeGame ? std::make_unique<bench::WholeGame>() : nullptr;
+        bench::GameRun run(options);
         if (!Ready(run, state)) return;
         const int stage = game::GameManager::stage;
         state.ResumeTiming();
@@ -92,12 +100,14 @@ void BM_BotPlayFrames(benchmark::State& state) {
         for (long i = 0; i < frames && game::GameManager::stage == stage; ++i) {
             auto start = std::chrono::steady_clock::now();
             const double cpuStart = CpuMs();
+            if (whole) whole->BeforeFrame(run.engine());
             run.Tick();
             const double cpu = CpuMs() - cpuStart;
             double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             if (run.engine().activeScene().name() == "GamePlay" && game::GameManager::stage == stage) {
                 ms.push_back(took);
                 cpuMs.push_back(cpu);
+                if (whole) whole->Count(run.engine());
             }
         }
     }
@@ -105,7 +115,19 @@ void BM_BotPlayFrames(benchmark::State& state) {
     Report(state, "", ms);
     Report(state, "cpu_", cpuMs);
     state.counters["frames"] = static_cast<double>(ms.size());
+    if (whole) {
+        for (const auto& [name, share] : whole->Shares()) state.counters["in_" + name] = share;
+        state.counters["boss_hits"] = static_cast<double>(whole->seen().bossHits);
+    }
 }
+
+// Argument: the stage.
+void BM_BotPlayFrames(benchmark::State& state) { PlayFrames(state, false); }
 BENCHMARK(BM_BotPlayFrames)->ArgName("stage")->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Argument: the stage; from the second on, where bosses come. Each count "in_..." is the share of
+// the frames that had it in play.
+void BM_WholeGameFrames(benchmark::State& state) { PlayFrames(state, true); }
+BENCHMARK(BM_WholeGameFrames)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
+#include "bench/WholeGame.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -51,6 +52,7 @@ GameRun::GameRun(const Options& options)
     store_ = std::make_shared<engine::SqliteStore>(dir_);
     if (!options.bladeLevels.empty())
         store_->SetString("levelUpgradeBlade", game::IntArrayCodec::Encode(options.bladeLevels));
+    if (options.wholeGame) WholeGame::Save(*store_);
     clockStore_ = std::make_shared<engine::SqliteStore>(dir_, "clock.sqlite");
     localization_ = std::make_shared<engine::Localization>();
     localization_->Load(engine::AssetPaths::Resolve("i18n"));

@@ -32,6 +32,8 @@ class GameRun {
         bool backgroundLoading = true;
         // Saved as the blade ring's levels when not empty.
         std::vector<int> bladeLevels;
+        // Saved with the values bench::WholeGame sets (a boss due, farmers hired, pets owned).
+        bool wholeGame = false;
     };
 
     explicit GameRun(const Options& options);

@@ -3,7 +3,10 @@
 //    line, start-up included, with the peak memory of the process;
 //  - BM_BotPlaysWithCrops: a minute of play on the second stage's layout with its fields grown to
 //    about N crops, with the wall time per frame and per crop, to show how the cost grows with the
-//    field.
+//    field;
+//  - BM_BotPlaysTheWholeGame: a minute of play on stage N with everything in play at once
+//    (bench::WholeGame: bosses, zombies, booster boxes, delivery farmers, pets), blades at their
+//    highest.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +20,7 @@
 
 #include "app/AppSetup.h"
 #include "bench/GameRun.h"
+#include "bench/WholeGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
 #include "game/core/DataGame.h"
@@ -127,5 +131,52 @@ BENCHMARK(BM_BotPlaysWithCrops)
     ->Arg(2500)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// Argument: the stage.
+void BM_BotPlaysTheWholeGame(benchmark::State& state) {
+    constexpr double kPlaySeconds = 60;
+    const long frames = engine::HeadlessRunner::FramesFor(kPlaySeconds);
+    double wall = 0, cpu = 0, simulated = 0;
+    std::vector<std::pair<std::string, double>> shares;
+    long hits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::WholeGame whole;
+        bench::GameRun::Options options;
+        options.stage = static_cast<int>(state.range(0));
+        options.bot = true;
+        options.wholeGame = true;
+        options.bladeLevels = bench::GameRun::MaxBladeLevels();
+        bench::GameRun run(options);
+        if (!run.ReachGameplay(3.0)) {
+            state.SkipWithError("the gameplay scene did not load");
+            return;
+        }
+        const int stage = game::GameManager::stage;
+        state.ResumeTiming();
+        long played = 0;
+        // Timed as a whole, the bookkeeping included: a clock read per frame would cost more than
+        // what it sees (every tenth frame is looked over).
+        auto start = std::chrono::steady_clock::now();
+        double cpuStart = CpuSeconds();
+        for (; played < frames && game::GameManager::stage == stage; ++played) {
+            whole.BeforeFrame(run.engine());
+            run.Tick();
+            if (played % 10 == 0 && game::GameManager::stage == stage) whole.Count(run.engine());
+        }
+        cpu += CpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += static_cast<double>(played) * engine::HeadlessRunner::kStep;
+        shares = whole.Shares();
+        hits = whole.seen().bossHits;
+    }
+    state.counters["simulated_s_per_wall_s"] = wall > 0 ? simulated / wall : 0;
+    state.counters["simulated_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
+    state.counters["us_per_frame"] = simulated > 0 ? 1e6 * cpu / (simulated / engine::HeadlessRunner::kStep) : 0;
+    for (const auto& [name, share] : shares) state.counters["in_" + name] = share;
+    // Looked over every tenth frame: the boss had lost hit points since the last look.
+    state.counters["boss_cut_seen"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_BotPlaysTheWholeGame)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -128,6 +128,10 @@ class Engine {
     }
     // Objects, components or active states changed: cached queries are stale.
     void StructureChanged() { ++structureVersion_; }
+    // A parent or a component's enabled flag changed: what was gathered by walking a tree is stale
+    // (so is it after any change StructureChanged covers).
+    void TreeChanged() { ++treeChanges_; }
+    unsigned long treeVersion() const { return structureVersion_ + treeChanges_; }
     // Live components that override OnBecameVisible or OnBecameInvisible.
     long visibilityListeners() const { return visibilityListeners_; }
     // While it holds, FindAll and ForEach see the same components in the same order.
@@ -271,6 +275,7 @@ class Engine {
     // Type lists made so far; a class matched against fewer is matched against the rest.
     mutable size_t listGeneration_ = 0;
     unsigned long structureVersion_ = 0;
+    unsigned long treeChanges_ = 0;
 
     // Every live component in creation order, and those whose class has an Update or a LateUpdate.
     ComponentList components_{&Component::creationIndex_};

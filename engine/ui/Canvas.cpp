@@ -54,16 +54,32 @@ Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return CanvasToScreen().Inverse
 std::vector<Canvas*> Canvas::InDrawOrder(Engine& engine) {
     auto all = engine.FindAll<Canvas>();
     std::vector<Canvas*> out;
-    for (Canvas* c : all)
+    const unsigned long version = engine.treeVersion();
+    for (Canvas* c : all) {
+        if (!c->enabled()) continue;
         // A canvas nested inside another is drawn as part of it.
-        if (c->enabled() &&
-            !(c->transform().parent() && c->transform().parent()->gameObject().GetComponentInParent<Canvas>()))
-            out.push_back(c);
+        if (!c->nestedKept_ || c->nestedVersion_ != version) {
+            c->nested_ =
+                c->transform().parent() && c->transform().parent()->gameObject().GetComponentInParent<Canvas>();
+            c->nestedVersion_ = version;
+            c->nestedKept_ = true;
+        }
+        if (!c->nested_) out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
 
-void Canvas::CollectGraphics(std::vector<Graphic*>& out) const { Collect(gameObject(), out); }
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
+    const unsigned long version = engine().treeVersion();
+    if (!graphicsKept_ || graphicsVersion_ != version) {
+        graphics_.clear();
+        Collect(gameObject(), graphics_);
+        graphicsVersion_ = version;
+        graphicsKept_ = true;
+    }
+    out.insert(out.end(), graphics_.begin(), graphics_.end());
+}
 
 void Canvas::DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures) {
     std::vector<Graphic*> graphics;

@@ -52,6 +52,17 @@ class Canvas : public Component {
 
     // Draws every canvas of the engine; texts share their pictures through `pictures` if given.
     static void DrawAll(Engine& engine, Renderer& renderer, TextRasterizer* text, TextPictureCache* pictures = nullptr);
+
+  private:
+    // The walk of the tree, kept until the engine's trees change: the input asks for it every frame
+    // the stick moves, and every drawn frame asks again.
+    mutable std::vector<Graphic*> graphics_;
+    mutable unsigned long graphicsVersion_ = 0;
+    mutable bool graphicsKept_ = false;
+    // Whether a canvas above this one draws it, kept the same way.
+    bool nested_ = false;
+    unsigned long nestedVersion_ = 0;
+    bool nestedKept_ = false;
 };
 
 }  // namespace engine

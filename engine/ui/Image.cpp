@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/render/Renderer.h"
 
@@ -120,7 +121,44 @@ void Image::Draw(const UiDrawContext& ctx) {
         draw.u0 = p.u0, draw.v0 = p.v0, draw.u1 = p.u1, draw.v1 = p.v1;
     }
     Corners(ctx, s.toCanvas, r, draw.corners);
+    if (ctx.renderer.mayShowLate() && sprite.IsSvg() && !PickRaster(ctx, draw)) return;
     ctx.renderer.DrawImage(draw);
+}
+
+bool Image::PickRaster(const UiDrawContext& ctx, ImageDraw& draw) {
+    // A panel that pops or slides in would otherwise be rasterised anew at every size it passes
+    // through, on the frame that draws it: the size is kept until a new one has held for a few
+    // frames, the new picture is made on the loading thread, and the last picture stands in (an
+    // image with none yet shows once its picture is made, a frame or a few late).
+    float du = std::fabs(draw.u1 - draw.u0), dv = std::fabs(draw.v1 - draw.v0);
+    if (du < 1e-4f || dv < 1e-4f) return true;
+    int pw = static_cast<int>((draw.corners[1] - draw.corners[0]).Length() / du);
+    int ph = static_cast<int>((draw.corners[3] - draw.corners[0]).Length() / dv);
+    if (pw <= 0 || ph <= 0) return true;
+    if (std::abs(pw - rasterW_) > 1 || std::abs(ph - rasterH_) > 1) {
+        if (rasterW_ == 0) {
+            rasterW_ = pw, rasterH_ = ph;
+        } else if (pw == pendingW_ && ph == pendingH_) {
+            if (++pendingFrames_ >= kSettleFrames) rasterW_ = pw, rasterH_ = ph;
+        } else {
+            pendingW_ = pw, pendingH_ = ph, pendingFrames_ = 1;
+        }
+    } else {
+        pendingFrames_ = 0;
+    }
+    draw.rasterWidth = rasterW_;
+    draw.rasterHeight = rasterH_;
+    if (shown_ == sprite && shownW_ == rasterW_ && shownH_ == rasterH_) return true;
+    if (ctx.renderer.ImageReady(sprite, rasterW_, rasterH_)) {
+        shown_ = sprite, shownW_ = rasterW_, shownH_ = rasterH_;
+        return true;
+    }
+    ctx.renderer.PrefetchImage(sprite, rasterW_, rasterH_);
+    if (shown_.empty()) return false;
+    draw.standIn = shown_;
+    draw.standInWidth = shownW_;
+    draw.standInHeight = shownH_;
+    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/ImageRef.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -43,6 +44,17 @@ class Image : public Graphic {
 
   private:
     Rect DrawnRect(const Rect& r) const;
+    // Where pictures may show late (a window): the SVG raster size this image asks for, and the
+    // picture it last showed standing in for one still being made; false when there is nothing to
+    // show yet.
+    bool PickRaster(const UiDrawContext& ctx, ImageDraw& draw);
+    // Frames a new drawn size must hold before the picture is made at it.
+    static constexpr int kSettleFrames = 6;
+
+    int rasterW_ = 0, rasterH_ = 0;
+    int pendingW_ = 0, pendingH_ = 0, pendingFrames_ = 0;
+    ImageRef shown_;
+    int shownW_ = 0, shownH_ = 0;
 };
 
 }  // namespace engine

@@ -151,14 +151,20 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
     for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
         graphics.clear();
         canvas->CollectGraphics(graphics);
+        const Affine2 toCanvas = canvas->CanvasToScreen().Inverse();
+        Vec2 inCanvas[4];
+        for (int i = 0; i < 4; ++i) inCanvas[i] = toCanvas.Apply(corners[i]);
         for (Graphic* g : graphics) {
             if (g == &stick) {
                 above = true;
                 continue;
             }
             if (!above || !g->raycastTarget) continue;
+            // One walk up the graphic's parents for all four corners.
+            UiSpace space = g->Space();
+            const Affine2 toLocal = space.toCanvas.Inverse();
             bool all = true;
-            for (Vec2 c : corners) all = all && g->ContainsCanvasPoint(canvas->ScreenToCanvas(c));
+            for (Vec2 c : inCanvas) all = all && space.rect.Contains(toLocal.Apply(c));
             if (all) return true;
         }
     }

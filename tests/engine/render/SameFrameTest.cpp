@@ -22,6 +22,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -189,6 +193,83 @@ TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {
     render.DrawFrame(engine, false);
     EXPECT_EQ(centre(), 0x00ff00u);
     (void)far;
+}
+
+TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    // Canvas scale 0.5: 200 units are 100 pixels, centred on the screen.
+    GameObject* panel =
+        ui::MakeRect(ui::MakeCanvas(nullptr, "canvas"), "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    ui::AddImage(panel, red);
+    auto* rect = panel->GetComponent<RectTransform>();
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    auto centre = [&] { return target.PixelAt(270, 480) >> 8; };
+    // Nothing to stand in: left out until its picture is made on the loading thread.
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), target.PixelAt(5, 5) >> 8);
+    cache.FinishLoading();
+    EXPECT_NE(cache.Find(red, 100, 100), nullptr);
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), 0xff0000u);
+
+    // Growing a few pixels a frame: drawn every frame from the picture it has, none made on the way.
+    for (int step = 1; step <= 4; ++step) {
+        rect->sizeDelta = {200.0f + 10 * step, 200.0f + 10 * step};
+        render.DrawFrame(engine, false);
+        cache.FinishLoading();
+        EXPECT_EQ(centre(), 0xff0000u) << "step " << step;
+        EXPECT_EQ(cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
+    }
+    // A size that holds is made for, and shown once made.
+    for (int frame = 0; frame < 8; ++frame) {
+        render.DrawFrame(engine, false);
+        cache.FinishLoading();
+    }
+    EXPECT_NE(cache.Find(red, 120, 120), nullptr);
+    EXPECT_EQ(target.PixelAt(270 - 58, 480) >> 8, 0xff0000u);
+
+    // Without background loading every frame is whole, at the size it is drawn.
+    cache.SetBackgroundLoading(false);
+    rect->sizeDelta = {300, 300};
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(target.PixelAt(270 - 73, 480) >> 8, 0xff0000u);
+    EXPECT_NE(target.PixelAt(270 - 77, 480) >> 8, 0xff0000u);
+}
+
+TEST(CanvasWalk, AKeptWalkFollowsEnabledFlagsParentsAndNewGraphics) {
+    Engine engine;
+    engine.screen() = {540, 960};
+    GameObject* a = ui::MakeCanvas(nullptr, "a");
+    GameObject* b = ui::MakeCanvas(nullptr, "b", 1);
+    Image* one = ui::AddImage(ui::MakeFull(a, "one"), "");
+    Image* two = ui::AddImage(ui::MakeFull(a, "two"), "");
+    Canvas* canvasA = a->GetComponent<Canvas>();
+    Canvas* canvasB = b->GetComponent<Canvas>();
+    auto walk = [](Canvas* c) {
+        std::vector<Graphic*> g;
+        c->CollectGraphics(g);
+        return g;
+    };
+    EXPECT_EQ(walk(canvasA), (std::vector<Graphic*>{one, two}));
+    one->SetEnabled(false);
+    EXPECT_EQ(walk(canvasA), (std::vector<Graphic*>{two}));
+    one->SetEnabled(true);
+    two->transform().SetParent(&b->transform(), false);
+    EXPECT_EQ(walk(canvasA), (std::vector<Graphic*>{one}));
+    EXPECT_EQ(walk(canvasB), (std::vector<Graphic*>{two}));
+    Image* three = ui::AddImage(ui::MakeFull(a, "three"), "");
+    one->gameObject().SetActive(false);
+    EXPECT_EQ(walk(canvasA), (std::vector<Graphic*>{three}));
+    // A canvas moved under another is drawn as part of it, no longer on its own.
+    EXPECT_EQ(Canvas::InDrawOrder(engine).size(), 2u);
+    b->transform().SetParent(&a->transform(), false);
+    EXPECT_EQ(Canvas::InDrawOrder(engine), (std::vector<Canvas*>{canvasA}));
+    engine.Destroy(&three->gameObject());
+    EXPECT_EQ(walk(canvasA), (std::vector<Graphic*>{two}));
 }
 
 TEST(PixelRegion, CutsLeaveWhatIsNotCovered) {
