@@ -156,9 +156,9 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
         for (bool buys : {false, true}) {
             engine::test::TempDir dir;
             game::Bot::buysUpgrades = buys;
-            game::Bot::quitAtStage = 6;
+            game::Bot::quitAtStage = 10;
             auto result = RunGame({"--headless", "--autoplay", "--seconds", "1500", "--seed", std::to_string(seed),
-                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=5,coins=3000"});
+                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=9,coins=3000"});
             ASSERT_EQ(result.exitCode, 0);
             ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
             took[buys] = game::Bot::lastRunWins[0].seconds;
@@ -172,10 +172,9 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
                 EXPECT_EQ(levels, 0);
             }
         }
-        std::printf("[ bot ] seed %d: stage 5 took %.0f s without upgrades, %.0f s with them\n", seed, took[0],
+        std::printf("[ bot ] seed %d: stage 9 took %.0f s without upgrades, %.0f s with them\n", seed, took[0],
                     took[1]);
-        // A seed whose field regrows slower than the upgraded ring cuts gains less; each is faster.
-        EXPECT_LT(took[1], took[0]);
+        EXPECT_LT(took[1], took[0] * 0.9);
         without += took[0];
         with += took[1];
     }
