@@ -1,6 +1,6 @@
 #pragma once
 
-// The gameplay screen: the heads-up display of "GamePlay" and the hub of the scene. It builds the
+// The gameplay screen: the heads-up display of "GamePlay", where the scene's parts meet. It builds the
 // stage's map, shows the counters, paces the advert notice, opens every panel from its template and
 // forwards the panels' calls to the player, the blades, the joystick and the camera switch.
 
