@@ -2,7 +2,7 @@
 
 // The gameplay screen: the heads-up display of "GamePlay", where the scene's parts meet. It builds the
 // stage's map, shows the counters, paces the advert notice, opens every panel from its template and
-// forwards the panels' calls to the player, the blades, the joystick and the camera switch.
+// passes what a panel asks for on to the farmer, his ring, the stick or the camera.
 
 #include <functional>
 #include <string>
