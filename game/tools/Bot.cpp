@@ -936,6 +936,8 @@ int Bot::CheapestUpgrade() const {
 
 bool Bot::FactoryWorthAVisit(engine::Engine& engine) const {
     if (!factoryTuning_ || GameManager::key_stage < DataGame::_levelUnlockFactory) return false;
+    // A factory never opened makes nothing: the first visit starts it.
+    if (!GameManager::saveTimeMakeProduct) return true;
     auto* clock = engine.GetService<engine::Clock>();
     if (!clock) return false;
     engine::LocalDateTime now = clock->Now();

@@ -2,14 +2,17 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/AppSetup.h"
+#include "engine/core/Log.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
+#include "game/core/TimeStamp.h"
 #include "game/tools/Bot.h"
 #include "game/zombie/ZombieTuning.h"
 #include "tests/support/AppRun.h"
@@ -179,6 +182,42 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
         with += took[1];
     }
     EXPECT_LT(with, without * 0.8);
+}
+
+// The factory makes nothing until it is first opened; then its store fills over the clock. From a new
+// save the bot opens it once unlocked, and sells a store that filled while the game was away.
+TEST_F(BotRun, StartsTheFactoryAndSellsWhatItMadeMeanwhile) {
+    engine::test::TempDir dir;
+    const std::string data = dir.Path().string();
+    engine::Log::Clear();
+    ASSERT_EQ(RunGame({"--headless", "--autoplay", "--seconds", "400", "--seed", "1", "--data-dir", data,
+                       "--test-setup", "stage=4"})
+                  .exitCode,
+              0);
+    const std::string stamp = StoredText(dir / "prefs.sqlite", "saveTimeMakeProduct");
+    ASSERT_FALSE(stamp.empty()) << "the bot never opened the factory";
+
+    // Two hours away: the store is full when the game comes back.
+    auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE prefs SET value = ? WHERE key = 'saveTimeMakeProduct'", -1, &st, nullptr),
+              SQLITE_OK);
+    const std::string earlier = game::TimeStamp::FromUnixMillis(now - 2 * 3600 * 1000);
+    sqlite3_bind_text(st, 1, earlier.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    engine::Log::Clear();
+    ASSERT_EQ(RunGame({"--headless", "--autoplay", "--seconds", "400", "--seed", "1", "--data-dir", data}).exitCode, 0);
+    bool sold = false;
+    for (const std::string& line : engine::Log::Lines()) sold = sold || line.rfind("bot: sold ", 0) == 0;
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(game::GameManager::amountProduct, 0);
 }
 
 }  // namespace
