@@ -239,6 +239,16 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     return rc;
 }
 
+namespace {
+// The last frame, drawn offscreen as the game left it (headless or after the window closed).
+int SaveEndScreenshot(engine::Engine& engine, const Options& options) {
+    if (options.screenshot.empty() || engine::SaveScreenshot(engine, options.screenshot, options.width, options.height))
+        return kOk;
+    std::fprintf(stderr, "orchardine: could not write the screenshot %s\n", options.screenshot.c_str());
+    return 1;
+}
+}  // namespace
+
 int Play(engine::Engine& engine, const Options& options) {
     int rc = kOk;
     if (options.headless) {
@@ -247,11 +257,7 @@ int Play(engine::Engine& engine, const Options& options) {
             if (gStopSignal) engine.Quit();
             engine.Tick(engine::HeadlessRunner::kStep);
         }
-        if (!options.screenshot.empty() &&
-            !engine::SaveScreenshot(engine, options.screenshot, options.width, options.height)) {
-            std::fprintf(stderr, "orchardine: could not write the screenshot %s\n", options.screenshot.c_str());
-            rc = 1;
-        }
+        rc = SaveEndScreenshot(engine, options);
         engine.SendApplicationQuit();
     } else {
         engine::WindowOptions window;
@@ -262,6 +268,8 @@ int Play(engine::Engine& engine, const Options& options) {
         if (engine::RunWindow(engine, window) != 0) {
             std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
             rc = kNoWindow;
+        } else {
+            rc = SaveEndScreenshot(engine, options);
         }
     }
     return rc;

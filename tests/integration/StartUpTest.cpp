@@ -88,6 +88,23 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
 }
 
+// --screenshot keeps the last frame of a window run too (SDL's offscreen driver stands in for a display).
+TEST(StartUp, AWindowRunWritesItsScreenshotWhenItEnds) {
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::test::TempDir dir;
+    fs::path shot = dir / "last.png";
+    int code = RunGame({"--frames", "20", "--data-dir", dir.Path().string(), "--screenshot", shot.string()}).exitCode;
+    if (saved)
+        setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(code, 0);
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
 // A window run on a machine without a display must not play on unseen.
 TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
     struct SavedEnv {
