@@ -104,11 +104,8 @@ int Text::FitPixelSize(TextRasterizer& rasterizer, const std::string& text, Text
     minPixelSize = std::clamp(minPixelSize, 1, maxPx);
     auto fits = [&](int px) {
         style.pixelSize = px;
-        SDL_Surface* s = rasterizer.Rasterize(text, style);
-        if (!s) return true;
-        bool inside = s->w <= boxWidth && s->h <= boxHeight;
-        SDL_FreeSurface(s);
-        return inside;
+        int w = 0, h = 0;
+        return !rasterizer.Measure(text, style, w, h) || (w <= boxWidth && h <= boxHeight);
     };
     if (fits(maxPx)) return maxPx;
     // The text's extent grows with its size, so the answer is where fitting stops.

@@ -76,7 +76,8 @@ TEST(ImageInfo, NativeSizeFallsBackToLoading) {
     const fs::path dir = fs::temp_directory_path() / ("image_info_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "view_box_only.svg";
-    std::ofstream(file) << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 12 20"><rect width="12" height="20"/></svg>)";
+    std::ofstream(file)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 12 20"><rect width="12" height="20"/></svg>)";
     const Vec2 size = ImageInfo::NativeSize(file.string());
     EXPECT_EQ(size.x, 12);
     EXPECT_EQ(size.y, 20);
