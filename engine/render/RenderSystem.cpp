@@ -211,12 +211,34 @@ void DrawnPixels(const Vec2 corners[4], int& w, int& h) {
 void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
     d.prefetched_ = true;
     DrawItem item;
-    if (!d.SingleItem(item) || !item.image.IsSvg()) return;
-    Vec2 corners[4];
-    ItemCorners(item, toScreen, corners);
-    int pw = 0, ph = 0;
-    DrawnPixels(corners, pw, ph);
-    if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
+    if (d.SingleItem(item)) {
+        if (!item.image.IsSvg()) return;
+        Vec2 corners[4];
+        ItemCorners(item, toScreen, corners);
+        int pw = 0, ph = 0;
+        DrawnPixels(corners, pw, ph);
+        if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
+        return;
+    }
+    // A figure of parts (a boss walking in) would otherwise make every part's picture on the frame
+    // it first shows. Each is asked for as its draw will ask: one item at its exact size, several
+    // at the size they are drawn.
+    items_.clear();
+    d.CollectDrawItems(items_);
+    const bool single = items_.size() == 1;
+    for (const DrawItem& part : items_) {
+        if (!part.image.IsSvg()) continue;
+        Vec2 corners[4];
+        ItemCorners(part, toScreen, corners);
+        if (single) {
+            int pw = 0, ph = 0;
+            DrawnPixels(corners, pw, ph);
+            if (pw > 0 && ph > 0) renderer_->PrefetchImage(part.image, pw, ph);
+        } else {
+            renderer_->PrefetchDrawnImage(part.image, static_cast<int>((corners[1] - corners[0]).Length()),
+                                          static_cast<int>((corners[3] - corners[0]).Length()));
+        }
+    }
 }
 
 void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int h) {

@@ -81,6 +81,8 @@ class Renderer {
     // Asks for the image's texture at that raster size ahead of its first draw, if the renderer
     // can make it in the background.
     virtual void PrefetchImage(const ImageRef& /*image*/, int /*rasterWidth*/, int /*rasterHeight*/) {}
+    // The same for a draw given no raster size, at the size it is drawn on screen.
+    virtual void PrefetchDrawnImage(const ImageRef& /*image*/, int /*drawnWidth*/, int /*drawnHeight*/) {}
 
     // Whether the draw will be copied pixel for pixel onto whole pixels; if so, the screen rectangle
     // it covers and whether it covers it with opaque pixels.

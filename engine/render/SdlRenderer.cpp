@@ -63,6 +63,10 @@ void SdlRenderer::PrefetchImage(const ImageRef& image, int rasterWidth, int rast
     if (renderer_) textures_.Prefetch(image, rasterWidth, rasterHeight);
 }
 
+void SdlRenderer::PrefetchDrawnImage(const ImageRef& image, int drawnWidth, int drawnHeight) {
+    if (renderer_) textures_.Prefetch(image, 0, 0, drawnWidth, drawnHeight);
+}
+
 void SdlRenderer::UseFilter(SDL_Texture* texture, bool exact) {
     int own = 0;
     if (!TextureCache::OwnScaleMode(texture, own)) return;
