@@ -217,7 +217,10 @@ void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
         ItemCorners(item, toScreen, corners);
         int pw = 0, ph = 0;
         DrawnPixels(corners, pw, ph);
-        if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
+        if (pw > 0 && ph > 0) {
+            renderer_->PrefetchImage(item.image, pw, ph);
+            d.prefetchW_ = pw, d.prefetchH_ = ph;
+        }
         return;
     }
     // A figure of parts (a boss walking in) would otherwise make every part's picture on the frame
@@ -239,6 +242,26 @@ void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
                                           static_cast<int>((corners[3] - corners[0]).Length()));
         }
     }
+}
+
+void RenderSystem::FollowPrefetch(Drawable& d, const Affine2& toScreen) {
+    DrawItem item;
+    if (!d.SingleItem(item) || !item.image.IsSvg()) return;
+    Vec2 corners[4];
+    ItemCorners(item, toScreen, corners);
+    int pw = 0, ph = 0;
+    DrawnPixels(corners, pw, ph);
+    if (pw <= 0 || ph <= 0 || (std::abs(pw - d.prefetchW_) <= 1 && std::abs(ph - d.prefetchH_) <= 1)) {
+        d.pendingFrames_ = 0;
+        return;
+    }
+    if (pw != d.pendingW_ || ph != d.pendingH_) {
+        d.pendingW_ = pw, d.pendingH_ = ph, d.pendingFrames_ = 1;
+        return;
+    }
+    if (++d.pendingFrames_ < kSettleFrames) return;
+    renderer_->PrefetchImage(item.image, pw, ph);
+    d.prefetchW_ = pw, d.prefetchH_ = ph, d.pendingFrames_ = 0;
 }
 
 void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int h) {
@@ -265,7 +288,12 @@ void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int 
         Rect bounds;
         if (!d.RoughBounds(bounds) || !bounds.Overlaps(view) || !d.WorldBounds(bounds) || !bounds.Overlaps(view)) {
             // Out of view and never drawn: its picture is made ready for when it comes in.
-            if (!d.prefetched_ && d.rasterW_ == 0) Prefetch(d, toScreen);
+            if (d.rasterW_ == 0) {
+                if (!d.prefetched_)
+                    Prefetch(d, toScreen);
+                else if (d.prefetchW_ > 0 && r.mayShowLate())
+                    FollowPrefetch(d, toScreen);
+            }
             continue;
         }
         items_.clear();
@@ -285,6 +313,7 @@ void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int 
                 if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
                     if (d.rasterW_ == 0) {
                         d.rasterW_ = pw, d.rasterH_ = ph;
+                        d.pendingFrames_ = 0;
                     } else if (pw == d.pendingW_ && ph == d.pendingH_) {
                         if (++d.pendingFrames_ >= kSettleFrames) d.rasterW_ = pw, d.rasterH_ = ph;
                     } else {

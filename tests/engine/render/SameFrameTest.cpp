@@ -250,6 +250,35 @@ TEST_F(SameFrame, APictureOfEveryPartOfAFigureIsMadeBeforeItComesIntoView) {
     }
 }
 
+TEST_F(SameFrame, APictureAskedForAheadFollowsASizeThatChangesAndHoldsBeforeItComesIntoView) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    SpriteRenderer* s = Sprite(red, {40, 0, 0}, {2, 2}, 0);  // out of view
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    render.DrawFrame(engine, false);
+    cache.FinishLoading();
+    ASSERT_NE(cache.Find(red, 96, 96), nullptr);
+
+    // Growing: asked for again only once a size has held.
+    for (int step = 1; step <= 3; ++step) {
+        s->sprite.size = {2.0f + 0.25f * step, 2.0f + 0.25f * step};
+        render.DrawFrame(engine, false);
+    }
+    cache.FinishLoading();
+    EXPECT_EQ(cache.size(), 1u) << "none made on the way";
+    for (int frame = 0; frame < RenderSystem::kSettleFrames; ++frame) render.DrawFrame(engine, false);
+    cache.FinishLoading();
+    EXPECT_NE(cache.Find(red, 132, 132), nullptr);
+    const size_t made = cache.size();
+    s->transform().SetPosition({0, 0, 0});
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(cache.size(), made) << "nothing made on the frame it shows";
+    EXPECT_EQ(target.PixelAt(270 + 60, 480) >> 8, 0xff0000u);
+}
+
 TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
     std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
     // Canvas scale 0.5: 200 units are 100 pixels, centred on the screen.
