@@ -48,6 +48,8 @@ struct MeshDraw {
     ImageRef image;
     // Pixel size of the whole image as drawn, so SVG art is rasterised sharp.
     int rasterWidth = 0, rasterHeight = 0;
+    // The size is the picture's own, one asked for ahead, rather than a drawn size to round up.
+    bool exactRaster = false;
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
     Color color;

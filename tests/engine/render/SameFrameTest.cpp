@@ -324,6 +324,41 @@ TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
     EXPECT_NE(target.PixelAt(270 - 77, 480) >> 8, 0xff0000u);
 }
 
+TEST_F(SameFrame, ARadialFillIsMadeAheadAndKeptThroughASizeAnimation) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    GameObject* ring =
+        ui::MakeRect(ui::MakeCanvas(nullptr, "canvas"), "ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    Image* fill = ui::AddImage(ring, red);
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Radial360;
+    fill->fillOrigin = Image::kRadialTop;
+    fill->fillAmount = 0.5f;  // clockwise from the top: the right half
+    auto* rect = ring->GetComponent<RectTransform>();
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    auto right = [&] { return target.PixelAt(270 + 25, 480 - 15) >> 8; };  // off the fill's edges
+
+    render.DrawFrame(engine, false);
+    const std::uint32_t ground = target.PixelAt(5, 5) >> 8;
+    EXPECT_EQ(right(), ground) << "left out until its picture is made";
+    cache.FinishLoading();
+    const size_t made = cache.size();
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(right(), 0xff0000u);
+    EXPECT_EQ(target.PixelAt(270 - 25, 480 - 15) >> 8, ground);
+    EXPECT_EQ(cache.size(), made) << "drawn from the picture made ahead";
+    for (int step = 1; step <= 4; ++step) {
+        rect->sizeDelta = {200.0f + 10 * step, 200.0f + 10 * step};
+        render.DrawFrame(engine, false);
+        cache.FinishLoading();
+        EXPECT_EQ(right(), 0xff0000u) << "step " << step;
+        EXPECT_EQ(cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
+    }
+}
+
 TEST(CanvasWalk, AKeptWalkFollowsEnabledFlagsParentsAndNewGraphics) {
     Engine engine;
     engine.screen() = {540, 960};
