@@ -8,6 +8,14 @@ void TemplateRegistry::RegisterFamily(const std::string& prefix, FamilyBuilder b
     families_[prefix] = std::move(build);
 }
 
+void TemplateRegistry::RegisterPreparer(const std::string& path, Preparer prepare) {
+    preparers_[path] = std::move(prepare);
+}
+
+void TemplateRegistry::Prepare(const std::string& path) const {
+    if (auto it = preparers_.find(path); it != preparers_.end() && it->second) it->second();
+}
+
 bool TemplateRegistry::Has(const std::string& path) const { return Find(path).has_value(); }
 
 std::optional<TemplateRegistry::Builder> TemplateRegistry::Find(const std::string& path) const {

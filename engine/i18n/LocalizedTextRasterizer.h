@@ -13,6 +13,7 @@ class LocalizedTextRasterizer : public TextRasterizer {
     explicit LocalizedTextRasterizer(const Localization* localization)
         : localization_(localization), renderer_(localization) {}
     SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
+    bool Measure(const std::string& utf8, const TextStyle& style, int& width, int& height) override;
     std::string Context(const TextStyle& style) const override;
     TextRenderer& renderer() { return renderer_; }
 

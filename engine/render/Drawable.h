@@ -77,6 +77,7 @@ class Drawable : public Component {
     ImageRef shownImage_;
     int shownW_ = 0, shownH_ = 0;
     bool prefetched_ = false;
+    int prefetchW_ = 0, prefetchH_ = 0;  // the size a single picture was asked for at
     // Bookkeeping of the render system's sorted list: the system listing it, its last rebuild that
     // saw the drawable, the one that took it in, and its place in the query.
     std::uint64_t listedBy_ = 0;

@@ -211,12 +211,57 @@ void DrawnPixels(const Vec2 corners[4], int& w, int& h) {
 void RenderSystem::Prefetch(Drawable& d, const Affine2& toScreen) {
     d.prefetched_ = true;
     DrawItem item;
+    if (d.SingleItem(item)) {
+        if (!item.image.IsSvg()) return;
+        Vec2 corners[4];
+        ItemCorners(item, toScreen, corners);
+        int pw = 0, ph = 0;
+        DrawnPixels(corners, pw, ph);
+        if (pw > 0 && ph > 0) {
+            renderer_->PrefetchImage(item.image, pw, ph);
+            d.prefetchW_ = pw, d.prefetchH_ = ph;
+        }
+        return;
+    }
+    // A figure of parts (a boss walking in) would otherwise make every part's picture on the frame
+    // it first shows. Each is asked for as its draw will ask: one item at its exact size, several
+    // at the size they are drawn.
+    items_.clear();
+    d.CollectDrawItems(items_);
+    const bool single = items_.size() == 1;
+    for (const DrawItem& part : items_) {
+        if (!part.image.IsSvg()) continue;
+        Vec2 corners[4];
+        ItemCorners(part, toScreen, corners);
+        if (single) {
+            int pw = 0, ph = 0;
+            DrawnPixels(corners, pw, ph);
+            if (pw > 0 && ph > 0) renderer_->PrefetchImage(part.image, pw, ph);
+        } else {
+            renderer_->PrefetchDrawnImage(part.image, static_cast<int>((corners[1] - corners[0]).Length()),
+                                          static_cast<int>((corners[3] - corners[0]).Length()));
+        }
+    }
+}
+
+void RenderSystem::FollowPrefetch(Drawable& d, const Affine2& toScreen) {
+    DrawItem item;
     if (!d.SingleItem(item) || !item.image.IsSvg()) return;
     Vec2 corners[4];
     ItemCorners(item, toScreen, corners);
     int pw = 0, ph = 0;
     DrawnPixels(corners, pw, ph);
-    if (pw > 0 && ph > 0) renderer_->PrefetchImage(item.image, pw, ph);
+    if (pw <= 0 || ph <= 0 || (std::abs(pw - d.prefetchW_) <= 1 && std::abs(ph - d.prefetchH_) <= 1)) {
+        d.pendingFrames_ = 0;
+        return;
+    }
+    if (pw != d.pendingW_ || ph != d.pendingH_) {
+        d.pendingW_ = pw, d.pendingH_ = ph, d.pendingFrames_ = 1;
+        return;
+    }
+    if (++d.pendingFrames_ < kSettleFrames) return;
+    renderer_->PrefetchImage(item.image, pw, ph);
+    d.prefetchW_ = pw, d.prefetchH_ = ph, d.pendingFrames_ = 0;
 }
 
 void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int h) {
@@ -243,7 +288,12 @@ void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int 
         Rect bounds;
         if (!d.RoughBounds(bounds) || !bounds.Overlaps(view) || !d.WorldBounds(bounds) || !bounds.Overlaps(view)) {
             // Out of view and never drawn: its picture is made ready for when it comes in.
-            if (!d.prefetched_ && d.rasterW_ == 0) Prefetch(d, toScreen);
+            if (d.rasterW_ == 0) {
+                if (!d.prefetched_)
+                    Prefetch(d, toScreen);
+                else if (d.prefetchW_ > 0 && r.mayShowLate())
+                    FollowPrefetch(d, toScreen);
+            }
             continue;
         }
         items_.clear();
@@ -263,6 +313,7 @@ void RenderSystem::GatherWorld(Engine& engine, const Camera& camera, int w, int 
                 if (std::abs(pw - d.rasterW_) > 1 || std::abs(ph - d.rasterH_) > 1) {
                     if (d.rasterW_ == 0) {
                         d.rasterW_ = pw, d.rasterH_ = ph;
+                        d.pendingFrames_ = 0;
                     } else if (pw == d.pendingW_ && ph == d.pendingH_) {
                         if (++d.pendingFrames_ >= kSettleFrames) d.rasterW_ = pw, d.rasterH_ = ph;
                     } else {

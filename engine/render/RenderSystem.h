@@ -101,6 +101,10 @@ class RenderSystem : public EngineSystem {
     void SendWorld();
     // Asks the renderer for the picture of a drawable out of view at the size it would be drawn.
     void Prefetch(Drawable& drawable, const Affine2& toScreen);
+    // For a single picture asked for already and still never drawn: asks again once the size it
+    // would be drawn at has moved and held for kSettleFrames (the camera settling after the scene
+    // starts), so it comes into view with its picture ready.
+    void FollowPrefetch(Drawable& drawable, const Affine2& toScreen);
 
     std::unique_ptr<Renderer> renderer_;
     TextRasterizer* text_ = nullptr;

@@ -48,6 +48,8 @@ struct MeshDraw {
     ImageRef image;
     // Pixel size of the whole image as drawn, so SVG art is rasterised sharp.
     int rasterWidth = 0, rasterHeight = 0;
+    // The size is the picture's own, one asked for ahead, rather than a drawn size to round up.
+    bool exactRaster = false;
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
     Color color;
@@ -81,6 +83,8 @@ class Renderer {
     // Asks for the image's texture at that raster size ahead of its first draw, if the renderer
     // can make it in the background.
     virtual void PrefetchImage(const ImageRef& /*image*/, int /*rasterWidth*/, int /*rasterHeight*/) {}
+    // The same for a draw given no raster size, at the size it is drawn on screen.
+    virtual void PrefetchDrawnImage(const ImageRef& /*image*/, int /*drawnWidth*/, int /*drawnHeight*/) {}
 
     // Whether the draw will be copied pixel for pixel onto whole pixels; if so, the screen rectangle
     // it covers and whether it covers it with opaque pixels.

@@ -63,6 +63,10 @@ void SdlRenderer::PrefetchImage(const ImageRef& image, int rasterWidth, int rast
     if (renderer_) textures_.Prefetch(image, rasterWidth, rasterHeight);
 }
 
+void SdlRenderer::PrefetchDrawnImage(const ImageRef& image, int drawnWidth, int drawnHeight) {
+    if (renderer_) textures_.Prefetch(image, 0, 0, drawnWidth, drawnHeight);
+}
+
 void SdlRenderer::UseFilter(SDL_Texture* texture, bool exact) {
     int own = 0;
     if (!TextureCache::OwnScaleMode(texture, own)) return;
@@ -237,7 +241,9 @@ void SdlRenderer::DrawMesh(const MeshDraw& draw) {
     if (draw.color.a <= 0 || draw.vertices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (!draw.image.empty()) {
-        texture = textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight);
+        texture = draw.exactRaster ? textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight, draw.rasterWidth,
+                                                   draw.rasterHeight)
+                                   : textures_.Get(draw.image, draw.rasterWidth, draw.rasterHeight);
         if (!texture) return;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

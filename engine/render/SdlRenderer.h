@@ -34,6 +34,7 @@ class SdlRenderer : public Renderer {
     bool CopyRect(const ImageDraw& draw, PixelRect& rect, bool& opaque) override;
     bool ImageReady(const ImageRef& image, int rasterWidth, int rasterHeight) override;
     void PrefetchImage(const ImageRef& image, int rasterWidth, int rasterHeight) override;
+    void PrefetchDrawnImage(const ImageRef& image, int drawnWidth, int drawnHeight) override;
     void BeginFrame(Color clear) override;
     void DrawImage(const ImageDraw& draw) override;
     void DrawMesh(const MeshDraw& draw) override;

@@ -194,12 +194,12 @@ SDL_Texture* TextureCache::Find(const ImageRef& image, int rasterWidth, int rast
     return it->second.texture;
 }
 
-void TextureCache::Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight) {
+void TextureCache::Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight) {
     // SVG art only: its rasteriser is built in, while loaders of other formats may be set up on
     // their first use, which is not for two threads at once.
     if (!background_ || !image.IsSvg()) return;
     int w = 0, h = 0;
-    RasterSize(image, rasterWidth, rasterHeight, rasterWidth, rasterHeight, w, h);
+    RasterSize(image, rasterWidth, rasterHeight, drawnWidth, drawnHeight, w, h);
     const std::uint64_t key = Key(image.id(), w, h);
     auto [it, fresh] = textures_.try_emplace(key);
     if (!fresh) return;

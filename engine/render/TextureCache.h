@@ -53,7 +53,11 @@ class TextureCache {
     SDL_Texture* Find(const ImageRef& image, int rasterWidth, int rasterHeight);
     // With background loading on, starts making the texture Get would give an SVG at the raster
     // size; otherwise (or for other files) does nothing.
-    void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight);
+    void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight) {
+        Prefetch(image, rasterWidth, rasterHeight, rasterWidth, rasterHeight);
+    }
+    // The same with Get's choice of size for a draw given no raster size.
+    void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight);
     void SetBackgroundLoading(bool on);
     bool backgroundLoading() const { return background_; }
     // Waits for the loading thread to finish what it was given, and makes the textures.

@@ -104,6 +104,18 @@ void Image::Draw(const UiDrawContext& ctx) {
             mesh.color = col;
             mesh.rasterWidth = static_cast<int>(m.ApplyVector({r.w, 0}).Length());
             mesh.rasterHeight = static_cast<int>(m.ApplyVector({0, r.h}).Length());
+            if (ctx.renderer.mayShowLate() && sprite.IsSvg()) {
+                // The picture is the whole image's, made ahead and kept in size as a plain one is.
+                ImageDraw whole;
+                whole.image = sprite;
+                Corners(ctx, s.toCanvas, r, whole.corners);
+                if (!PickRaster(ctx, whole)) return;
+                const bool standIn = !whole.standIn.empty();
+                mesh.image = standIn ? whole.standIn : sprite;
+                mesh.rasterWidth = standIn ? whole.standInWidth : whole.rasterWidth;
+                mesh.rasterHeight = standIn ? whole.standInHeight : whole.rasterHeight;
+                mesh.exactRaster = true;
+            }
             for (Vec2 p : outline) mesh.vertices.push_back({m.Apply(p), {(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}});
             for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i)
                 mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});

@@ -98,30 +98,57 @@ TextStyle Text::StyleFor(float scale) const {
     return style;
 }
 
-int Text::FitPixelSize(TextRasterizer& rasterizer, const std::string& text, TextStyle style, int minPixelSize,
-                       int boxWidth, int boxHeight) {
-    int maxPx = style.pixelSize;
-    minPixelSize = std::clamp(minPixelSize, 1, maxPx);
+Text::FitSearch Text::StartFit(int pixelSize, int minPixelSize) {
+    FitSearch s;
+    s.maxPx = pixelSize;
+    s.minPx = std::clamp(minPixelSize, 1, std::max(1, pixelSize));
+    return s;
+}
+
+bool Text::FitStep(FitSearch& s, TextRasterizer& rasterizer, const std::string& text, TextStyle style, int boxWidth,
+                   int boxHeight) {
     auto fits = [&](int px) {
         style.pixelSize = px;
-        SDL_Surface* s = rasterizer.Rasterize(text, style);
-        if (!s) return true;
-        bool inside = s->w <= boxWidth && s->h <= boxHeight;
-        SDL_FreeSurface(s);
-        return inside;
+        int w = 0, h = 0;
+        return !rasterizer.Measure(text, style, w, h) || (w <= boxWidth && h <= boxHeight);
     };
-    if (fits(maxPx)) return maxPx;
-    // The text's extent grows with its size, so the answer is where fitting stops.
-    int lo = minPixelSize, hi = maxPx - 1;
-    if (!fits(lo)) return lo;
-    while (lo < hi) {
-        int mid = lo + (hi - lo + 1) / 2;
-        if (fits(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+    auto finish = [&](int px) {
+        s.result = px;
+        s.step = 3;
+        return true;
+    };
+    switch (s.step) {
+        case 0:
+            if (fits(s.maxPx)) return finish(s.maxPx);
+            s.lo = s.minPx;
+            s.hi = s.maxPx - 1;
+            s.step = 1;
+            return false;
+        case 1:
+            if (!fits(s.lo)) return finish(s.lo);
+            s.step = 2;
+            break;
+        case 2: {
+            // The text's extent grows with its size, so the answer is where fitting stops.
+            const int mid = s.lo + (s.hi - s.lo + 1) / 2;
+            if (fits(mid))
+                s.lo = mid;
+            else
+                s.hi = mid - 1;
+            break;
+        }
+        default:
+            return true;
     }
-    return lo;
+    return s.lo < s.hi ? false : finish(s.lo);
+}
+
+int Text::FitPixelSize(TextRasterizer& rasterizer, const std::string& text, TextStyle style, int minPixelSize,
+                       int boxWidth, int boxHeight) {
+    FitSearch s = StartFit(style.pixelSize, minPixelSize);
+    while (!FitStep(s, rasterizer, text, style, boxWidth, boxHeight)) {
+    }
+    return s.result;
 }
 
 std::shared_ptr<const TextPicture> Text::MakePicture(const UiDrawContext& ctx, const TextStyle& style, int rim,
@@ -143,12 +170,37 @@ std::shared_ptr<const TextPicture> Text::MakePicture(const UiDrawContext& ctx, c
         // Over the frame's budget: made in a later frame.
         if (!ctx.pictures->MayMake()) return nullptr;
     }
-    const auto start = std::chrono::steady_clock::now();
+    auto since = [](std::chrono::steady_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+    };
     TextStyle drawn = style;
     if (bestFit) {
         int minPx = std::max(1, static_cast<int>(std::lround(minFontSize * ctx.scale)));
-        drawn.pixelSize = FitPixelSize(*ctx.text, text, style, minPx, boxWidth, boxHeight);
+        if (!ctx.pictures) {
+            drawn.pixelSize = FitPixelSize(*ctx.text, text, style, minPx, boxWidth, boxHeight);
+        } else {
+            // Each trial lays the text out at another size, a large part of a millisecond: a search
+            // that spends the frame's budget goes on in the next one.
+            if (fitKey_ != key || fitBy_ != ctx.text) {
+                // One left unfinished because the text changed since is not spread again: a text
+                // changing every frame would never show.
+                fitSpread_ = fitKey_.empty() || fit_.done();
+                fit_ = StartFit(style.pixelSize, minPx);
+                fitKey_ = key;
+                fitBy_ = ctx.text;
+            }
+            for (;;) {
+                const auto trial = std::chrono::steady_clock::now();
+                const bool found = FitStep(fit_, *ctx.text, text, style, boxWidth, boxHeight);
+                ctx.pictures->Made(since(trial));
+                if (found) break;
+                if (fitSpread_ && !ctx.pictures->MayMake()) return nullptr;
+            }
+            drawn.pixelSize = fit_.result;
+            if (fitSpread_ && !ctx.pictures->MayMake()) return nullptr;
+        }
     }
+    const auto start = std::chrono::steady_clock::now();
     SDL_Surface* surface = ctx.text->Rasterize(text, drawn);
     if (surface && rim > 0) {
         SDL_Surface* baked = BakeRim(surface, rim, rimColor);
@@ -158,7 +210,7 @@ std::shared_ptr<const TextPicture> Text::MakePicture(const UiDrawContext& ctx, c
     auto picture = std::make_shared<const TextPicture>(surface, gNextSurfaceId++, drawn.pixelSize, surface ? rim : 0);
     if (ctx.pictures) {
         if (surface) ctx.pictures->Insert(key, picture);
-        ctx.pictures->Made(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ctx.pictures->Made(since(start));
     }
     return picture;
 }

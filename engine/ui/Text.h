@@ -64,6 +64,17 @@ class Text : public Graphic {
     // with style, fits boxWidth x boxHeight pixels; minPixelSize when even that does not fit.
     static int FitPixelSize(TextRasterizer& rasterizer, const std::string& text, TextStyle style, int minPixelSize,
                             int boxWidth, int boxHeight);
+    // FitPixelSize one trial at a time, so a search can go on in a later frame.
+    struct FitSearch {
+        int minPx = 1, maxPx = 1, lo = 1, hi = 1;
+        int step = 0;  // 0: the full size next, 1: the floor next, 2: halving, 3: done
+        int result = 0;
+        bool done() const { return step == 3; }
+    };
+    static FitSearch StartFit(int pixelSize, int minPixelSize);
+    // Makes the next trial; true once `result` holds the answer.
+    static bool FitStep(FitSearch& search, TextRasterizer& rasterizer, const std::string& text, TextStyle style,
+                        int boxWidth, int boxHeight);
     // A new RGBA surface: `glyphs` over a rim `radius` pixels wide all round it (the picture grows
     // by the radius on every side). nullptr if the surface cannot be made.
     static SDL_Surface* BakeRim(SDL_Surface* glyphs, int radius, Color rim);
@@ -81,6 +92,11 @@ class Text : public Graphic {
     float drawnFontSize_ = 0;
     int drawnRim_ = 0;
     Color drawnRimColor_;
+    // The best fit being searched for, by the key of the picture it is for.
+    mutable FitSearch fit_;
+    mutable std::string fitKey_;
+    mutable const TextRasterizer* fitBy_ = nullptr;
+    mutable bool fitSpread_ = true;
 };
 
 }  // namespace engine

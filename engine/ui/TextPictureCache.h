@@ -6,7 +6,7 @@
 // lets go, for the next popup of the same amount. In a frame that may show pictures late, making new
 // pictures stops once making them has taken kFrameBudgetMs: the texts left over keep their old picture
 // (or show nothing yet) and are made in the next frames, so a panel full of new texts opens without
-// a long frame.
+// a long frame. A best fit's search for its size is spread over frames the same way.
 
 #include <cstdint>
 #include <list>

@@ -17,6 +17,9 @@ class TextRasterizer {
     virtual ~TextRasterizer() = default;
     // A new surface owned by the caller, or nullptr for nothing to draw.
     virtual SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) = 0;
+    // The size Rasterize would give, or false where it gives nothing. Fitting a text to a box asks
+    // this at several sizes; a rasteriser that can lay out without drawing answers it far cheaper.
+    virtual bool Measure(const std::string& utf8, const TextStyle& style, int& width, int& height);
     // What, besides the string and the style, decides the pixels (the language a style without
     // one is drawn in), so pictures made before a change of it are not reused.
     virtual std::string Context(const TextStyle& style) const { return style.language; }

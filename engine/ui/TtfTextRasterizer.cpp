@@ -37,7 +37,9 @@ std::string TtfTextRasterizer::FindFont(const std::string& family) {
 }
 
 TtfTextRasterizer::TtfTextRasterizer() : fontPath_(FindFont("DejaVu Sans")) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+    // SDL_ttf counts its users: each one that started it stops it, and the last stop closes the
+    // font library under every font still open.
+    if (TTF_Init() != 0)
         Log::Error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     else
         initialised_ = true;

@@ -90,6 +90,12 @@ void BossTemplates::Register(engine::Engine& engine, const BossTuning& tuning) {
         Puff(root, "art/effects/kill_celebration.svg", 3.6f, 0.4f, 1.6f, 1.3f, true);
     });
 
+    // Every look's skeleton parsed on a thread of its own once a countdown starts, not on the frame
+    // a boss first comes.
+    reg.RegisterPreparer(kBoss, [&engine, skeletons = tuning.skeletons] {
+        auto& library = engine::SkeletonSystem::Install(engine).library();
+        for (const std::string& s : skeletons) library.Preload(s);
+    });
     reg.Register(kBoss, [tuning](GameObject& root) {
         root.AddComponent<AutoSorting>();
         engine::Engine& e = root.engine();

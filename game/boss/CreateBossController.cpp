@@ -25,6 +25,7 @@ void CreateBossController::OnDestroy() {
 
 void CreateBossController::Start() {
     if (GameManager::isFirstBoss) timeCountDown = DataGame::_timeBossAppear;
+    if (GameManager::stage > 0) engine().templates().Prepare(boss);
 }
 
 void CreateBossController::Update() {

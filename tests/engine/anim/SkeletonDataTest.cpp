@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonDataError.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace {
@@ -89,6 +90,32 @@ TEST(SkeletonData, ExtendsLoopAndMissingFileAreErrors) {
     std::string outside = (assets.Dir() / "skeletons" / "Rigs" / "Base").string();
     assets.Write("C", R"({"extends": ")" + outside + R"("})");
     EXPECT_THROW(assets.Load("C"), engine::SkeletonDataError);
+}
+
+// A preload hands Get the data a plain load gives, once; one that fails leaves Get to throw.
+TEST(SkeletonLibrary, PreloadedDataIsWhatGetGivesAndAFailedPreloadStillThrows) {
+    anim_test::TempAssets assets;
+    assets.Write("Rigs/Base", anim_test::kTestRig);
+    engine::SkeletonLibrary library(assets.Dir());
+    library.Preload("Rigs/Base");
+    EXPECT_TRUE(library.Loading("Rigs/Base"));
+    auto data = library.Get("Rigs/Base");
+    EXPECT_FALSE(library.Loading("Rigs/Base"));
+    auto plain = assets.Load("Rigs/Base");
+    EXPECT_EQ(data->Bones().size(), plain->Bones().size());
+    EXPECT_EQ(data->Animations().size(), plain->Animations().size());
+    library.Preload("Rigs/Base");  // already there: nothing starts
+    EXPECT_FALSE(library.Loading("Rigs/Base"));
+    EXPECT_EQ(library.Get("Rigs/Base"), data);
+
+    library.Preload("NoSuchFile");
+    EXPECT_THROW(library.Get("NoSuchFile"), engine::SkeletonDataError);
+    EXPECT_FALSE(library.Loading("NoSuchFile"));
+    // Written since: the failure was not kept.
+    assets.Write("NoSuchFile", anim_test::kTestRig);
+    EXPECT_NO_THROW(library.Get("NoSuchFile"));
+    // Loads still running when the library goes are waited for.
+    library.Preload("Later");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/i18n/TextRenderer.h"
 #include "engine/i18n/Utf8.h"
 #include "tests/engine/i18n/I18nTestAssets.h"
@@ -195,6 +196,37 @@ TEST_F(TextRendering, EmptyTextGivesAnEmptyImage) {
     EXPECT_EQ(r->surface->w, 1);
     EXPECT_EQ(r->layout.lines.size(), 1u);
     EXPECT_GT(r->layout.height, 0);
+}
+
+// Fitting a text to its box measures it at many sizes instead of drawing it: the sizes must be those
+// of the pictures drawn.
+TEST_F(TextRendering, MeasuredSizeIsTheDrawnPicturesSize) {
+    LocalizedTextRasterizer raster(&loc);
+    struct Case {
+        const char* text;
+        int wrapWidth;
+        const char* language;
+    } cases[] = {{"REWARD BONUS", 0, ""},
+                 {"x180", 0, ""},
+                 {"", 0, ""},
+                 {"Sharper blades, faster harvest!", 120, ""},
+                 {"<color=#ff0000>+16</color> coins\nsecond line", 0, ""},
+                 {"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a", 40, "th"}};
+    for (const Case& c : cases)
+        for (int px : {9, 22, 27, 30}) {
+            TextStyle style;
+            style.pixelSize = px;
+            style.wrapWidth = c.wrapWidth;
+            style.language = c.language;
+            style.lineSpacing = 1.2f;
+            int w = 0, h = 0;
+            ASSERT_TRUE(raster.Measure(c.text, style, w, h)) << c.text;
+            SDL_Surface* s = raster.Rasterize(c.text, style);
+            ASSERT_NE(s, nullptr) << c.text;
+            EXPECT_EQ(w, s->w) << c.text << " at " << px;
+            EXPECT_EQ(h, s->h) << c.text << " at " << px;
+            SDL_FreeSurface(s);
+        }
 }
 
 // Draws one line per language into a sheet to look at; checks that each line put ink on it.

@@ -195,6 +195,90 @@ TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {
     (void)far;
 }
 
+namespace {
+// A figure of parts side by side, one unit apart, each drawn without a raster size of its own.
+struct Figure : Drawable {
+    std::vector<ImageRef> parts;
+    Vec2 partSize{1.3f, 1.7f};
+    Affine2 PartMatrix(size_t i) const {
+        return transform().WorldMatrix() * Affine2::Translate({static_cast<float>(i), 0});
+    }
+    void CollectDrawItems(std::vector<DrawItem>& out) const override {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            DrawItem& item = out.emplace_back();
+            item.image = parts[i];
+            item.matrix = PartMatrix(i);
+            item.size = partSize;
+        }
+    }
+    bool WorldBounds(Rect& out) const override {
+        if (parts.empty()) return false;
+        out = PlacedBounds(PartMatrix(0) * Affine2::Translate({-1, 0}), {static_cast<float>(parts.size()) + 2, 2},
+                           {0, 0.5f});
+        return true;
+    }
+};
+}  // namespace
+
+TEST_F(SameFrame, APictureOfEveryPartOfAFigureIsMadeBeforeItComesIntoView) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    std::string blue = Svg("blue.svg", R"(<rect width="10" height="8" fill="#0000ff"/>)");
+    std::string green = Svg("green.svg", R"(<rect width="8" height="10" fill="#00ff00"/>)");
+    // One part is drawn at its exact size, several at their drawn size's step.
+    const std::vector<std::vector<std::string>> figures = {{red}, {red, blue, green}};
+    for (const auto& parts : figures) {
+        auto* figure = engine.CreateObject("figure")->AddComponent<Figure>();
+        figure->transform().SetPosition({40, 0, 0});  // out of view
+        for (const auto& p : parts) figure->parts.push_back(p);
+        auto off = OffscreenRenderer::Create(540, 960);
+        OffscreenRenderer& target = *off;
+        TextureCache& cache = target.textures();
+        cache.SetBackgroundLoading(true);
+        RenderSystem render(std::move(off));
+
+        render.DrawFrame(engine, false);
+        cache.FinishLoading();
+        EXPECT_EQ(cache.size(), parts.size()) << parts.size() << " parts";
+        figure->transform().SetPosition({0, 0, 0});
+        render.DrawFrame(engine, false);
+        EXPECT_EQ(cache.size(), parts.size()) << "none made on the frame it shows, " << parts.size() << " parts";
+        EXPECT_EQ(target.PixelAt(270, 480) >> 8, 0xff0000u) << parts.size() << " parts";
+        if (parts.size() > 1) {
+            EXPECT_EQ(target.PixelAt(270 + 48, 480) >> 8, 0x0000ffu);
+        }
+        engine.DestroyImmediate(&figure->gameObject());
+    }
+}
+
+TEST_F(SameFrame, APictureAskedForAheadFollowsASizeThatChangesAndHoldsBeforeItComesIntoView) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    SpriteRenderer* s = Sprite(red, {40, 0, 0}, {2, 2}, 0);  // out of view
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    render.DrawFrame(engine, false);
+    cache.FinishLoading();
+    ASSERT_NE(cache.Find(red, 96, 96), nullptr);
+
+    // Growing: asked for again only once a size has held.
+    for (int step = 1; step <= 3; ++step) {
+        s->sprite.size = {2.0f + 0.25f * step, 2.0f + 0.25f * step};
+        render.DrawFrame(engine, false);
+    }
+    cache.FinishLoading();
+    EXPECT_EQ(cache.size(), 1u) << "none made on the way";
+    for (int frame = 0; frame < RenderSystem::kSettleFrames; ++frame) render.DrawFrame(engine, false);
+    cache.FinishLoading();
+    EXPECT_NE(cache.Find(red, 132, 132), nullptr);
+    const size_t made = cache.size();
+    s->transform().SetPosition({0, 0, 0});
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(cache.size(), made) << "nothing made on the frame it shows";
+    EXPECT_EQ(target.PixelAt(270 + 60, 480) >> 8, 0xff0000u);
+}
+
 TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
     std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
     // Canvas scale 0.5: 200 units are 100 pixels, centred on the screen.
@@ -238,6 +322,41 @@ TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
     render.DrawFrame(engine, false);
     EXPECT_EQ(target.PixelAt(270 - 73, 480) >> 8, 0xff0000u);
     EXPECT_NE(target.PixelAt(270 - 77, 480) >> 8, 0xff0000u);
+}
+
+TEST_F(SameFrame, ARadialFillIsMadeAheadAndKeptThroughASizeAnimation) {
+    std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
+    GameObject* ring =
+        ui::MakeRect(ui::MakeCanvas(nullptr, "canvas"), "ring", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
+    Image* fill = ui::AddImage(ring, red);
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Radial360;
+    fill->fillOrigin = Image::kRadialTop;
+    fill->fillAmount = 0.5f;  // clockwise from the top: the right half
+    auto* rect = ring->GetComponent<RectTransform>();
+    auto off = OffscreenRenderer::Create(540, 960);
+    OffscreenRenderer& target = *off;
+    TextureCache& cache = target.textures();
+    cache.SetBackgroundLoading(true);
+    RenderSystem render(std::move(off));
+    auto right = [&] { return target.PixelAt(270 + 25, 480 - 15) >> 8; };  // off the fill's edges
+
+    render.DrawFrame(engine, false);
+    const std::uint32_t ground = target.PixelAt(5, 5) >> 8;
+    EXPECT_EQ(right(), ground) << "left out until its picture is made";
+    cache.FinishLoading();
+    const size_t made = cache.size();
+    render.DrawFrame(engine, false);
+    EXPECT_EQ(right(), 0xff0000u);
+    EXPECT_EQ(target.PixelAt(270 - 25, 480 - 15) >> 8, ground);
+    EXPECT_EQ(cache.size(), made) << "drawn from the picture made ahead";
+    for (int step = 1; step <= 4; ++step) {
+        rect->sizeDelta = {200.0f + 10 * step, 200.0f + 10 * step};
+        render.DrawFrame(engine, false);
+        cache.FinishLoading();
+        EXPECT_EQ(right(), 0xff0000u) << "step " << step;
+        EXPECT_EQ(cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
+    }
 }
 
 TEST(CanvasWalk, AKeptWalkFollowsEnabledFlagsParentsAndNewGraphics) {

@@ -59,6 +59,19 @@ class SlowRasterizer : public TtfTextRasterizer {
     }
 };
 
+// The fallback font, measuring slowly: each size a best fit tries takes a millisecond.
+class SlowMeasure : public TtfTextRasterizer {
+  public:
+    int measured = 0;
+    bool Measure(const std::string& utf8, const TextStyle& style, int& width, int& height) override {
+        ++measured;
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        return TtfTextRasterizer::Measure(utf8, style, width, height);
+    }
+};
+
 struct TextPictures : ::testing::Test {
     Engine engine;
     TtfTextRasterizer ttf;
@@ -239,4 +252,40 @@ TEST_F(TextPictures, AFrameThatMayShowLateMakesNewTextsWithinItsBudget) {
     counter->text = "6";
     EXPECT_EQ(Frame(slow).size(), 5u);
     EXPECT_EQ(slow.made, 11);
+}
+
+TEST_F(TextPictures, ABestFitOverTheBudgetGoesOnInTheNextFramesAndLandsWhereAWholeFitDoes) {
+    Text* t = Popup("Geschwindigkeitsbegrenzung");
+    t->bestFit = true;
+    t->wrap = false;
+    t->rimWidth = 0;
+    SlowMeasure whole;
+    Frame(whole);
+    const float fitted = t->drawnFontSize();
+    ASSERT_LT(fitted, t->fontSize);
+    ASSERT_GT(whole.measured, 3);
+
+    Text* late = Popup("Geschwindigkeitsbegrenzung", {0, 300});
+    late->bestFit = true;
+    late->wrap = false;
+    late->rimWidth = 0;
+    late->fontSize = t->fontSize;
+    t->gameObject().SetActive(false);
+    pictures.Clear();
+    spy.late = true;
+    SlowMeasure slow;
+    int frames = 0;
+    while (Frame(slow).empty() && frames < 50) ++frames;
+    EXPECT_GE(frames, 3) << "a trial or so a frame";
+    EXPECT_FLOAT_EQ(late->drawnFontSize(), fitted);
+    EXPECT_EQ(slow.measured, whole.measured) << "no trial made twice";
+
+    // A text changing every frame still shows now and then.
+    int current = 0;
+    for (int i = 0; i < 8; ++i) {
+        late->text = "Geschwindigkeit " + std::to_string(i);
+        auto d = Frame(slow);
+        current += !d.empty() && d.back().label == late->text;
+    }
+    EXPECT_GE(current, 3);
 }

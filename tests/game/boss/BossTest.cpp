@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/SkeletonSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/CharacterStateController.h"
@@ -72,6 +73,15 @@ TEST_F(BossTest, TheCountdownRunsFromTheSecondStageAndWaitsWhileABossIsOnTheFiel
     EXPECT_TRUE(countdown->isAllowCountDown);
     w.RunSeconds(1);
     EXPECT_NEAR(CreateBossController::timeCountDown, 29, 0.05);
+}
+
+TEST_F(BossTest, EveryLooksSkeletonIsLoadedAheadOnceTheCountdownStarts) {
+    auto& library = engine::SkeletonSystem::Install(w.engine).library();
+    for (const char* s : {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_Troll"})
+        EXPECT_TRUE(library.Loading(s)) << s;
+    w.RunSeconds(30.1);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_FALSE(library.Loading("SkeletonBoss/Boss_Scarecrow"));
 }
 
 TEST_F(BossTest, TheFirstBossComesAfterAWholeIntervalAtFullHitPoints) {
