@@ -148,6 +148,7 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
                             toScreen.Apply({r.x + 1, r.yMax() - 1}), toScreen.Apply({r.xMax() - 1, r.yMax() - 1})};
     bool above = false;
     std::vector<Graphic*> graphics;
+    RectTransform::SpaceMemo spaces;
     for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
         graphics.clear();
         canvas->CollectGraphics(graphics);
@@ -160,8 +161,8 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
                 continue;
             }
             if (!above || !g->raycastTarget) continue;
-            // One walk up the graphic's parents for all four corners.
-            UiSpace space = g->Space();
+            // Siblings share their parents' spaces: each is worked out once per test.
+            UiSpace space = RectTransform::SpaceOf(g->gameObject(), spaces);
             const Affine2 toLocal = space.toCanvas.Inverse();
             bool all = true;
             for (Vec2 c : inCanvas) all = all && space.rect.Contains(toLocal.Apply(c));
