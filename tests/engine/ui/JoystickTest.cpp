@@ -244,3 +244,23 @@ TEST_F(Stick, AnOverlayMovedByItsParentCoversTheStickOnlyWhileOverIt) {
     Frame();
     EXPECT_GT(moves.size(), before) << "the overlay gone, the held key moves the stick again";
 }
+
+// An overlay on a canvas laid out at another scale is tested in its own canvas units: the stick's
+// corners in the stick canvas's units lie outside this overlay's rectangle.
+TEST_F(Stick, AnOverlayOnACanvasOfAnotherScaleCoversTheStick) {
+    auto* overlay = engine.CreateObject("overlay");
+    auto* canvas = overlay->AddComponent<Canvas>();
+    canvas->sortingOrder = 10;
+    canvas->referenceSize = {540, 960};
+    auto* shade = engine.CreateObject("shade", &overlay->transform());
+    shade->AddComponent<RectTransform>()->Stretch();
+    shade->AddComponent<Image>();
+
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    Frame();
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(releases, 0) << "never moved, so nothing to release";
+    overlay->SetActive(false);
+    Frame();
+    EXPECT_EQ(moves.size(), 1u);
+}
