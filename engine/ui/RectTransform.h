@@ -23,7 +23,7 @@ struct UiSpace {
     Affine2 toCanvas;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
