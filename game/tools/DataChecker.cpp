@@ -25,6 +25,8 @@ std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) 
     } catch (const engine::DataError& e) {
         return {e.what()};
     }
+    // Several checks read every layout; each is parsed once here.
+    MapTemplates::ParseOnce mapsOnce;
     auto check = [&](const std::function<void()>& load) {
         try {
             load();
