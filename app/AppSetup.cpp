@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessRunner.h"
@@ -171,7 +172,14 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
 
     // Every designer file is checked before anything starts, so a broken one stops the game with its
     // name and field at once rather than in the middle of play.
-    if (auto problems = game::DataChecker::CheckAll(); !problems.empty()) {
+    // The skeletons it loads are handed to the engine, so play does not parse them again.
+    std::shared_ptr<engine::SkeletonLibrary> checkedSkeletons;
+    try {
+        checkedSkeletons = std::make_shared<engine::SkeletonLibrary>(engine::AssetPaths::Root());
+    } catch (const engine::DataError&) {
+        // The check names the missing folder.
+    }
+    if (auto problems = game::DataChecker::CheckAll(checkedSkeletons.get()); !problems.empty()) {
         std::string all;
         for (const auto& p : problems) {
             std::fprintf(stderr, "orchardine: %s\n", p.c_str());
@@ -189,6 +197,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine.SetService<engine::KeyValueStore>(store);
     engine.SetService<engine::Clock>(std::make_shared<engine::SystemClock>(clockStore.get()));
     engine.SetService<engine::Localization>(localization);
+    if (checkedSkeletons) engine.SetService<engine::SkeletonLibrary>(checkedSkeletons);
 
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();

@@ -28,6 +28,16 @@ void SkeletonLibrary::Preload(const std::string& resourcePath) {
                      }));
 }
 
+void SkeletonLibrary::Keep(const std::string& resourcePath, std::shared_ptr<const SkeletonData> data) {
+    if (data && !pending_.count(resourcePath)) cache_.emplace(resourcePath, std::move(data));
+}
+
+void SkeletonLibrary::TakeFrom(SkeletonLibrary& other) {
+    if (&other == this || other.assetsDir_ != assetsDir_) return;
+    for (auto& [path, data] : other.cache_) Keep(path, std::move(data));
+    other.cache_.clear();
+}
+
 void SkeletonLibrary::Clear() {
     pending_.clear();
     cache_.clear();

@@ -29,6 +29,11 @@ class SkeletonLibrary {
     // fails is forgotten: Get loads the path again and throws as a plain load would.
     void Preload(const std::string& resourcePath);
     bool Loading(const std::string& resourcePath) const { return pending_.count(resourcePath) > 0; }
+    // Data already loaded from this folder elsewhere (a check of every file before play), so it is
+    // not parsed again. What the library holds already wins.
+    void Keep(const std::string& resourcePath, std::shared_ptr<const SkeletonData> data);
+    // Moves everything `other` holds into this library when both read the same folder.
+    void TakeFrom(SkeletonLibrary& other);
     const std::filesystem::path& AssetsDir() const { return assetsDir_; }
     void Clear();
 

@@ -14,7 +14,10 @@ SkeletonSystem::SkeletonSystem(std::filesystem::path assetsDir) : library_(std::
 
 SkeletonSystem& SkeletonSystem::Install(Engine& engine) {
     if (auto* s = engine.GetSystem<SkeletonSystem>()) return *s;
-    return *engine.AddSystem<SkeletonSystem>();
+    auto& system = *engine.AddSystem<SkeletonSystem>();
+    // Skeletons the app loaded before the engine ran (its data check) are not parsed twice.
+    if (auto* loaded = engine.GetService<SkeletonLibrary>()) system.library().TakeFrom(*loaded);
+    return system;
 }
 
 void SkeletonSystem::Add(SkeletonAnimation& figure) {

@@ -21,7 +21,8 @@ class SkeletonSystem : public EngineSystem {
     SkeletonSystem();
     explicit SkeletonSystem(std::filesystem::path assetsDir);
 
-    // The engine's skeleton system, added (reading the game's assets) if it has none.
+    // The engine's skeleton system, added (reading the game's assets) if it has none. A new one takes
+    // what a SkeletonLibrary service of the same folder holds.
     static SkeletonSystem& Install(Engine& engine);
 
     void Animate(Engine& engine, float dt) override;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -53,14 +55,14 @@ class GameObject : public Tracked {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
+            if (auto* t = Cast<T>(c.get()); t && !c->destroyQueued_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) out.push_back(t);
+            if (auto* t = Cast<T>(c.get()); t && !c->destroyQueued_) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects are skipped unless asked for.
@@ -90,6 +92,16 @@ class GameObject : public Tracked {
     bool HearsVisibility() const { return visibilityListeners_ > 0; }
 
   private:
+    // Nothing derives from a final class, so comparing the exact type answers as dynamic_cast would,
+    // for a fraction of its cost on lookups made every frame.
+    template <class T>
+    static T* Cast(Component* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
+
     friend class Engine;
     friend class Scene;
     friend class Transform;

@@ -20,7 +20,7 @@ class Renderer;
 class TextPictureCache;
 class TextRasterizer;
 
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;

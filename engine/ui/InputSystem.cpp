@@ -146,6 +146,16 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
     Affine2 toScreen = own->CanvasToScreen();
     const Vec2 corners[] = {toScreen.Apply({r.x + 1, r.y + 1}), toScreen.Apply({r.xMax() - 1, r.y + 1}),
                             toScreen.Apply({r.x + 1, r.yMax() - 1}), toScreen.Apply({r.xMax() - 1, r.yMax() - 1})};
+    RectTransform::SpaceMemo spaces;
+    auto coversAll = [&spaces](const Graphic& g, const Vec2(&inCanvas)[4]) {
+        UiSpace space = RectTransform::SpaceOf(g.gameObject(), spaces);
+        const Affine2 toLocal = space.toCanvas.Inverse();
+        for (Vec2 c : inCanvas)
+            if (!space.rect.Contains(toLocal.Apply(c))) return false;
+        return true;
+    };
+    if (!AnyMayCover(engine, stick, corners, coversAll)) return false;
+
     bool above = false;
     std::vector<Graphic*> graphics;
     for (Canvas* canvas : Canvas::InDrawOrder(engine)) {
@@ -160,15 +170,47 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
                 continue;
             }
             if (!above || !g->raycastTarget) continue;
-            // One walk up the graphic's parents for all four corners.
-            UiSpace space = g->Space();
-            const Affine2 toLocal = space.toCanvas.Inverse();
-            bool all = true;
-            for (Vec2 c : inCanvas) all = all && space.rect.Contains(toLocal.Apply(c));
-            if (all) return true;
+            // Siblings share their parents' spaces: each is worked out once per test.
+            if (coversAll(*g, inCanvas)) return true;
         }
     }
     return false;
+}
+
+template <class CoversAll>
+bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAll&& coversAll) {
+    // Sorting the canvases and walking their trees in draw order is the dear part, and in play
+    // nothing but the stick spans the play area. So first look at every live graphic in any order,
+    // trying the stick's corners under each distinct canvas map (a graphic is tested under its own
+    // canvas's in the walk): none spanning them answers the question.
+    constexpr int kMaxMaps = 4;
+    Affine2 maps[kMaxMaps];
+    int count = 0;
+    bool tooMany = false;
+    engine.ForEach<Canvas>([&](Canvas* c) {
+        if (!c->enabled() || tooMany) return;
+        const Affine2 m = c->CanvasToScreen();
+        for (int i = 0; i < count; ++i) {
+            const Affine2& k = maps[i];
+            if (m.a == k.a && m.b == k.b && m.c == k.c && m.d == k.d && m.tx == k.tx && m.ty == k.ty) return;
+        }
+        if (count == kMaxMaps)
+            tooMany = true;
+        else
+            maps[count++] = m;
+    });
+    if (tooMany) return true;
+    Vec2 inCanvas[kMaxMaps][4];
+    for (int m = 0; m < count; ++m) {
+        const Affine2 toCanvas = maps[m].Inverse();
+        for (int i = 0; i < 4; ++i) inCanvas[m][i] = toCanvas.Apply(corners[i]);
+    }
+    bool any = false;
+    engine.ForEach<Graphic>([&](Graphic* g) {
+        if (any || g == &stick || !g->enabled() || !g->raycastTarget) return;
+        for (int m = 0; m < count && !any; ++m) any = coversAll(*g, inCanvas[m]);
+    });
+    return any;
 }
 
 void InputSystem::Pointer(Engine& engine, PointerPhase phase, long long id, Vec2 screen) {

@@ -68,6 +68,9 @@ class InputSystem : public EngineSystem {
     void Pointer(Engine& engine, PointerPhase phase, long long id, Vec2 screen);
     // A press-taking graphic drawn over the stick spans its whole play area.
     bool Covered(Engine& engine, const Joystick& stick) const;
+    // False when no graphic at all, above the stick or not, spans the stick's screen corners.
+    template <class CoversAll>
+    static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAll&& coversAll);
     void Press(Engine& engine, long long id, Vec2 screen);
 
     std::vector<SDL_Event> queue_;

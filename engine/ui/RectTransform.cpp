@@ -30,12 +30,15 @@ Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-UiSpace RectTransform::SpaceOf(const GameObject& o) {
+namespace {
+// `parentSpace` gives the space of the object's parent; the rest is the object's own placement.
+template <typename ParentSpace>
+UiSpace SpaceWith(const GameObject& o, ParentSpace&& parentSpace) {
     if (auto* canvas = o.GetComponent<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}, {}};
     const Transform* parent = o.transform().parent();
     UiSpace space;
     if (parent) {
-        space = SpaceOf(parent->gameObject());
+        space = parentSpace(parent->gameObject());
     } else {
         auto& s = o.engine().screen();
         Vec2 size = Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
@@ -44,7 +47,8 @@ UiSpace RectTransform::SpaceOf(const GameObject& o) {
     }
     if (auto* rt = o.GetComponent<RectTransform>()) {
         Vec2 at;
-        Rect r = Resolve(space.rect, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta, &at);
+        Rect r = RectTransform::Resolve(space.rect, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition,
+                                        rt->sizeDelta, &at);
         return {r, space.toCanvas * LocalMatrix(o.transform(), at)};
     }
     // A plain object keeps its parent's rectangle, moved into its own space.
@@ -53,6 +57,18 @@ UiSpace RectTransform::SpaceOf(const GameObject& o) {
     Affine2 inv = local.Inverse();
     Vec2 p = inv.Apply({r.x, r.y});
     return {{p.x, p.y, r.w, r.h}, space.toCanvas * local};
+}
+}  // namespace
+
+UiSpace RectTransform::SpaceOf(const GameObject& o) {
+    return SpaceWith(o, [](const GameObject& parent) { return SpaceOf(parent); });
+}
+
+UiSpace RectTransform::SpaceOf(const GameObject& o, SpaceMemo& memo) {
+    if (auto it = memo.find(&o); it != memo.end()) return it->second;
+    UiSpace space = SpaceWith(o, [&memo](const GameObject& parent) { return SpaceOf(parent, memo); });
+    memo.emplace(&o, space);
+    return space;
 }
 
 UiSpace RectTransform::Space() const { return SpaceOf(gameObject()); }

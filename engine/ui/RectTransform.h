@@ -5,6 +5,8 @@
 // size beyond the anchors' span. The object's Transform adds its local position as an offset and
 // turns and scales the element about its pivot; both pass on to the children.
 
+#include <unordered_map>
+
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -21,7 +23,7 @@ struct UiSpace {
     Affine2 toCanvas;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -45,6 +47,10 @@ class RectTransform : public Component {
                         Vec2 sizeDelta, Vec2* pivotInParent);
     // The space of any object in a UI tree; an object without a rectangle shares its parent's.
     static UiSpace SpaceOf(const GameObject& object);
+    // The same, for many objects of one tree within one frame: each ancestor's space is worked out
+    // once and kept in `memo`. The memo is stale as soon as anything in the tree moves.
+    using SpaceMemo = std::unordered_map<const GameObject*, UiSpace>;
+    static UiSpace SpaceOf(const GameObject& object, SpaceMemo& memo);
 };
 
 }  // namespace engine

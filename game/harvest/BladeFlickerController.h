@@ -8,7 +8,7 @@
 
 namespace game {
 
-class BladeFlickerController : public engine::Component {
+class BladeFlickerController final : public engine::Component {
   public:
     engine::Handle<engine::SpriteRenderer> spriteRender;
 

@@ -455,13 +455,28 @@ std::vector<std::string> MapTemplates::CheckFarmerRoutes(const engine::TiledMap&
     return problems;
 }
 
+namespace {
+thread_local MapTemplates::ParseOnce* gParseOnce = nullptr;
+}  // namespace
+
+MapTemplates::ParseOnce::ParseOnce() : outer_(gParseOnce) { gParseOnce = this; }
+
+MapTemplates::ParseOnce::~ParseOnce() { gParseOnce = outer_; }
+
+std::shared_ptr<const engine::TiledMap> MapTemplates::LoadForCheck(const std::filesystem::path& file) {
+    if (!gParseOnce) return std::make_shared<const engine::TiledMap>(engine::TiledMap::Load(file));
+    auto& kept = gParseOnce->maps_[file];
+    if (!kept) kept = std::make_shared<const engine::TiledMap>(engine::TiledMap::Load(file));
+    return kept;
+}
+
 void MapTemplates::CheckEveryLayout(const std::filesystem::path& assetsDir,
                                     const std::function<std::vector<std::string>(const engine::TiledMap&)>& check) {
     MapRule rule = MapRule::LoadFrom(assetsDir / "data");
     std::string all;
     for (const auto& layout : rule.layouts) {
-        auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
-        for (const auto& p : check(map)) all += (all.empty() ? "" : "\n") + p;
+        auto map = LoadForCheck(assetsDir / "maps" / (layout + ".tmj"));
+        for (const auto& p : check(*map)) all += (all.empty() ? "" : "\n") + p;
     }
     if (!all.empty()) throw engine::DataError(all);
 }
@@ -477,7 +492,8 @@ std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assets
     auto known = KnownClasses();
     for (const auto& layout : rule.layouts) {
         try {
-            auto map = engine::TiledMap::Load(assetsDir / "maps" / (layout + ".tmj"));
+            auto kept = LoadForCheck(assetsDir / "maps" / (layout + ".tmj"));
+            const engine::TiledMap& map = *kept;
             for (auto& p : CheckFarmerRoutes(map)) problems.push_back(p);
             for (const auto& layer : map.layers)
                 for (const auto& o : layer.objects) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,24 @@ class MapTemplates {
     // Names each farmer without a route and each route point that cannot be walked.
     static std::vector<std::string> CheckFarmerRoutes(const engine::TiledMap& map);
 
+    // While one lives on a thread, the checks above on that thread parse each layout file once (a
+    // whole data check reads every layout for several checks). Files that fail are not kept.
+    class ParseOnce {
+      public:
+        ParseOnce();
+        ~ParseOnce();
+        ParseOnce(const ParseOnce&) = delete;
+        ParseOnce& operator=(const ParseOnce&) = delete;
+
+      private:
+        friend class MapTemplates;
+        std::map<std::filesystem::path, std::shared_ptr<const engine::TiledMap>> maps_;
+        ParseOnce* outer_;
+    };
+
   private:
     static std::map<std::string, ObjectBuilder>& Builders();
+    static std::shared_ptr<const engine::TiledMap> LoadForCheck(const std::filesystem::path& file);
 };
 
 }  // namespace game

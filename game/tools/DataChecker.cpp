@@ -5,6 +5,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataError.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
@@ -14,7 +15,9 @@
 
 namespace game {
 
-std::vector<std::string> DataChecker::CheckAll() {
+std::vector<std::string> DataChecker::CheckAll() { return CheckAll(nullptr); }
+
+std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) {
     std::vector<std::string> problems;
     std::filesystem::path root;
     try {
@@ -22,6 +25,8 @@ std::vector<std::string> DataChecker::CheckAll() {
     } catch (const engine::DataError& e) {
         return {e.what()};
     }
+    // Several checks read every layout; each is parsed once here.
+    MapTemplates::ParseOnce mapsOnce;
     auto check = [&](const std::function<void()>& load) {
         try {
             load();
@@ -45,6 +50,7 @@ std::vector<std::string> DataChecker::CheckAll() {
             for (const std::string& image : data->ImagePaths())
                 if (!std::filesystem::exists(root / image))
                     problems.push_back(it->path().string() + ": image " + image + " does not exist");
+            if (loaded && loaded->AssetsDir() == root) loaded->Keep(resource, data);
         } catch (const engine::SkeletonDataError& e) {
             problems.push_back(e.what());
         }

@@ -6,12 +6,19 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SkeletonLibrary;
+}
+
 namespace game {
 
 class DataChecker {
   public:
     // One line per problem; empty when everything loads.
     static std::vector<std::string> CheckAll();
+    // The same; every skeleton that loads is also kept in `loaded` (when it reads the assets folder
+    // checked), so play need not parse it again.
+    static std::vector<std::string> CheckAll(engine::SkeletonLibrary* loaded);
 };
 
 }  // namespace game

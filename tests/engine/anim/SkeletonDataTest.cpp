@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/anim/SkeletonDataError.h"
 #include "engine/anim/SkeletonLibrary.h"
+#include "engine/anim/SkeletonSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/io/AssetLocator.h"
 #include "tests/engine/anim/AnimFixture.h"
 
 namespace {
@@ -116,6 +121,30 @@ TEST(SkeletonLibrary, PreloadedDataIsWhatGetGivesAndAFailedPreloadStillThrows) {
     EXPECT_NO_THROW(library.Get("NoSuchFile"));
     // Loads still running when the library goes are waited for.
     library.Preload("Later");
+}
+
+// Skeletons loaded before the engine ran (the app's data check) reach the engine's library only from
+// the same folder, and are then the very data play gets.
+TEST(SkeletonLibrary, AnEngineTakesSkeletonsLoadedAheadFromItsOwnFolderOnly) {
+    anim_test::TempAssets assets;
+    assets.Write("Rigs/Ahead", anim_test::kTestRig);
+    auto data = assets.Load("Rigs/Ahead");
+    for (bool sameFolder : {true, false}) {
+        engine::Engine engine;
+        auto ahead = std::make_shared<engine::SkeletonLibrary>(sameFolder ? std::filesystem::path(engine::AssetsRoot())
+                                                                          : assets.Dir());
+        ahead->Keep("Rigs/Ahead", data);
+        engine.SetService<engine::SkeletonLibrary>(ahead);
+        auto& library = engine::SkeletonSystem::Install(engine).library();
+        if (sameFolder) {
+            // Not in the game's assets: only the kept copy can answer.
+            EXPECT_EQ(library.Get("Rigs/Ahead"), data);
+            EXPECT_THROW(ahead->Get("Rigs/Ahead"), engine::SkeletonDataError) << "handed over, not shared";
+        } else {
+            EXPECT_THROW(library.Get("Rigs/Ahead"), engine::SkeletonDataError);
+            EXPECT_EQ(ahead->Get("Rigs/Ahead"), data);
+        }
+    }
 }
 
 }  // namespace

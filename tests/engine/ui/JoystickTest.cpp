@@ -197,3 +197,70 @@ TEST_F(Stick, AnOverlayOverThePlayAreaTakesTheKeysAndThePad) {
     Frame();
     EXPECT_EQ(moves.size(), 2u);
 }
+
+// The cover test works each parent's space out once per frame; a panel whose parent moves must still
+// be seen where it is drawn that frame.
+TEST_F(Stick, AnOverlayMovedByItsParentCoversTheStickOnlyWhileOverIt) {
+    auto* overlay = engine.CreateObject("overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* panel = engine.CreateObject("panel", &overlay->transform());
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->Stretch();
+    panelRect->anchoredPosition = {5000, 0};  // parked off screen
+    auto* badge = engine.CreateObject("badge", &panel->transform());
+    badge->AddComponent<RectTransform>()->sizeDelta = {20, 20};
+    badge->AddComponent<Image>();
+    auto* shade = engine.CreateObject("shade", &panel->transform());
+    shade->AddComponent<RectTransform>()->Stretch();
+    shade->AddComponent<Image>();
+
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    struct Step {
+        const char* what;
+        Vec2 at;
+        float scale;
+        bool covered;
+    };
+    const Step steps[] = {{"parked off screen", {5000, 0}, 1, false},    {"slid over the stick", {0, 0}, 1, true},
+                          {"half over it", {0, 900}, 1, false},          {"back over it", {0, 0}, 1, true},
+                          {"shrunk by its parent", {0, 0}, 0.5f, false}, {"grown back", {0, 0}, 1, true}};
+    int lastReleases = releases;
+    for (const Step& s : steps) {
+        panelRect->anchoredPosition = s.at;
+        panel->transform().SetLocalScale({s.scale, s.scale, 1});
+        size_t before = moves.size();
+        Frame();
+        Frame();
+        if (s.covered) {
+            EXPECT_EQ(releases, lastReleases + 1) << s.what;
+            EXPECT_EQ(moves.size(), before) << s.what;
+        } else {
+            EXPECT_GT(moves.size(), before) << s.what;
+        }
+        lastReleases = releases;
+    }
+    overlay->SetActive(false);
+    size_t before = moves.size();
+    Frame();
+    EXPECT_GT(moves.size(), before) << "the overlay gone, the held key moves the stick again";
+}
+
+// An overlay on a canvas laid out at another scale is tested in its own canvas units: the stick's
+// corners in the stick canvas's units lie outside this overlay's rectangle.
+TEST_F(Stick, AnOverlayOnACanvasOfAnotherScaleCoversTheStick) {
+    auto* overlay = engine.CreateObject("overlay");
+    auto* canvas = overlay->AddComponent<Canvas>();
+    canvas->sortingOrder = 10;
+    canvas->referenceSize = {540, 960};
+    auto* shade = engine.CreateObject("shade", &overlay->transform());
+    shade->AddComponent<RectTransform>()->Stretch();
+    shade->AddComponent<Image>();
+
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    Frame();
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(releases, 0) << "never moved, so nothing to release";
+    overlay->SetActive(false);
+    Frame();
+    EXPECT_EQ(moves.size(), 1u);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
@@ -49,6 +51,25 @@ TEST(MapRuleTest, ALayoutNameThatIsAPathElsewhereIsRefused) {
         dir.Write("maps.json", std::string(R"({"layouts": [")") + name + R"("], "firstStages": [0], "repeat": [0]})");
         EXPECT_THROW(MapRule::LoadFrom(dir.Path()), engine::DataError) << name;
     }
+}
+
+// Inside one data check each layout is parsed once for every check that reads it; a file that fails
+// is not kept, and nothing is kept once the check is over.
+TEST(MapRuleTest, ALayoutIsParsedOncePerDataCheckAndNotKeptAfterIt) {
+    engine::test::TempDir dir;
+    dir.Write("data/maps.json", R"({"layouts": ["Map0"], "firstStages": [0], "repeat": [0]})");
+    std::filesystem::create_directories(dir.Path() / "maps");
+    std::filesystem::copy_file(engine::AssetPaths::Root() / "maps" / "Map0.tmj", dir.Path() / "maps" / "Map0.tmj");
+    {
+        MapTemplates::ParseOnce once;
+        EXPECT_TRUE(MapTemplates::Check(dir.Path()).empty());
+        dir.Write("maps/Map0.tmj", "{");
+        EXPECT_TRUE(MapTemplates::Check(dir.Path()).empty()) << "the layout read earlier in this check";
+    }
+    EXPECT_EQ(MapTemplates::Check(dir.Path()).size(), 1u) << "the check over, the file is read anew";
+    MapTemplates::ParseOnce again;
+    EXPECT_EQ(MapTemplates::Check(dir.Path()).size(), 1u);
+    EXPECT_EQ(MapTemplates::Check(dir.Path()).size(), 1u) << "a failed parse is not kept";
 }
 
 TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
