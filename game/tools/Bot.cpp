@@ -651,13 +651,8 @@ bool Bot::TapAway(engine::Engine& engine, engine::InputSystem& input) {
 bool Bot::CloseStackedPanel(engine::Engine& engine, engine::InputSystem& input) {
     // An advert over them goes first (TapAway closes it once it has paid).
     if (auto* ads = DesktopAds(engine); ads && ads->IsShowing()) return false;
-    auto open = [](KitPanel* p) {
-        if (auto* s = dynamic_cast<SlidePanel*>(p)) return !s->closing();
-        if (auto* c = dynamic_cast<CentredPanel*>(p)) return !c->closing();
-        return false;
-    };
     int count = 0;
-    for (KitPanel* p : engine.FindAll<KitPanel>()) count += open(p) ? 1 : 0;
+    for (KitPanel* p : engine.FindAll<KitPanel>()) count += p->closing() ? 0 : 1;
     if (count < 2) return false;
     KitPanel* top = nullptr;
     std::vector<engine::Graphic*> graphics;
@@ -666,16 +661,11 @@ bool Bot::CloseStackedPanel(engine::Engine& engine, engine::InputSystem& input) 
         graphics.clear();
         (*ci)->CollectGraphics(graphics);
         for (auto gi = graphics.rbegin(); gi != graphics.rend() && !top; ++gi)
-            if (KitPanel* p = (*gi)->gameObject().GetComponentInParent<KitPanel>(); p && open(p)) top = p;
+            if (KitPanel* p = (*gi)->gameObject().GetComponentInParent<KitPanel>(); p && !p->closing()) top = p;
     }
     // A booster offer is answered on its own.
     if (!top || top->gameObject().GetComponentInParent<BoosterOffer>()) return false;
-    if (auto* s = dynamic_cast<SlidePanel*>(top); s && s->rectTrans.Get()) {
-        float y = s->rectTrans.Get()->anchoredPosition.y;
-        bool rests = false;
-        for (float at : {SlidePanel::kTallY, SlidePanel::kShortY, SlidePanel::kOfferY}) rests |= std::abs(y - at) < 1;
-        if (!rests) return true;
-    }
+    if (auto* s = dynamic_cast<SlidePanel*>(top); s && !s->AtRest()) return true;
     for (const char* name : {kCloseButton, kLaterButton, kDeclineButton})
         if (engine::Button* b = ButtonNamed(top->gameObject(), name)) return Tap(input, *b);
     return false;
@@ -710,13 +700,9 @@ bool Bot::UsePanels(engine::Engine& engine, engine::InputSystem& input) {
 
     // A panel on its way in moves under the finger: wait until it rests.
     for (SlidePanel* p : engine.FindAll<SlidePanel>()) {
-        auto* r = p->rectTrans.Get();
-        if (!r || p->closing()) continue;
+        if (!p->rectTrans.Get() || p->closing()) continue;
         if (covered(*p)) return false;
-        float y = r->anchoredPosition.y;
-        bool rests = false;
-        for (float at : {SlidePanel::kTallY, SlidePanel::kShortY, SlidePanel::kOfferY}) rests |= std::abs(y - at) < 1;
-        if (!rests) {
+        if (!p->AtRest()) {
             Release(input);
             return true;
         }
@@ -990,17 +976,20 @@ bool Bot::UsePanel(engine::Engine& engine, engine::InputSystem& input) {
     return true;
 }
 
+std::optional<bool> Bot::ShowTab(engine::InputSystem& input, TabStrip& tabs, int id) {
+    if (tabs.selected() == id) return std::nullopt;
+    engine::Button* tab = id < static_cast<int>(tabs.buttonAll.size()) ? tabs.buttonAll[id].Get() : nullptr;
+    if (!tab || !tab->IsPressable()) return false;
+    Tap(input, *tab);
+    return true;
+}
+
 bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade& panel) {
     TabStrip* tabs = panel.tabs.Get();
     if (!tabs) return false;
     // Every blade line past level 4: the blades evolve, for an advert, before anything else is bought.
     if (WantsEvolve()) {
-        if (tabs->selected() != 0) {
-            engine::Button* tab = tabs->buttonAll.empty() ? nullptr : tabs->buttonAll[0].Get();
-            if (!tab || !tab->IsPressable()) return false;
-            Tap(input, *tab);
-            return true;
-        }
+        if (std::optional<bool> tapped = ShowTab(input, *tabs, 0)) return *tapped;
         engine::GameObject* view = panel.upgradeEvolve.Get();
         if (engine::Button* evolve = view && view->activeInHierarchy() ? ButtonNamed(*view, "EvolveButton") : nullptr) {
             evolveAskedAt_ = now_;
@@ -1012,13 +1001,7 @@ bool Bot::UseUpgrade(engine::Engine&, engine::InputSystem& input, SystemUpgrade&
     int best = CheapestUpgrade();
     if (best < 0) return false;
     const BoughtLine& l = kUpgradeLines[best];
-    if (tabs->selected() != l.tabIndex) {
-        engine::Button* tab =
-            l.tabIndex < static_cast<int>(tabs->buttonAll.size()) ? tabs->buttonAll[l.tabIndex].Get() : nullptr;
-        if (!tab || !tab->IsPressable()) return false;
-        Tap(input, *tab);
-        return true;
-    }
+    if (std::optional<bool> tapped = ShowTab(input, *tabs, l.tabIndex)) return *tapped;
     const auto& lines = l.tabIndex == 0 ? panel.lineBlade : panel.lineCapacity;
     UpgradeLine* line = l.line < static_cast<int>(lines.size()) ? lines[l.line].Get() : nullptr;
     engine::Button* buy = line && line->buy ? line->buy->button.Get() : nullptr;

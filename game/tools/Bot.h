@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class FruitController;
 class SystemDelivery;
 class SystemFactory;
 class SystemUpgrade;
+class TabStrip;
 class PlayerController;
 class ZombieController;
 struct FactoryTuning;
@@ -129,6 +131,8 @@ class Bot : public engine::EngineSystem {
     // Works an open upgrade, delivery or factory panel; true while one is open.
     bool UsePanel(engine::Engine& engine, engine::InputSystem& input);
     bool UseUpgrade(engine::Engine& engine, engine::InputSystem& input, SystemUpgrade& panel);
+    // Nothing when tab `id` is the one shown; else whether a tap on it is under way.
+    std::optional<bool> ShowTab(engine::InputSystem& input, TabStrip& tabs, int id);
     void UseDelivery(engine::InputSystem& input, SystemDelivery& panel);
     void UseFactory(engine::InputSystem& input, SystemFactory& panel);
     // The cheapest level the bot buys and can pay now, or -1 (an index of its line list).

@@ -27,8 +27,7 @@
 #include "game/services/RateManager.h"
 #include "game/ui/GameplayPanel.h"
 #include "game/ui/TriggerUI.h"
-#include "game/ui/kit/CentredPanel.h"
-#include "game/ui/kit/SlidePanel.h"
+#include "game/ui/kit/KitPanel.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -395,9 +394,7 @@ engine::GameObject* UIGameplay::OpenCopyOf(const std::string& path, engine::Tran
     for (engine::Transform* child : point->children()) {
         engine::GameObject& o = child->gameObject();
         if (o.name() != name) continue;
-        auto* slide = o.GetComponent<SlidePanel>();
-        auto* centred = o.GetComponent<CentredPanel>();
-        if ((slide && !slide->closing()) || (centred && !centred->closing())) return &o;
+        if (auto* panel = o.GetComponent<KitPanel>(); panel && !panel->closing()) return &o;
     }
     return nullptr;
 }

@@ -8,8 +8,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 PATH = os.path.join(HERE, "..", "..", "tools", "balance", "report")
 loader = importlib.machinery.SourceFileLoader("balance_report", PATH)
-spec = importlib.util.spec_from_loader("balance_report", loader)
-report = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader("balance_report", loader)
+report = importlib.util.module_from_spec(found)
 loader.exec_module(report)
 
 LOG = """[info] bot: bought blade spin speed level 1 for 100 coins

@@ -25,11 +25,9 @@ class CentredPanel : public KitPanel {
     // calls do nothing.
     void AnimEnd();
     virtual void DestroyObject();
-    bool closing() const { return closing_; }
 
   private:
     engine::TweenRef scale_;
-    bool closing_ = false;
 };
 
 }  // namespace game

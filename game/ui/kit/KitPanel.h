@@ -19,6 +19,9 @@ class KitPanel : public GameplayPanel {
 
     void SetParam(IGameplayScreen* screen) override { uiGameplay = screen; }
 
+    // On its way out: it takes no more presses and counts as gone.
+    bool closing() const { return closing_; }
+
     // The button sound (when sound is switched on).
     static void AudioBtnAll();
 
@@ -39,6 +42,9 @@ class KitPanel : public GameplayPanel {
             if (P* p = self.Get()) (p->*fn)(arg);
         };
     }
+
+  protected:
+    bool closing_ = false;
 };
 
 }  // namespace game

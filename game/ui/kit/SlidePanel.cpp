@@ -1,5 +1,7 @@
 #include "game/ui/kit/SlidePanel.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
@@ -8,6 +10,14 @@ namespace game {
 
 void SlidePanel::OnCreate() {
     if (!rectTrans) rectTrans = GetComponent<engine::RectTransform>();
+}
+
+bool SlidePanel::AtRest() const {
+    const engine::RectTransform* r = rectTrans.Get();
+    if (!r) return true;
+    for (float at : {kTallY, kShortY, kOfferY})
+        if (std::abs(r->anchoredPosition.y - at) < 1) return true;
+    return false;
 }
 
 void SlidePanel::SlideTo(float y, float duration) {

@@ -40,13 +40,13 @@ class SlidePanel : public KitPanel {
     // Gives the field back (TriggerHide) and removes the panel. Panels with more to do once they
     // are down override it and call this one.
     virtual void DestroyObject();
-    bool closing() const { return closing_; }
+    // Standing still at one of the stops above (taps land where they are aimed).
+    bool AtRest() const;
 
   private:
     void SlideTo(float y, float duration);
 
     engine::TweenRef slide_;
-    bool closing_ = false;
 };
 
 }  // namespace game
