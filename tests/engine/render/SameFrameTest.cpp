@@ -48,6 +48,20 @@ class PlainRenderer : public Renderer {
     OffscreenRenderer& inner_;
 };
 
+// An offscreen target where pictures may show late (made on the loading thread, the last one standing
+// in), and the render system drawing into it.
+struct LateDrawing {
+    static std::unique_ptr<OffscreenRenderer> Target() {
+        auto off = OffscreenRenderer::Create(540, 960);
+        off->textures().SetBackgroundLoading(true);
+        return off;
+    }
+    std::unique_ptr<OffscreenRenderer> made = Target();
+    OffscreenRenderer& target = *made;
+    TextureCache& cache = target.textures();
+    RenderSystem render{std::move(made)};
+};
+
 struct SameFrame : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("same_frame_" + std::to_string(::getpid()));
     Engine engine;
@@ -165,32 +179,28 @@ TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {
     std::string blue = Svg("blue.svg", R"(<rect width="10" height="10" fill="#0000ff"/>)");
     SpriteRenderer* s = Sprite(red, {0, 0, 0}, {2, 2}, 0);
     SpriteRenderer* far = Sprite(blue, {40, 0, 0}, {3, 3}, 0);  // out of view
-    auto off = OffscreenRenderer::Create(540, 960);
-    OffscreenRenderer& target = *off;
-    TextureCache& cache = target.textures();
-    cache.SetBackgroundLoading(true);
-    RenderSystem render(std::move(off));
-    auto centre = [&] { return target.PixelAt(270, 480) >> 8; };
+    LateDrawing late;
+    auto centre = [&] { return late.target.PixelAt(270, 480) >> 8; };
 
-    render.DrawFrame(engine, false);
+    late.render.DrawFrame(engine, false);
     EXPECT_EQ(centre(), 0xff0000u) << "a first picture is made at once";
     // The one out of view was asked for ahead, at the size it will be drawn.
-    cache.FinishLoading();
-    EXPECT_NE(cache.Find(blue, 144, 144), nullptr);
+    late.cache.FinishLoading();
+    EXPECT_NE(late.cache.Find(blue, 144, 144), nullptr);
 
     s->sprite.image = blue;
-    render.DrawFrame(engine, false);
+    late.render.DrawFrame(engine, false);
     // The loader may already be done by the time the frame looks (it runs on its own thread): then
     // the new picture shows; either way the sprite is never missing from the frame.
     EXPECT_TRUE(centre() == 0xff0000u || centre() == 0x0000ffu) << "no blank while the new one is made";
-    cache.FinishLoading();
-    render.DrawFrame(engine, false);
+    late.cache.FinishLoading();
+    late.render.DrawFrame(engine, false);
     EXPECT_EQ(centre(), 0x0000ffu);
 
     // Without background loading every frame is whole.
-    cache.SetBackgroundLoading(false);
+    late.cache.SetBackgroundLoading(false);
     s->sprite.image = Svg("green.svg", R"(<rect width="10" height="10" fill="#00ff00"/>)");
-    render.DrawFrame(engine, false);
+    late.render.DrawFrame(engine, false);
     EXPECT_EQ(centre(), 0x00ff00u);
     (void)far;
 }
@@ -230,21 +240,17 @@ TEST_F(SameFrame, APictureOfEveryPartOfAFigureIsMadeBeforeItComesIntoView) {
         auto* figure = engine.CreateObject("figure")->AddComponent<Figure>();
         figure->transform().SetPosition({40, 0, 0});  // out of view
         for (const auto& p : parts) figure->parts.push_back(p);
-        auto off = OffscreenRenderer::Create(540, 960);
-        OffscreenRenderer& target = *off;
-        TextureCache& cache = target.textures();
-        cache.SetBackgroundLoading(true);
-        RenderSystem render(std::move(off));
+        LateDrawing late;
 
-        render.DrawFrame(engine, false);
-        cache.FinishLoading();
-        EXPECT_EQ(cache.size(), parts.size()) << parts.size() << " parts";
+        late.render.DrawFrame(engine, false);
+        late.cache.FinishLoading();
+        EXPECT_EQ(late.cache.size(), parts.size()) << parts.size() << " parts";
         figure->transform().SetPosition({0, 0, 0});
-        render.DrawFrame(engine, false);
-        EXPECT_EQ(cache.size(), parts.size()) << "none made on the frame it shows, " << parts.size() << " parts";
-        EXPECT_EQ(target.PixelAt(270, 480) >> 8, 0xff0000u) << parts.size() << " parts";
+        late.render.DrawFrame(engine, false);
+        EXPECT_EQ(late.cache.size(), parts.size()) << "none made on the frame it shows, " << parts.size() << " parts";
+        EXPECT_EQ(late.target.PixelAt(270, 480) >> 8, 0xff0000u) << parts.size() << " parts";
         if (parts.size() > 1) {
-            EXPECT_EQ(target.PixelAt(270 + 48, 480) >> 8, 0x0000ffu);
+            EXPECT_EQ(late.target.PixelAt(270 + 48, 480) >> 8, 0x0000ffu);
         }
         engine.DestroyImmediate(&figure->gameObject());
     }
@@ -253,30 +259,26 @@ TEST_F(SameFrame, APictureOfEveryPartOfAFigureIsMadeBeforeItComesIntoView) {
 TEST_F(SameFrame, APictureAskedForAheadFollowsASizeThatChangesAndHoldsBeforeItComesIntoView) {
     std::string red = Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)");
     SpriteRenderer* s = Sprite(red, {40, 0, 0}, {2, 2}, 0);  // out of view
-    auto off = OffscreenRenderer::Create(540, 960);
-    OffscreenRenderer& target = *off;
-    TextureCache& cache = target.textures();
-    cache.SetBackgroundLoading(true);
-    RenderSystem render(std::move(off));
-    render.DrawFrame(engine, false);
-    cache.FinishLoading();
-    ASSERT_NE(cache.Find(red, 96, 96), nullptr);
+    LateDrawing late;
+    late.render.DrawFrame(engine, false);
+    late.cache.FinishLoading();
+    ASSERT_NE(late.cache.Find(red, 96, 96), nullptr);
 
     // Growing: asked for again only once a size has held.
     for (int step = 1; step <= 3; ++step) {
         s->sprite.size = {2.0f + 0.25f * step, 2.0f + 0.25f * step};
-        render.DrawFrame(engine, false);
+        late.render.DrawFrame(engine, false);
     }
-    cache.FinishLoading();
-    EXPECT_EQ(cache.size(), 1u) << "none made on the way";
-    for (int frame = 0; frame < RenderSystem::kSettleFrames; ++frame) render.DrawFrame(engine, false);
-    cache.FinishLoading();
-    EXPECT_NE(cache.Find(red, 132, 132), nullptr);
-    const size_t made = cache.size();
+    late.cache.FinishLoading();
+    EXPECT_EQ(late.cache.size(), 1u) << "none made on the way";
+    for (int frame = 0; frame < RenderSystem::kSettleFrames; ++frame) late.render.DrawFrame(engine, false);
+    late.cache.FinishLoading();
+    EXPECT_NE(late.cache.Find(red, 132, 132), nullptr);
+    const size_t made = late.cache.size();
     s->transform().SetPosition({0, 0, 0});
-    render.DrawFrame(engine, false);
-    EXPECT_EQ(cache.size(), made) << "nothing made on the frame it shows";
-    EXPECT_EQ(target.PixelAt(270 + 60, 480) >> 8, 0xff0000u);
+    late.render.DrawFrame(engine, false);
+    EXPECT_EQ(late.cache.size(), made) << "nothing made on the frame it shows";
+    EXPECT_EQ(late.target.PixelAt(270 + 60, 480) >> 8, 0xff0000u);
 }
 
 TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
@@ -286,42 +288,38 @@ TEST_F(SameFrame, AUiPictureIsMadeAheadAndKeptThroughASizeAnimation) {
         ui::MakeRect(ui::MakeCanvas(nullptr, "canvas"), "panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::AddImage(panel, red);
     auto* rect = panel->GetComponent<RectTransform>();
-    auto off = OffscreenRenderer::Create(540, 960);
-    OffscreenRenderer& target = *off;
-    TextureCache& cache = target.textures();
-    cache.SetBackgroundLoading(true);
-    RenderSystem render(std::move(off));
-    auto centre = [&] { return target.PixelAt(270, 480) >> 8; };
+    LateDrawing late;
+    auto centre = [&] { return late.target.PixelAt(270, 480) >> 8; };
     // Nothing to stand in: left out until its picture is made on the loading thread.
-    render.DrawFrame(engine, false);
-    EXPECT_EQ(centre(), target.PixelAt(5, 5) >> 8);
-    cache.FinishLoading();
-    EXPECT_NE(cache.Find(red, 100, 100), nullptr);
-    render.DrawFrame(engine, false);
+    late.render.DrawFrame(engine, false);
+    EXPECT_EQ(centre(), late.target.PixelAt(5, 5) >> 8);
+    late.cache.FinishLoading();
+    EXPECT_NE(late.cache.Find(red, 100, 100), nullptr);
+    late.render.DrawFrame(engine, false);
     EXPECT_EQ(centre(), 0xff0000u);
 
     // Growing a few pixels a frame: drawn every frame from the picture it has, none made on the way.
     for (int step = 1; step <= 4; ++step) {
         rect->sizeDelta = {200.0f + 10 * step, 200.0f + 10 * step};
-        render.DrawFrame(engine, false);
-        cache.FinishLoading();
+        late.render.DrawFrame(engine, false);
+        late.cache.FinishLoading();
         EXPECT_EQ(centre(), 0xff0000u) << "step " << step;
-        EXPECT_EQ(cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
+        EXPECT_EQ(late.cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
     }
     // A size that holds is made for, and shown once made.
     for (int frame = 0; frame < 8; ++frame) {
-        render.DrawFrame(engine, false);
-        cache.FinishLoading();
+        late.render.DrawFrame(engine, false);
+        late.cache.FinishLoading();
     }
-    EXPECT_NE(cache.Find(red, 120, 120), nullptr);
-    EXPECT_EQ(target.PixelAt(270 - 58, 480) >> 8, 0xff0000u);
+    EXPECT_NE(late.cache.Find(red, 120, 120), nullptr);
+    EXPECT_EQ(late.target.PixelAt(270 - 58, 480) >> 8, 0xff0000u);
 
     // Without background loading every frame is whole, at the size it is drawn.
-    cache.SetBackgroundLoading(false);
+    late.cache.SetBackgroundLoading(false);
     rect->sizeDelta = {300, 300};
-    render.DrawFrame(engine, false);
-    EXPECT_EQ(target.PixelAt(270 - 73, 480) >> 8, 0xff0000u);
-    EXPECT_NE(target.PixelAt(270 - 77, 480) >> 8, 0xff0000u);
+    late.render.DrawFrame(engine, false);
+    EXPECT_EQ(late.target.PixelAt(270 - 73, 480) >> 8, 0xff0000u);
+    EXPECT_NE(late.target.PixelAt(270 - 77, 480) >> 8, 0xff0000u);
 }
 
 TEST_F(SameFrame, ARadialFillIsMadeAheadAndKeptThroughASizeAnimation) {
@@ -334,28 +332,24 @@ TEST_F(SameFrame, ARadialFillIsMadeAheadAndKeptThroughASizeAnimation) {
     fill->fillOrigin = Image::kRadialTop;
     fill->fillAmount = 0.5f;  // clockwise from the top: the right half
     auto* rect = ring->GetComponent<RectTransform>();
-    auto off = OffscreenRenderer::Create(540, 960);
-    OffscreenRenderer& target = *off;
-    TextureCache& cache = target.textures();
-    cache.SetBackgroundLoading(true);
-    RenderSystem render(std::move(off));
-    auto right = [&] { return target.PixelAt(270 + 25, 480 - 15) >> 8; };  // off the fill's edges
+    LateDrawing late;
+    auto right = [&] { return late.target.PixelAt(270 + 25, 480 - 15) >> 8; };  // off the fill's edges
 
-    render.DrawFrame(engine, false);
-    const std::uint32_t ground = target.PixelAt(5, 5) >> 8;
+    late.render.DrawFrame(engine, false);
+    const std::uint32_t ground = late.target.PixelAt(5, 5) >> 8;
     EXPECT_EQ(right(), ground) << "left out until its picture is made";
-    cache.FinishLoading();
-    const size_t made = cache.size();
-    render.DrawFrame(engine, false);
+    late.cache.FinishLoading();
+    const size_t made = late.cache.size();
+    late.render.DrawFrame(engine, false);
     EXPECT_EQ(right(), 0xff0000u);
-    EXPECT_EQ(target.PixelAt(270 - 25, 480 - 15) >> 8, ground);
-    EXPECT_EQ(cache.size(), made) << "drawn from the picture made ahead";
+    EXPECT_EQ(late.target.PixelAt(270 - 25, 480 - 15) >> 8, ground);
+    EXPECT_EQ(late.cache.size(), made) << "drawn from the picture made ahead";
     for (int step = 1; step <= 4; ++step) {
         rect->sizeDelta = {200.0f + 10 * step, 200.0f + 10 * step};
-        render.DrawFrame(engine, false);
-        cache.FinishLoading();
+        late.render.DrawFrame(engine, false);
+        late.cache.FinishLoading();
         EXPECT_EQ(right(), 0xff0000u) << "step " << step;
-        EXPECT_EQ(cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
+        EXPECT_EQ(late.cache.Find(red, 100 + 5 * step, 100 + 5 * step), nullptr) << "step " << step;
     }
 }
 
