@@ -23,6 +23,7 @@
 #include "game/services/AdsVideoController.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/UIGameplay.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
 namespace boost_test {
@@ -54,24 +55,9 @@ inline std::string LastShown(const engine::ScriptedAdvertService& ads) {
 class BoostScene : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::DataGame::ClearTables();
-        auto* data = w.engine.CreateObject("DataGame")->AddComponent<game::DataGame>();
-        game::DataGameLoader::Load(*data);
-        w.engine.KeepAcrossLoads(&data->gameObject());
-        w.RunFrames(1);
-        auto texts = std::make_shared<engine::Localization>();
-        texts->Load(engine::AssetPaths::Resolve("i18n"));
-        w.engine.SetService<engine::Localization>(texts);
-        ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
-        w.engine.SetService<engine::AdvertService>(ads);
+        ads = testing_world::PrepareGameplayScreen(w);
         w.engine.SetService<engine::AnalyticsService>(analytics);
         GM::isAvailableAnalytics = true;
-        engine::RenderSystem::Install(w.engine);
-        game::GameplayTemplate::Register(w.engine);
-        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) {
-            e.CreateObject("Ads")->AddComponent<game::AdsVideoController>();
-            game::GameplayTemplate::Build(e);
-        });
     }
     void TearDown() override {
         GM::isAvailableAnalytics = false;

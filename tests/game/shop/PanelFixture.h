@@ -25,6 +25,7 @@
 #include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 #include "tests/support/FakeScreen.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
 namespace testing_world {
@@ -100,24 +101,7 @@ class PanelFixture : public ::testing::Test {
 // The gameplay scene itself, for what the panels do to the farmer, the pets and the save.
 class GameplaySceneFixture : public ::testing::Test {
   protected:
-    GameplaySceneFixture() {
-        game::DataGame::ClearTables();
-        auto* data = w.engine.CreateObject("DataGame")->AddComponent<game::DataGame>();
-        game::DataGameLoader::Load(*data);
-        w.engine.KeepAcrossLoads(&data->gameObject());
-        w.RunFrames(1);
-        auto texts = std::make_shared<engine::Localization>();
-        texts->Load(engine::AssetPaths::Resolve("i18n"));
-        w.engine.SetService<engine::Localization>(texts);
-        ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
-        w.engine.SetService<engine::AdvertService>(ads);
-        engine::RenderSystem::Install(w.engine);
-        game::GameplayTemplate::Register(w.engine);
-        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) {
-            e.CreateObject("Ads")->AddComponent<game::AdsVideoController>();
-            game::GameplayTemplate::Build(e);
-        });
-    }
+    GameplaySceneFixture() { ads = testing_world::PrepareGameplayScreen(w); }
     ~GameplaySceneFixture() override { game::DataGame::ClearTables(); }
 
     game::UIGameplay* Load() {

@@ -31,6 +31,7 @@
 #include "game/ui/FinishAnim.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
@@ -41,23 +42,8 @@ namespace {
 class GameplayScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        DataGame::ClearTables();
-        auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
-        DataGameLoader::Load(*data);
-        w.engine.KeepAcrossLoads(&data->gameObject());
-        // The tables are the player's before any gameplay scene is built, as after the start screen.
-        w.RunFrames(1);
-        texts = std::make_shared<engine::Localization>();
-        texts->Load(engine::AssetPaths::Resolve("i18n"));
-        w.engine.SetService<engine::Localization>(texts);
-        ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
-        w.engine.SetService<engine::AdvertService>(ads);
-        engine::RenderSystem::Install(w.engine);
-        GameplayTemplate::Register(w.engine);
-        w.engine.RegisterScene("GamePlay", [](engine::Engine& e) {
-            e.CreateObject("Ads")->AddComponent<AdsVideoController>();
-            GameplayTemplate::Build(e);
-        });
+        ads = testing_world::PrepareGameplayScreen(w);
+        texts = w.engine.GetService<engine::Localization>();
     }
     void TearDown() override { DataGame::ClearTables(); }
 
@@ -68,7 +54,7 @@ class GameplayScreen : public ::testing::Test {
     }
 
     testing_world::TestWorld w;
-    std::shared_ptr<engine::Localization> texts;
+    engine::Localization* texts = nullptr;
     std::shared_ptr<engine::ScriptedAdvertService> ads;
 };
 
@@ -180,7 +166,7 @@ TEST_F(GameplayScreen, CountersAtTheLargestValueFitTheirPillsOnOneLineAndThePill
     GM::totalCoin = GM::totalGem = GM::totalWood = 2147483647;
     GM::totalFruit = {2147483647, 2147483647, 2147483647};
     w.RunFrames(1);
-    engine::LocalizedTextRasterizer raster(texts.get());
+    engine::LocalizedTextRasterizer raster(texts);
     engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&raster);
     for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
         engine::test::TempDir dir;
