@@ -23,24 +23,17 @@ constexpr Vec2 kBoard{1000, 1190};
 constexpr Vec2 kBox{290, 310};
 constexpr Vec2 kWideBox{890, 310};
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
-    GameObject* o = ui::MakeRect(parent, name, kCentre, kCentre, pos, size);
-    auto* img = ui::AddImage(o, sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
 // What a box gives, on the strip under its gift: the skin's portrait, the gems, the coins.
 void GiftLabel(GameObject* box, const DailyGift& gift, float width) {
     int parts = (gift.skin >= 0) + (gift.gems > 0) + (gift.coins > 0);
     float step = width / (parts + 1), x = -width / 2 + step;
     if (gift.skin >= 0) {
-        Picture(box, "Skin", {x, -105}, {86, 86}, "art/shop/skin_" + std::to_string(gift.skin) + ".svg");
+        PanelKit::Picture(box, "Skin", PanelKit::kMiddle, {x, -105}, {86, 86},
+                          "art/shop/skin_" + std::to_string(gift.skin) + ".svg");
         x += step;
     }
     auto amount = [&](const char* name, const char* icon, int value) {
-        Picture(box, std::string(name) + "Icon", {x - 45, -105}, {58, 58}, icon);
+        PanelKit::Picture(box, std::string(name) + "Icon", PanelKit::kMiddle, {x - 45, -105}, {58, 58}, icon);
         PanelKit::FitText(box, name, kCentre, {x + 50, -105}, {110, 54}, std::to_string(value), 44)->alignment =
             TextAnchor::MiddleLeft;
         x += step;
@@ -69,7 +62,8 @@ void DailyRewardTemplate::Build(GameObject& root) {
         GameObject* light = ui::MakeRect(box, "Light", kCentre, kCentre, {0, 20}, {270, 270});
         ui::AddImage(light, "art/daily/light.svg")->raycastTarget = false;
         light->SetActive(false);
-        Picture(box, "Gift", {0, 20}, {170, 170}, "art/daily/gift_box_" + std::to_string(i) + ".svg");
+        PanelKit::Picture(box, "Gift", PanelKit::kMiddle, {0, 20}, {170, 170},
+                          "art/daily/gift_box_" + std::to_string(i) + ".svg");
         GiftLabel(box, daily->gifts[i], size.x);
         Text* day = PanelKit::FitText(box, "Day", kCentre, {0, 122}, {size.x - 40, 52}, "", 40);
         GameObject* tick = ui::MakeRect(box, "Ticked", kCentre, kCentre, {0, 20}, {150, 150});

@@ -20,23 +20,14 @@ using namespace engine;
 constexpr Vec2 kSlotSize{300, 190};
 constexpr float kLineY[3] = {170, -30, -230};
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 at, Vec2 size,
-               const std::string& sprite) {
-    GameObject* o = ui::MakeRect(parent, name, anchor, anchor, at, size);
-    auto* img = ui::AddImage(o, sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
 void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t) {
     GameObject* frame = ui::MakeRect(page, "ProductFrame", {0.5f, 0.5f}, {0.5f, 0.5f}, {-370, 175}, {220, 220});
     ui::AddImage(frame, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
-    p->imgProduct = Picture(frame, "Product", {0.5f, 0.5f}, {0, 4}, {160, 160}, "");
+    p->imgProduct = PanelKit::Picture(frame, "Product", {0.5f, 0.5f}, {0, 4}, {160, 160}, "");
 
     GameObject* bar = ui::MakeRect(page, "Store", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 230}, {640, 64});
     ui::AddImage(bar, "art/ui/kit/level_back.svg")->raycastTarget = false;
-    auto* fill = Picture(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {0, 0}, "art/ui/kit/level_fill.svg");
+    auto* fill = PanelKit::Picture(bar, "Fill", {0.5f, 0.5f}, {0, 0}, {0, 0}, "art/ui/kit/level_fill.svg");
     fill->preserveAspect = false;
     auto* fillRect = fill->gameObject().GetComponent<RectTransform>();
     fillRect->anchorMin = {0, 0};
@@ -46,7 +37,7 @@ void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t)
     p->textCapacityFactory =
         PanelKit::FitText(bar, "Amount", {0.5f, 0.5f}, {0, 2}, {600, 50}, "", 42, PanelKit::kOnButton);
 
-    Picture(page, "CoinIcon", {0.5f, 0.5f}, {-200, 135}, {80, 80}, "art/ui/icon_coin.svg");
+    PanelKit::Picture(page, "CoinIcon", {0.5f, 0.5f}, {-200, 135}, {80, 80}, "art/ui/icon_coin.svg");
     p->textSell = PanelKit::FitText(page, "Value", {0.5f, 0.5f}, {0, 135}, {300, 80}, "0", 52);
     p->textSell->alignment = TextAnchor::MiddleLeft;
     KitPanel::Bind(PanelKit::ArtButton(page, "Sell", {0.5f, 0.5f}, {330, 135}, {280, 110}, "art/ui/kit/price_coin.svg",
@@ -65,7 +56,7 @@ void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t)
         GameObject* back = ui::MakeRect(slot, "Back", {0, 0}, {1, 1}, {0, 0}, {-14, -14});
         ui::AddImage(back, "art/ui/kit/line_back.svg")->raycastTarget = false;
         std::string picture = FactoryPanelTemplate::ProductPicture(t.products[k].name);
-        Picture(slot, "Picture", {0.5f, 0.5f}, {0, 46}, {80, 80}, picture);
+        PanelKit::Picture(slot, "Picture", {0.5f, 0.5f}, {0, 46}, {80, 80}, picture);
         Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -6}, {270, 36}, "Product/Income", 32);
         p->textBuyProduct.push_back(income);
         PriceButton* buy =

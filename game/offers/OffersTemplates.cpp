@@ -23,14 +23,6 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kButtonY = -56;
 constexpr Vec2 kWatchSize{480, 104};
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
-    GameObject* o = ui::MakeRect(parent, name, kCentre, kCentre, pos, size);
-    auto* img = ui::AddImage(o, sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
 struct Amounts {
     Text *before, *after;
     Image *left, *right;
@@ -39,11 +31,11 @@ struct Amounts {
 // The reward as it is and as the advert makes it, an arrow between, the larger one in its shine.
 Amounts BeforeAfter(GameObject* board, const std::string& icon) {
     Amounts a{};
-    Picture(board, "Shine", {130, 45}, {230, 230}, "art/offers/shine.svg");
-    a.left = Picture(board, "IconBefore", {-330, 45}, {100, 100}, icon);
+    PanelKit::Picture(board, "Shine", PanelKit::kMiddle, {130, 45}, {230, 230}, "art/offers/shine.svg");
+    a.left = PanelKit::Picture(board, "IconBefore", PanelKit::kMiddle, {-330, 45}, {100, 100}, icon);
     a.before = PanelKit::FitText(board, "Before", kCentre, {-190, 45}, {170, 80}, "", 60);
-    Picture(board, "Arrow", {0, 45}, {100, 82}, "art/offers/arrow.svg");
-    a.right = Picture(board, "IconAfter", {130, 45}, {110, 110}, icon);
+    PanelKit::Picture(board, "Arrow", PanelKit::kMiddle, {0, 45}, {100, 82}, "art/offers/arrow.svg");
+    a.right = PanelKit::Picture(board, "IconAfter", PanelKit::kMiddle, {130, 45}, {110, 110}, icon);
     a.after = PanelKit::FitText(board, "After", kCentre, {300, 45}, {200, 84}, "", 66);
     return a;
 }
@@ -52,7 +44,7 @@ Amounts BeforeAfter(GameObject* board, const std::string& icon) {
 Button* WatchButton(GameObject* board, Vec2 pos, Text** caption) {
     Button* b = PanelKit::ArtButton(board, "Watch", kCentre, pos, kWatchSize, "art/ui/kit/price_ad.svg", "");
     GameObject* o = &b->gameObject();
-    Picture(o, "Icon", {-kWatchSize.x / 2 + 60, 5}, {62, 62}, "art/ui/icon_ad_video.svg");
+    PanelKit::Picture(o, "Icon", PanelKit::kMiddle, {-kWatchSize.x / 2 + 60, 5}, {62, 62}, "art/ui/icon_ad_video.svg");
     *caption = PanelKit::FitText(o, "Caption", kCentre, {35, 5}, {kWatchSize.x - 150, 58}, "", 48, PanelKit::kOnButton);
     return b;
 }

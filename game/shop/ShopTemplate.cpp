@@ -25,15 +25,6 @@ constexpr int kPets = 3;
 constexpr Vec2 kCell{170, 170};
 constexpr Vec2 kSmallButton{186, 84};
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
-               const std::string& sprite) {
-    GameObject* o = ui::MakeRect(parent, name, anchor, anchor, pos, size);
-    auto* img = ui::AddImage(o, sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
 // A bar on the kit's level art; returns its fill.
 Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, GameObject** root) {
     GameObject* back = ui::MakeRect(parent, name, anchor, anchor, pos, size);
@@ -64,7 +55,7 @@ void BuildSkins(GameObject* page, SystemShop& shop) {
                                      {-400.0f + 200.0f * col, -120.0f - 195.0f * row}, kCell);
         ui::AddImage(b, "art/ui/kit/icon_frame.svg");
         KitPanel::Bind(ui::AddButton(b), &shop, &SystemShop::OnclickSkinAll, id);
-        Picture(b, "Portrait", kCentre, {0, 4}, {146, 146}, ShopTemplate::SkinPortrait(id));
+        PanelKit::Picture(b, "Portrait", kCentre, {0, 4}, {146, 146}, ShopTemplate::SkinPortrait(id));
         GameObject* lock = ui::MakeRect(b, "Lock", {1, 0}, {1, 0}, {-26, 26}, {60, 60});
         ui::AddImage(lock, "art/ui/icon_lock.svg")->raycastTarget = false;
         shop.transBtnAll.push_back(&b->transform());
@@ -78,7 +69,7 @@ void BuildSkins(GameObject* page, SystemShop& shop) {
     shop.selected = Frame(detail, "Selected");
     GameObject* back = ui::MakeRect(detail, "PortraitBack", kTop, kTop, {-250, -250}, {400, 400});
     ui::AddImage(back, "art/shop/portrait_back.svg")->raycastTarget = false;
-    shop.imgSkin = Picture(back, "Portrait", kCentre, {0, 0}, {330, 330}, "");
+    shop.imgSkin = PanelKit::Picture(back, "Portrait", kCentre, {0, 0}, {330, 330}, "");
     shop.textName = PanelKit::FitText(detail, "Name", kTop, {220, -100}, {480, 80}, "", 64);
     shop.textDes = PanelKit::FitText(detail, "Description", kTop, {220, -190}, {480, 60}, "", 44);
     GameObject* bar = nullptr;
@@ -101,7 +92,7 @@ void BuildSkins(GameObject* page, SystemShop& shop) {
 
     Button* daily = PanelKit::ArtButton(detail, "DailyReward", kTop, {220, -410}, {440, 120},
                                         "art/ui/kit/price_gem.svg", "", PanelKit::kOnButton);
-    Picture(&daily->gameObject(), "Gift", {0, 0.5f}, {60, 6}, {84, 84}, "art/daily/gift_box_6.svg");
+    PanelKit::Picture(&daily->gameObject(), "Gift", {0, 0.5f}, {60, 6}, {84, 84}, "art/daily/gift_box_6.svg");
     PanelKit::Label(&daily->gameObject(), "Text", kCentre, {40, 6}, {300, 66}, "Shop/Daily_Reward", 44,
                     PanelKit::kOnButton);
     KitPanel::Bind(daily, &shop, &SystemShop::OnclickDailyReward);
@@ -116,7 +107,7 @@ void BuildSkins(GameObject* page, SystemShop& shop) {
 }
 
 void BuildEffects(GameObject* page, SystemShop& shop) {
-    Picture(page, "Ads", kTop, {-330, -80}, {90, 90}, "art/ui/icon_ad_video.svg");
+    PanelKit::Picture(page, "Ads", kTop, {-330, -80}, {90, 90}, "art/ui/icon_ad_video.svg");
     GameObject* points = nullptr;
     shop.imgSlideWatchAds = Bar(page, "Points", kTop, {40, -80}, {560, 56}, &points);
     shop.textCountWatchAds =
@@ -128,7 +119,8 @@ void BuildEffects(GameObject* page, SystemShop& shop) {
         Vec2 at{-400.0f + 200.0f * col, -240.0f - 280.0f * row};
         GameObject* cell = ui::MakeRect(page, "Effect" + std::to_string(id), kTop, kTop, at, kCell);
         ui::AddImage(cell, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
-        Picture(cell, "Ring", kCentre, {0, 2}, {150, 150}, "art/effects/blade_fx_" + std::to_string(id) + ".svg");
+        PanelKit::Picture(cell, "Ring", kCentre, {0, 2}, {150, 150},
+                          "art/effects/blade_fx_" + std::to_string(id) + ".svg");
         shop.transEffectAll.push_back(&cell->transform());
 
         Vec2 below{at.x, at.y - 140};
@@ -164,7 +156,7 @@ void BuildPets(GameObject* page, SystemShop& shop) {
 
         GameObject* sold = ui::MakeRect(&line->gameObject(), "Owned", {1, 0.5f}, {1, 0.5f}, {-170, 3}, {260, 100});
         ui::AddImage(sold, "art/ui/kit/cap_mark.svg")->raycastTarget = false;
-        Picture(sold, "Tick", {0, 0.5f}, {50, 2}, {64, 64}, "art/ui/icon_check.svg");
+        PanelKit::Picture(sold, "Tick", {0, 0.5f}, {50, 2}, {64, 64}, "art/ui/icon_check.svg");
         PanelKit::Label(sold, "Text", kCentre, {30, 3}, {170, 56}, "Shop/Owned", 44);
         sold->SetActive(false);
         shop.soldPet.push_back(sold);

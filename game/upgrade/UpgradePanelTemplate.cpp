@@ -29,14 +29,6 @@ std::string Numbered(const char* pattern, int k) {
     return buf;
 }
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, const std::string& sprite) {
-    GameObject* o = ui::MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-    auto* img = ui::AddImage(o, sprite);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
 // A line whose coin button buys and whose advert button asks for the line's advert.
 UpgradeLine* Line(GameObject* page, SystemUpgrade* panel, const std::string& name, float y, const std::string& icon,
                   const std::string& term, void (SystemUpgrade::*buy)(), void (SystemUpgrade::*video)(int), int id) {
@@ -56,10 +48,10 @@ void BuildEvolve(GameObject* page, SystemUpgrade* p) {
         float x = k == 0 ? -270.0f : 270.0f;
         GameObject* frame = ui::MakeRect(view, names[k], {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -10}, {330, 330});
         ui::AddImage(frame, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
-        p->imgBoxBeforeAfter.push_back(Picture(frame, "Box", {0, -30}, {230, 230}, ""));
-        p->imgBladeBeforeAfter.push_back(Picture(frame, "Blade", {0, 50}, {200, 200}, ""));
+        p->imgBoxBeforeAfter.push_back(PanelKit::Picture(frame, "Box", PanelKit::kMiddle, {0, -30}, {230, 230}, ""));
+        p->imgBladeBeforeAfter.push_back(PanelKit::Picture(frame, "Blade", PanelKit::kMiddle, {0, 50}, {200, 200}, ""));
     }
-    Picture(view, "Arrow", {0, -10}, {130, 130}, "art/ui/icon_arrow.svg");
+    PanelKit::Picture(view, "Arrow", PanelKit::kMiddle, {0, -10}, {130, 130}, "art/ui/icon_arrow.svg");
     PriceButton* evolve =
         PanelKit::Price(view, "EvolveButton", {0.5f, 0.5f}, {0, -250}, {420, 120}, PriceButton::Currency::Advert);
     KitPanel::Bind(evolve->button.Get(), p, &SystemUpgrade::OnclickEvolve);

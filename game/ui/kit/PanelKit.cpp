@@ -17,14 +17,21 @@ namespace game {
 namespace {
 using namespace engine;
 
-Image* Picture(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size,
-               const std::string& sprite) {
+Image* PlainPicture(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pos, Vec2 size,
+                    const std::string& sprite) {
     GameObject* o = ui::MakeRect(parent, name, anchorMin, anchorMax, pos, size);
     auto* img = ui::AddImage(o, sprite);
     img->raycastTarget = false;
     return img;
 }
 }  // namespace
+
+Image* PanelKit::Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
+                         const std::string& sprite) {
+    Image* img = PlainPicture(parent, name, anchor, anchor, pos, size, sprite);
+    img->preserveAspect = true;
+    return img;
+}
 
 GameObject* PanelKit::BottomBoard(GameObject& root, float openY) {
     auto* rect = root.GetComponent<RectTransform>();
@@ -123,8 +130,8 @@ PriceButton* PanelKit::Price(GameObject* parent, const std::string& name, Vec2 a
     price->back = back;
     price->button = ui::AddButton(o);
     float iconSide = size.y * 0.58f;
-    price->icon = Picture(o, "Icon", {0, 0.5f}, {0, 0.5f}, {24 + iconSide / 2, size.y * 0.05f}, {iconSide, iconSide},
-                          PriceButton::IconOf(currency));
+    price->icon = PlainPicture(o, "Icon", {0, 0.5f}, {0, 0.5f}, {24 + iconSide / 2, size.y * 0.05f},
+                               {iconSide, iconSide}, PriceButton::IconOf(currency));
     price->icon->preserveAspect = true;
     float textLeft = 24 + iconSide + 8, textWidth = size.x - textLeft - 22;
     price->textPrice = FitText(o, "Price", {0, 0.5f}, {textLeft + textWidth / 2, size.y * 0.05f},
@@ -138,8 +145,8 @@ UpgradeLine* PanelKit::Line(GameObject* parent, const std::string& name, Vec2 po
     GameObject* card = ui::MakeRect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, kLineSize);
     ui::AddImage(card, "art/ui/kit/line_back.svg")->raycastTarget = false;
     auto* line = card->AddComponent<UpgradeLine>();
-    Picture(card, "IconFrame", {0, 0.5f}, {0, 0.5f}, {95, 3}, {150, 150}, "art/ui/kit/icon_frame.svg");
-    line->icon = Picture(card, "Icon", {0, 0.5f}, {0, 0.5f}, {95, 6}, {104, 104}, icon);
+    PlainPicture(card, "IconFrame", {0, 0.5f}, {0, 0.5f}, {95, 3}, {150, 150}, "art/ui/kit/icon_frame.svg");
+    line->icon = PlainPicture(card, "Icon", {0, 0.5f}, {0, 0.5f}, {95, 6}, {104, 104}, icon);
     line->icon->preserveAspect = true;
     line->textName = Label(card, "Name", {0, 0.5f}, {400, 50}, {420, 56}, nameTerm, 48);
     line->textName->alignment = TextAnchor::MiddleLeft;
@@ -148,7 +155,7 @@ UpgradeLine* PanelKit::Line(GameObject* parent, const std::string& name, Vec2 po
     GameObject* bar = ui::MakeRect(card, "Level", {0, 0.5f}, {0, 0.5f}, {400, -48}, {420, 44});
     ui::AddImage(bar, "art/ui/kit/level_back.svg")->raycastTarget = false;
     line->levelBar = bar;
-    line->levelFill = Picture(bar, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}, "art/ui/kit/level_fill.svg");
+    line->levelFill = PlainPicture(bar, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}, "art/ui/kit/level_fill.svg");
     line->levelFill->type = ImageType::Filled;
     line->levelFill->fillAmount = 0;
     GameObject* cap = ui::MakeRect(card, "CapMark", {1, 0.5f}, {1, 0.5f}, {-170, 3}, {260, 100});
@@ -168,7 +175,7 @@ CounterBox* PanelKit::Counter(GameObject* parent, const std::string& name, Vec2 
     ui::AddImage(pill, "art/ui/kit/counter_back.svg")->raycastTarget = false;
     auto* counter = pill->AddComponent<CounterBox>();
     float side = size.y * 1.05f;
-    counter->icon = Picture(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {side / 2, 0}, {side, side}, icon);
+    counter->icon = PlainPicture(pill, "Icon", {0, 0.5f}, {0, 0.5f}, {side / 2, 0}, {side, side}, icon);
     counter->icon->preserveAspect = true;
     float left = side + 4, width = size.x - left - size.y * 0.4f;
     counter->text =

@@ -48,6 +48,7 @@ class PanelKit {
     static constexpr engine::Color kInk{0.29f, 0.165f, 0.086f, 1};
     static constexpr engine::Color kOnButton{1, 1, 1, 1};
     static constexpr engine::Color kBackdrop{0, 0, 0, 0.45f};
+    static constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 
     // Makes root a bottom panel's board: 1080 wide and 2 x openY tall, anchored to the middle of the
     // screen's bottom edge, so that at anchored y openY it stands on the edge and at -600 it is out of
@@ -56,6 +57,11 @@ class PanelKit {
     // Makes root a centred panel: it fills its parent, dims it and takes every press; returns the
     // board of that size in the middle.
     static engine::GameObject* CentredBoard(engine::GameObject& root, engine::Vec2 boardSize);
+
+    // A picture that keeps its aspect and lets presses through (anchor: a point of the parent; pos:
+    // the box's centre).
+    static engine::Image* Picture(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
+                                  engine::Vec2 pos, engine::Vec2 size, const std::string& sprite);
 
     // A term's text, following the language (anchor: a point of the parent; pos: the box's centre).
     static engine::Text* Label(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
