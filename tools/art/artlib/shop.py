@@ -143,15 +143,21 @@ def gift_box(fam, ribbon, big):
     return make
 
 
-def light():
-    s = Svg(260, 260)
-    s.circle(130, 130, 126, fill=s.radial([(0, hi("gold"), 0.95), (0.55, base("gold"), 0.45), (1, base("gold"), 0)]))
-    for i in range(12):
-        a0 = math.radians(i * 30 - 6)
-        a1 = math.radians(i * 30 + 6)
-        s.poly([(130, 130), (130 + 128 * math.cos(a0), 130 + 128 * math.sin(a0)),
-                (130 + 128 * math.cos(a1), 130 + 128 * math.sin(a1))], fill=hi("gold"), opacity=0.5)
+def glow(size, rays, half_degrees, stops, opacity):
+    """A round glow with pointed rays from its centre: the light behind a gift or an offer's prize."""
+    s = Svg(size, size)
+    c = size / 2
+    s.circle(c, c, c - 4, fill=s.radial(stops))
+    for i in range(rays):
+        a0 = math.radians(i * 360 / rays - half_degrees)
+        a1 = math.radians(i * 360 / rays + half_degrees)
+        s.poly([(c, c), (c + (c - 2) * math.cos(a0), c + (c - 2) * math.sin(a0)),
+                (c + (c - 2) * math.cos(a1), c + (c - 2) * math.sin(a1))], fill=hi("gold"), opacity=opacity)
     return s
+
+
+def light():
+    return glow(260, 12, 6, [(0, hi("gold"), 0.95), (0.55, base("gold"), 0.45), (1, base("gold"), 0)], 0.5)
 
 
 def box_back(w):
@@ -167,14 +173,7 @@ def box_back(w):
 
 # reward offers ---------------------------------------------------------------------------
 def shine():
-    s = Svg(300, 300)
-    s.circle(150, 150, 146, fill=s.radial([(0, hi("gold"), 0.9), (0.6, hi("gold"), 0.35), (1, hi("gold"), 0)]))
-    for i in range(10):
-        a0 = math.radians(i * 36 - 8)
-        a1 = math.radians(i * 36 + 8)
-        s.poly([(150, 150), (150 + 148 * math.cos(a0), 150 + 148 * math.sin(a0)),
-                (150 + 148 * math.cos(a1), 150 + 148 * math.sin(a1))], fill=hi("gold"), opacity=0.45)
-    return s
+    return glow(300, 10, 8, [(0, hi("gold"), 0.9), (0.6, hi("gold"), 0.35), (1, hi("gold"), 0)], 0.45)
 
 
 def arrow():
