@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -455,9 +456,17 @@ void Engine::KeepAcrossLoads(GameObject* object) {
     if (&from == persistentScene_.get()) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
-    std::unordered_set<GameObject*> moving(subtree.begin(), subtree.end());
     auto& src = from.objects_;
-    auto mid = std::stable_partition(src.begin(), src.end(), [&](auto& o) { return !moving.count(o.get()); });
+    auto mid = src.end();
+    if (subtree.size() == 1) {
+        // A lone object (every one-shot sound is one) was most likely made just now, at the end: a
+        // search from there, not a hash look-up for every object of a large scene.
+        auto it = std::find_if(src.rbegin(), src.rend(), [object](auto& o) { return o.get() == object; });
+        if (it != src.rend()) mid = std::rotate(std::prev(it.base()), it.base(), src.end());
+    } else {
+        std::unordered_set<GameObject*> moving(subtree.begin(), subtree.end());
+        mid = std::stable_partition(src.begin(), src.end(), [&](auto& o) { return !moving.count(o.get()); });
+    }
     for (auto it = mid; it != src.end(); ++it) {
         GameObject& o = **it;
         // Out of the type lists under the old key, back in under the new one at the persistent

@@ -24,6 +24,9 @@ struct Rect {
     constexpr float xMax() const { return x + w; }
     constexpr float yMax() const { return y + h; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+    constexpr bool Contains(const Rect& o) const {
+        return o.x >= x && o.xMax() <= xMax() && o.y >= y && o.yMax() <= yMax();
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return x <= o.xMax() && o.x <= xMax() && y <= o.yMax() && o.y <= yMax();
     }

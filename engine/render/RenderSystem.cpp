@@ -91,16 +91,29 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
     if (engine.visibilityListeners() == 0 && visible_.empty()) return;
     const unsigned long pass = ++lastPass;
     changed_.clear();
+    // Of the hundreds of drawables only a handful have anyone listening; the list of those is
+    // made again only when objects or components come, go or change activity.
+    const bool restructured = engine.structureVersion() != visibleVersion_;
+    if (restructured) {
+        listening_.clear();
+        engine.ForEach<Drawable>([&](Drawable* d) {
+            if (d->gameObject().HearsVisibility()) listening_.push_back(d);
+        });
+    }
     if (camera) {
         Rect view = camera->ViewRect(w, h);
-        engine.ForEach<Drawable>([&](Drawable* d) {
-            if (!d->enabled() || !d->gameObject().HearsVisibility()) return;
+        for (Drawable* d : listening_) {
+            if (!d->enabled()) continue;
             d->seenPass_ = pass;
+            // As drawing does, the rough bounds first: a figure wholly in view or wholly out of it
+            // needs no exact pose.
             Rect bounds;
-            bool in = d->WorldBounds(bounds) && bounds.Overlaps(view);
+            bool in = false;
+            if (d->RoughBounds(bounds) && bounds.Overlaps(view))
+                in = view.Contains(bounds) || (d->WorldBounds(bounds) && bounds.Overlaps(view));
             if (in) d->inViewPass_ = pass;
             if (in != d->visible_) changed_.emplace_back(d);
-        });
+        }
     }
     // Drawables seen last frame that are now disabled, inactive, gone from the view or no longer
     // heard.
@@ -108,12 +121,11 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
         if (Drawable* d = h.Get(); d && d->visible_ && d->seenPass_ != pass) changed_.push_back(h);
     // The list holds the drawables in view in query order; with no flips and the same query it
     // would come out as it is.
-    if (!changed_.empty() || engine.structureVersion() != visibleVersion_ || !camera) {
+    if (!changed_.empty() || restructured || !camera) {
         visible_.clear();
         if (camera)
-            engine.ForEach<Drawable>([&](Drawable* d) {
+            for (Drawable* d : listening_)
                 if (d->inViewPass_ == pass) visible_.emplace_back(d);
-            });
         visibleVersion_ = engine.structureVersion();
     }
     // The callbacks may do anything, even draw a frame of their own.

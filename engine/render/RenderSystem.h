@@ -114,6 +114,8 @@ class RenderSystem : public EngineSystem {
     // The drawables in view after the last pass, in query order, and the scene structure it saw.
     std::vector<Handle<Drawable>> visible_;
     unsigned long visibleVersion_ = 0;
+    // The drawables whose objects hear visibility, as of visibleVersion_.
+    std::vector<Drawable*> listening_;
     // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
     // Names this system in the drawables it lists.

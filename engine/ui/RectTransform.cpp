@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -33,7 +34,7 @@ Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot
 namespace {
 // `parentSpace` gives the space of the object's parent; the rest is the object's own placement.
 template <typename ParentSpace>
-UiSpace SpaceWith(const GameObject& o, ParentSpace&& parentSpace) {
+UiSpace SpaceWith(const GameObject& o, const RectTransform* rt, ParentSpace&& parentSpace) {
     if (auto* canvas = o.GetComponent<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}, {}};
     const Transform* parent = o.transform().parent();
     UiSpace space;
@@ -45,7 +46,7 @@ UiSpace SpaceWith(const GameObject& o, ParentSpace&& parentSpace) {
                                     {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
         space = {{0, 0, size.x, size.y}, {}};
     }
-    if (auto* rt = o.GetComponent<RectTransform>()) {
+    if (rt) {
         Vec2 at;
         Rect r = RectTransform::Resolve(space.rect, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition,
                                         rt->sizeDelta, &at);
@@ -61,13 +62,24 @@ UiSpace SpaceWith(const GameObject& o, ParentSpace&& parentSpace) {
 }  // namespace
 
 UiSpace RectTransform::SpaceOf(const GameObject& o) {
-    return SpaceWith(o, [](const GameObject& parent) { return SpaceOf(parent); });
+    return SpaceWith(o, o.GetComponent<RectTransform>(), [](const GameObject& parent) { return SpaceOf(parent); });
+}
+
+RectTransform::SpaceMemo::SpaceMemo() {
+    static std::atomic<std::uint64_t> passes{0};
+    pass = ++passes;
 }
 
 UiSpace RectTransform::SpaceOf(const GameObject& o, SpaceMemo& memo) {
-    if (auto it = memo.find(&o); it != memo.end()) return it->second;
-    UiSpace space = SpaceWith(o, [&memo](const GameObject& parent) { return SpaceOf(parent, memo); });
-    memo.emplace(&o, space);
+    // Kept on the element itself: a map look-up (and a node made) per ancestor cost more than the
+    // space. Plain objects between elements are worked out again from their memoised parents.
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt && rt->memoPass_ == memo.pass) return rt->memoSpace_;
+    UiSpace space = SpaceWith(o, rt, [&memo](const GameObject& parent) { return SpaceOf(parent, memo); });
+    if (rt) {
+        rt->memoPass_ = memo.pass;
+        rt->memoSpace_ = space;
+    }
     return space;
 }
 

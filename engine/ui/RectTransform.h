@@ -5,7 +5,7 @@
 // size beyond the anchors' span. The object's Transform adds its local position as an offset and
 // turns and scales the element about its pivot; both pass on to the children.
 
-#include <unordered_map>
+#include <cstdint>
 
 #include "engine/core/Affine2.h"
 #include "engine/core/Component.h"
@@ -49,8 +49,16 @@ class RectTransform final : public Component {
     static UiSpace SpaceOf(const GameObject& object);
     // The same, for many objects of one tree within one frame: each ancestor's space is worked out
     // once and kept in `memo`. The memo is stale as soon as anything in the tree moves.
-    using SpaceMemo = std::unordered_map<const GameObject*, UiSpace>;
+    struct SpaceMemo {
+        SpaceMemo();
+        std::uint64_t pass;
+    };
     static UiSpace SpaceOf(const GameObject& object, SpaceMemo& memo);
+
+  private:
+    // What the last memo asking for this element's space was told.
+    mutable std::uint64_t memoPass_ = 0;
+    mutable UiSpace memoSpace_;
 };
 
 }  // namespace engine
