@@ -63,6 +63,12 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
                                 "\" is not a plain path: " + problem);
     if (std::find(chain_.begin(), chain_.end(), resourcePath) != chain_.end())
         throw SkeletonDataError(file + ": extends: \"" + resourcePath + "\" extends itself through its chain");
+    // Loading always starts from empty data (an extending file applies itself after its base), so
+    // a file loaded before is its result as it stands.
+    if (auto it = loaded_.find(resourcePath); it != loaded_.end()) {
+        data = it->second;
+        return;
+    }
 
     std::ifstream in(path);
     if (!in) throw SkeletonDataError(file + ": cannot open the skeleton file");
@@ -76,6 +82,11 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
     AnimJsonReader root(doc, file);
     root.ExpectObject();
     chain_.push_back(resourcePath);
+    // Off the chain however this load ends: a parser may go on to other files after a bad one.
+    struct PopChain {
+        std::vector<std::string>& chain;
+        ~PopChain() { chain.pop_back(); }
+    } popChain{chain_};
     if (root.Has("extends")) {
         AnimJsonReader base = root.Field("extends");
         std::string basePath = base.String();
@@ -84,8 +95,8 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
         LoadInto(data, basePath);
     }
     Apply(data, doc, file);
-    chain_.pop_back();
     data.name_ = resourcePath;
+    if (keepLoaded_) loaded_.emplace(resourcePath, data);
 }
 
 void SkeletonParser::Apply(SkeletonData& data, const nlohmann::json& doc, const std::string& file) {

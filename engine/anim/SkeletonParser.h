@@ -6,6 +6,7 @@
 // animation module; SkeletonData::Load is the way in.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace engine {
 class SkeletonParser {
   public:
     explicit SkeletonParser(std::filesystem::path assetsDir) : assetsDir_(std::move(assetsDir)) {}
+
+    // Keeps every file loaded whole, so a parser reading many files parses a rig the others
+    // extend only once. For one pass over a folder: a file changed meanwhile is not read again.
+    void KeepLoaded() { keepLoaded_ = true; }
 
     void LoadInto(SkeletonData& data, const std::string& resourcePath);
     // Applies one parsed document; `file` names it in error messages.
@@ -33,6 +38,8 @@ class SkeletonParser {
 
     std::filesystem::path assetsDir_;
     std::vector<std::string> chain_;  // resource paths being loaded, to catch extends loops
+    bool keepLoaded_ = false;
+    std::map<std::string, SkeletonData> loaded_;
 };
 
 }  // namespace engine

@@ -35,12 +35,24 @@ struct Affine2 {
     static constexpr Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine2 Rotate(float degrees) {
-        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        // Most placements are not turned; cos 0 and sin 0 are exactly 1 and 0.
+        float cs = 1, sn = 0;
+        if (degrees != 0) {
+            const float r = degrees * kDegToRad;
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
         return {cs, sn, -sn, cs, 0, 0};
     }
     // Translate * Rotate (degrees, counter-clockwise) * Scale, the order a transform applies them in.
     static Affine2 Trs(Vec2 t, float degrees, Vec2 s) {
-        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        // Most placements are not turned; cos 0 and sin 0 are exactly 1 and 0.
+        float cs = 1, sn = 0;
+        if (degrees != 0) {
+            const float r = degrees * kDegToRad;
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
     }
 };

@@ -93,11 +93,13 @@ class GameObject : public Tracked {
 
   private:
     // Nothing derives from a final class, so comparing the exact type answers as dynamic_cast would,
-    // for a fraction of its cost on lookups made every frame.
+    // for a fraction of its cost on lookups made every frame. The game is one statically linked
+    // program, where the linker keeps one type_info per class: comparing their addresses spares the
+    // name comparison type_info's == falls back on for every component that is not the one sought.
     template <class T>
     static T* Cast(Component* c) {
         if constexpr (std::is_final_v<T>)
-            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+            return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
         else
             return dynamic_cast<T*>(c);
     }

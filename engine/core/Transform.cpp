@@ -7,6 +7,15 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
+namespace {
+// Most objects are not turned, and cos 0 and sin 0 are exactly 1 and 0: the calls are spared.
+void CosSin(float degrees, float& c, float& s) {
+    if (degrees == 0) return;
+    const float rad = degrees * kDegToRad;
+    c = std::cos(rad);
+    s = std::sin(rad);
+}
+}  // namespace
 
 Transform::Transform(GameObject& owner, std::shared_ptr<LifeToken> token) : Tracked(std::move(token)), owner_(owner) {}
 
@@ -37,8 +46,8 @@ void Transform::SetLocalScale(Vec3 s) {
 Vec3 Transform::TransformPoint(Vec3 p) const {
     const Transform* t = this;
     while (t) {
-        float rad = t->localEuler_.z * kDegToRad;
-        float c = std::cos(rad), s = std::sin(rad);
+        float c = 1, s = 0;
+        CosSin(t->localEuler_.z, c, s);
         float sx = p.x * t->localScale_.x, sy = p.y * t->localScale_.y;
         p = {c * sx - s * sy + t->localPosition_.x, s * sx + c * sy + t->localPosition_.y,
              p.z * t->localScale_.z + t->localPosition_.z};
@@ -84,8 +93,8 @@ const Affine2& Transform::WorldMatrix() const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = p - localPosition_;
-    float rad = -localEuler_.z * kDegToRad;
-    float c = std::cos(rad), s = std::sin(rad);
+    float c = 1, s = 0;
+    CosSin(-localEuler_.z, c, s);
     Vec3 r{c * p.x - s * p.y, s * p.x + c * p.y, p.z};
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {safeDiv(r.x, localScale_.x), safeDiv(r.y, localScale_.y), safeDiv(r.z, localScale_.z)};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/anim/SkeletonBatchLoader.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonDataError.h"
 #include "engine/anim/SkeletonLibrary.h"
@@ -41,12 +42,13 @@ std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) 
     engine::Localization texts;
     if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
     std::error_code ec;
+    engine::SkeletonBatchLoader skeletons(root);
     for (auto it = std::filesystem::recursive_directory_iterator(root / "skeletons", ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
         if (it->path().extension() != ".json") continue;
         std::string resource = std::filesystem::relative(it->path(), root / "skeletons").replace_extension().string();
         try {
-            auto data = engine::SkeletonData::Load(root, resource);
+            auto data = skeletons.Load(resource);
             for (const std::string& image : data->ImagePaths())
                 if (!std::filesystem::exists(root / image))
                     problems.push_back(it->path().string() + ": image " + image + " does not exist");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/SkeletonBatchLoader.h"
 #include "engine/anim/SkeletonDataError.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/anim/SkeletonSystem.h"
@@ -95,6 +96,45 @@ TEST(SkeletonData, ExtendsLoopAndMissingFileAreErrors) {
     std::string outside = (assets.Dir() / "skeletons" / "Rigs" / "Base").string();
     assets.Write("C", R"({"extends": ")" + outside + R"("})");
     EXPECT_THROW(assets.Load("C"), engine::SkeletonDataError);
+}
+
+// A batch parses a shared rig once, yet each file comes out as its own load would, and a bad file
+// (a loop, a broken extender) leaves the files after it unharmed.
+TEST(SkeletonBatchLoader, GivesWhatSingleLoadsGiveAndRecoversFromBadFiles) {
+    anim_test::TempAssets assets;
+    assets.Write("Rigs/Base", anim_test::kTestRig);
+    assets.Write("Big", R"({"extends": "Rigs/Base", "bones": [{"name": "root", "scaleX": 2}], "skin": "default"})");
+    assets.Write("Small", R"({"extends": "Rigs/Base", "bones": [{"name": "arm", "x": 0.25}]})");
+    assets.Write("A", R"({"extends": "B"})");
+    assets.Write("B", R"({"extends": "A"})");
+    assets.Write("Broken", R"({"extends": "Rigs/Base", "bones": [{"name": "root", "x": "left"}]})");
+    engine::SkeletonBatchLoader batch(assets.Dir());
+    auto message = [](auto&& load) {
+        try {
+            load();
+        } catch (const engine::SkeletonDataError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    // Asked twice, a bad file gets the message a load of its own gets, not one left over.
+    for (const char* bad : {"A", "Broken", "A", "Broken"})
+        EXPECT_EQ(message([&] { batch.Load(bad); }), message([&] { assets.Load(bad); })) << bad;
+    for (const char* name : {"Big", "Small", "Rigs/Base", "Big"}) {
+        auto fromBatch = batch.Load(name);
+        auto alone = assets.Load(name);
+        EXPECT_EQ(fromBatch->Name(), alone->Name());
+        ASSERT_EQ(fromBatch->Bones().size(), alone->Bones().size()) << name;
+        for (size_t i = 0; i < alone->Bones().size(); ++i) {
+            EXPECT_EQ(fromBatch->Bones()[i].name, alone->Bones()[i].name);
+            EXPECT_FLOAT_EQ(fromBatch->Bones()[i].x, alone->Bones()[i].x) << name << " " << i;
+            EXPECT_FLOAT_EQ(fromBatch->Bones()[i].scaleX, alone->Bones()[i].scaleX) << name << " " << i;
+        }
+        EXPECT_EQ(fromBatch->Animations().size(), alone->Animations().size()) << name;
+        EXPECT_EQ(fromBatch->ImagePaths(), alone->ImagePaths()) << name;
+    }
+    // The base is not changed by the files applied on top of it.
+    EXPECT_FLOAT_EQ(batch.Load("Rigs/Base")->Bones()[0].scaleX, 1);
 }
 
 // A preload hands Get the data a plain load gives, once; one that fails leaves Get to throw.
