@@ -16,6 +16,7 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataDir.h"
 #include "engine/io/DataError.h"
+#include "engine/io/JsonFile.h"
 #include "engine/io/SqliteStore.h"
 #include "engine/io/SystemClock.h"
 #include "engine/render/ErrorBox.h"
@@ -159,6 +160,9 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     auto store = std::make_shared<engine::SqliteStore>(dataDir);
     // The clock keeps its memory apart from the game's saved keys.
     auto clockStore = std::make_shared<engine::SqliteStore>(dataDir, "clock.sqlite");
+    // The start-up check reads every designer file and play reads them again (some at every stage):
+    // each text is parsed once for the whole run.
+    engine::JsonFile::KeepParsed parsedOnce;
     auto localization = std::make_shared<engine::Localization>();
     try {
         if (!localization->Load(engine::AssetPaths::Resolve("i18n"))) {
@@ -179,7 +183,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     } catch (const engine::DataError&) {
         // The check names the missing folder.
     }
-    if (auto problems = game::DataChecker::CheckAll(checkedSkeletons.get()); !problems.empty()) {
+    // The texts were loaded just above.
+    if (auto problems = game::DataChecker::CheckAll(checkedSkeletons.get(), true); !problems.empty()) {
         std::string all;
         for (const auto& p : problems) {
             std::fprintf(stderr, "orchardine: %s\n", p.c_str());

@@ -8,18 +8,23 @@
 
 namespace engine {
 
-LineBreaker::LineBreaker() {
-    thai = th_brk_new(nullptr);
-    if (!thai) Log::Warning("i18n: libthai's word dictionary could not be loaded; Thai lines break anywhere");
-}
+LineBreaker::LineBreaker() = default;
 
 LineBreaker::~LineBreaker() {
-    if (thai) th_brk_delete(thai);
+    if (thai_) th_brk_delete(thai_);
+}
+
+_ThBrk* LineBreaker::Thai() {
+    std::call_once(thaiLoaded_, [this] {
+        thai_ = th_brk_new(nullptr);
+        if (!thai_) Log::Warning("i18n: libthai's word dictionary could not be loaded; Thai lines break anywhere");
+    });
+    return thai_;
 }
 
 std::vector<size_t> LineBreaker::ThaiWordBreaks(const std::u32string& text) {
     std::vector<size_t> breaks;
-    if (!thai) return breaks;
+    _ThBrk* thai = nullptr;
     size_t i = 0;
     while (i < text.size()) {
         if (ScriptOf(text[i]) != Script::Thai) {
@@ -28,6 +33,7 @@ std::vector<size_t> LineBreaker::ThaiWordBreaks(const std::u32string& text) {
         }
         size_t end = i;
         while (end < text.size() && (ScriptOf(text[end]) == Script::Thai || IsCombiningMark(text[end]))) ++end;
+        if (!thai && !(thai = Thai())) return breaks;
         std::wstring run(text.begin() + i, text.begin() + end);
         std::vector<int> pos(run.size() + 1);
         int n = th_brk_wc_find_breaks(thai, run.c_str(), pos.data(), pos.size());

@@ -4,6 +4,7 @@
 // except before closing punctuation, and between Thai words as libthai's dictionary finds them (Thai
 // writes no spaces between words).
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,12 @@ class LineBreaker {
     static bool IsClusterStart(const std::u32string& text, size_t i);
 
   private:
-    _ThBrk* thai = nullptr;
+    // The dictionary takes a while to read and most runs never lay out Thai text (headless runs
+    // never lay out any), so it is read the first time a Thai run needs breaking.
+    _ThBrk* Thai();
+
+    std::once_flag thaiLoaded_;
+    _ThBrk* thai_ = nullptr;
 };
 
 }  // namespace engine

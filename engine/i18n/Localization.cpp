@@ -1,6 +1,7 @@
 #include "engine/i18n/Localization.h"
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -17,8 +18,10 @@ bool ReadJson(const std::filesystem::path& file, nlohmann::json& out, std::strin
         error = file.string() + ": cannot be opened";
         return false;
     }
+    // Parsing from memory is several times quicker than through the stream, with the same messages.
+    std::string text{std::istreambuf_iterator<char>(in), {}};
     try {
-        out = nlohmann::json::parse(in);
+        out = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         error = file.string() + ": not valid JSON (" + e.what() + ")";
         return false;

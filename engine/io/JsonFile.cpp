@@ -4,22 +4,69 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 #include "engine/io/DataError.h"
 
 namespace engine {
+namespace {
+
+// Keyed by the whole text rather than the path, so a file changed on disk is never served stale and
+// two paths to the same bytes share one document.
+struct ParsedDocuments {
+    std::mutex mutex;
+    int keepers = 0;
+    std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> byText;
+};
+
+ParsedDocuments& Parsed() {
+    static ParsedDocuments parsed;
+    return parsed;
+}
+
+}  // namespace
+
+JsonFile::KeepParsed::KeepParsed() {
+    std::lock_guard lock(Parsed().mutex);
+    ++Parsed().keepers;
+}
+
+JsonFile::KeepParsed::~KeepParsed() {
+    std::lock_guard lock(Parsed().mutex);
+    if (--Parsed().keepers == 0) Parsed().byText.clear();
+}
 
 JsonReader JsonFile::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
     std::string text{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) throw DataError(path.string(), "cannot read the file");
-    return Parse(text, path.string());
+    ParsedDocuments& parsed = Parsed();
+    bool keeping;
+    {
+        std::lock_guard lock(parsed.mutex);
+        keeping = parsed.keepers > 0;
+        if (keeping)
+            if (auto it = parsed.byText.find(text); it != parsed.byText.end())
+                return JsonReader(it->second, path.string());
+    }
+    // Parsed outside the lock; two threads racing on one new text both parse it and keep either.
+    auto document = ParseDocument(text, path.string());
+    if (keeping) {
+        std::lock_guard lock(parsed.mutex);
+        if (parsed.keepers > 0) parsed.byText.emplace(std::move(text), document);
+    }
+    return JsonReader(document, path.string());
 }
 
 JsonReader JsonFile::Parse(const std::string& text, const std::string& name) {
+    return JsonReader(ParseDocument(text, name), name);
+}
+
+std::shared_ptr<const nlohmann::json> JsonFile::ParseDocument(const std::string& text, const std::string& name) {
     try {
-        return JsonReader(std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), name);
+        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte is the 1-based offset of the character where parsing stopped.
         std::size_t end = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());

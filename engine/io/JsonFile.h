@@ -4,6 +4,7 @@
 // DataError naming the file, and for bad JSON the line and column: "<file>: line 3, column 7: ...".
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/io/JsonReader.h"
@@ -15,6 +16,21 @@ class JsonFile {
     static JsonReader Load(const std::filesystem::path& path);
     // Parses text that came from `name` (used in messages) rather than from a file.
     static JsonReader Parse(const std::string& text, const std::string& name);
+
+    // While at least one lives (on any thread), Load parses a given text once: a file read again with
+    // the same bytes shares the document parsed first, and an edited file is parsed afresh. Start-up
+    // checks every designer file and play then loads the same files again, many of them more than
+    // once. Files that fail to parse are not kept; the last one to go forgets every document.
+    class KeepParsed {
+      public:
+        KeepParsed();
+        ~KeepParsed();
+        KeepParsed(const KeepParsed&) = delete;
+        KeepParsed& operator=(const KeepParsed&) = delete;
+    };
+
+  private:
+    static std::shared_ptr<const nlohmann::json> ParseDocument(const std::string& text, const std::string& name);
 };
 
 }  // namespace engine

@@ -141,6 +141,16 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
     // COMMIT returns, so a save that finished survives a power loss; a half-written transaction fails
     // its frame checksums and is dropped on the next open, leaving the previous save whole. It needs
     // one fsync per commit where a rollback journal needs several.
+    // An empty file has nothing a journal could protect, so the page that records the switch to WAL
+    // is written without one: one sync instead of a rollback journal's four. A crash part-way leaves
+    // a file the next start finds damaged and sets aside, and nothing in it is lost. (An in-memory
+    // database keeps its journal: without one it could not roll back.)
+    if (fresh && file != ":memory:") {
+        rows.clear();
+        if (auto r = query("PRAGMA page_count", &rows); r != OpenResult::Ok) return r;
+        if (rows.size() == 1 && rows.front() == "0")
+            if (auto r = query("PRAGMA journal_mode=OFF", nullptr); r != OpenResult::Ok) return r;
+    }
     rows.clear();
     if (auto r = query("PRAGMA journal_mode=WAL", &rows); r != OpenResult::Ok) return r;
     if (rows.empty() || rows.front() != "wal") {

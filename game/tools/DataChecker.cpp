@@ -10,6 +10,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
+#include "engine/io/JsonFile.h"
 #include "engine/services/AdvertSettings.h"
 #include "game/templates/MapTemplates.h"
 #include "game/wiring/Features.h"
@@ -18,7 +19,7 @@ namespace game {
 
 std::vector<std::string> DataChecker::CheckAll() { return CheckAll(nullptr); }
 
-std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) {
+std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded, bool textsLoaded) {
     std::vector<std::string> problems;
     std::filesystem::path root;
     try {
@@ -26,8 +27,10 @@ std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) 
     } catch (const engine::DataError& e) {
         return {e.what()};
     }
-    // Several checks read every layout; each is parsed once here.
+    // Several checks read every layout, and some tables are read by more than one loader; each file
+    // is parsed once here.
     MapTemplates::ParseOnce mapsOnce;
+    engine::JsonFile::KeepParsed parsedOnce;
     auto check = [&](const std::function<void()>& load) {
         try {
             load();
@@ -39,8 +42,10 @@ std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded) 
         for (const TuningLoader& loader : feature.tuning) check([&] { loader.load(root / "data"); });
     check([&] { engine::AdvertSettings::Load(root / "settings" / "adverts.json"); });
     for (auto& p : MapTemplates::Check(root)) problems.push_back(p);
-    engine::Localization texts;
-    if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
+    if (!textsLoaded) {
+        engine::Localization texts;
+        if (!texts.Load(root / "i18n")) problems.push_back(texts.Error());
+    }
     std::error_code ec;
     engine::SkeletonBatchLoader skeletons(root);
     for (auto it = std::filesystem::recursive_directory_iterator(root / "skeletons", ec);

@@ -17,8 +17,9 @@ class DataChecker {
     // One line per problem; empty when everything loads.
     static std::vector<std::string> CheckAll();
     // The same; every skeleton that loads is also kept in `loaded` (when it reads the assets folder
-    // checked), so play need not parse it again.
-    static std::vector<std::string> CheckAll(engine::SkeletonLibrary* loaded);
+    // checked), so play need not parse it again. `textsLoaded` says the caller has already loaded the
+    // assets folder's texts (and stopped if they failed), so they are not read a second time.
+    static std::vector<std::string> CheckAll(engine::SkeletonLibrary* loaded, bool textsLoaded = false);
 };
 
 }  // namespace game

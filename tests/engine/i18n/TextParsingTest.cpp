@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/i18n/LineBreaker.h"
 #include "engine/i18n/RichText.h"
 #include "engine/i18n/Utf8.h"
@@ -64,6 +66,16 @@ TEST(LineBreaker, BreakOpportunitiesPerScript) {
     // Thai between dictionary words: ขาย|ส่วน|ที่|เหลือ
     EXPECT_EQ(Breaks(breaker, U"ขายส่วนที่เหลือ"), (std::vector<size_t>{3, 7, 10}));
     EXPECT_EQ(breaker.ThaiWordBreaks(U"ok ขายส่วน"), (std::vector<size_t>{6}));
+}
+
+TEST(LineBreaker, FirstThaiLayoutsOnSeveralThreadsAtOnceAllBreakByTheDictionary) {
+    // The dictionary is read on first use; every thread racing to that first use must see it whole.
+    LineBreaker breaker;
+    std::vector<std::vector<size_t>> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& out : seen) threads.emplace_back([&breaker, &out] { out = breaker.ThaiWordBreaks(U"ขายส่วนที่เหลือ"); });
+    for (auto& t : threads) t.join();
+    for (const auto& out : seen) EXPECT_EQ(out, (std::vector<size_t>{3, 7, 10}));
 }
 
 }  // namespace

@@ -142,5 +142,56 @@ TEST(JsonFile, LoadsFromDiskAndReportsAMissingFile) {
         DataError);
 }
 
+TEST(JsonFile, WhileKeptEachTextIsParsedOnceAndAnEditedFileAfresh) {
+    test::TempDir dir;
+    auto a = dir.Write("a.json", R"({"n": 3})");
+    auto twin = dir.Write("twin.json", R"({"n": 3})");
+    EXPECT_NE(&JsonFile::Load(a).Json(), &JsonFile::Load(a).Json()) << "nothing is kept without a keeper";
+
+    JsonReader first = JsonFile::Load(a);
+    {
+        JsonFile::KeepParsed outer;
+        JsonReader kept = JsonFile::Load(a);
+        {
+            JsonFile::KeepParsed inner;
+            EXPECT_EQ(&JsonFile::Load(a).Json(), &kept.Json());
+        }
+        EXPECT_EQ(&JsonFile::Load(a).Json(), &kept.Json()) << "an inner keeper ending keeps the outer's documents";
+        // The same bytes elsewhere share the document, but messages still name the file read.
+        JsonReader other = JsonFile::Load(twin);
+        EXPECT_EQ(&other.Json(), &kept.Json());
+        EXPECT_EQ(other.File(), twin.string());
+        EXPECT_THROW(
+            {
+                try {
+                    other["missing"].Int();
+                } catch (const DataError& e) {
+                    EXPECT_EQ(std::string(e.what()).rfind(twin.string() + ": ", 0), 0u) << e.what();
+                    throw;
+                }
+            },
+            DataError);
+
+        dir.Write("a.json", R"({"n": 4})");
+        EXPECT_EQ(JsonFile::Load(a)["n"].Int(), 4);
+        EXPECT_EQ(kept["n"].Int(), 3) << "a reader keeps the document it was given";
+
+        // A broken text fails every time, with its own file's line and column.
+        auto broken = dir.Write("broken.json", "{\n\"n\": }");
+        for (int i = 0; i < 2; ++i) {
+            try {
+                JsonFile::Load(broken);
+                ADD_FAILURE() << "read " << i;
+            } catch (const DataError& e) {
+                EXPECT_EQ(std::string(e.what()).rfind(broken.string() + ": line 2, column 6", 0), 0u) << e.what();
+            }
+        }
+    }
+    // The last keeper gone, the file is parsed again (the old document is still alive in `first`).
+    JsonReader again = JsonFile::Load(twin);
+    EXPECT_NE(&again.Json(), &first.Json());
+    EXPECT_EQ(again["n"].Int(), 3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -185,6 +186,48 @@ TEST_F(SqliteStoreTest, EntriesEditedToAnotherKindReadAsMissing) {
     EXPECT_EQ(store.GetInt("tooBig", -1), -1);
     EXPECT_FALSE(store.HasKey("oddKind"));
     EXPECT_EQ(store.GetFloat("intAsFloat"), 3.0f);
+}
+
+// A transaction that throws after writing "dropped" is rolled back.
+void AbandonAWrite(SqliteStore& store) {
+    EXPECT_THROW(store.RunTransaction([&] {
+        store.SetInt("dropped", 2);
+        throw std::runtime_error("abandoned");
+    }),
+                 std::runtime_error);
+}
+
+TEST_F(SqliteStoreTest, AFreshFileIsWriteAheadLoggedAndBothItAndTheMemoryFallbackRollBack) {
+    {
+        SqliteStore store(dir_.Path());
+        ASSERT_TRUE(store.IsPersistent());
+        ASSERT_TRUE(store.SetInt("kept", 1));
+        AbandonAWrite(store);
+        EXPECT_FALSE(store.HasKey("dropped"));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    {
+        SqliteStore again(dir_.Path());
+        EXPECT_FALSE(again.MovedAside());
+        EXPECT_EQ(again.GetInt("kept"), 1);
+        EXPECT_FALSE(again.HasKey("dropped"));
+    }
+
+    test::TempDir blocked;
+    std::filesystem::create_directory(blocked / SqliteStore::kFileName);
+    SqliteStore memory(blocked.Path());
+    ASSERT_FALSE(memory.IsPersistent());
+    ASSERT_TRUE(memory.SetInt("kept", 1));
+    AbandonAWrite(memory);
+    EXPECT_FALSE(memory.HasKey("dropped"));
+    EXPECT_EQ(memory.GetInt("kept"), 1);
 }
 
 }  // namespace
