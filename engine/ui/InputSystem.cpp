@@ -142,19 +142,24 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
     auto* rect = stick.GetComponent<RectTransform>();
     Canvas* own = stick.gameObject().GetComponentInParent<Canvas>();
     if (!rect || !own) return false;
-    Rect r = rect->CanvasRect();
+    RectTransform::SpaceMemo spaces;
+    Rect r = rect->CanvasRect(spaces);
     Affine2 toScreen = own->CanvasToScreen();
     const Vec2 corners[] = {toScreen.Apply({r.x + 1, r.y + 1}), toScreen.Apply({r.xMax() - 1, r.y + 1}),
                             toScreen.Apply({r.x + 1, r.yMax() - 1}), toScreen.Apply({r.xMax() - 1, r.yMax() - 1})};
-    RectTransform::SpaceMemo spaces;
-    auto coversAll = [&spaces](const Graphic& g, const Vec2(&inCanvas)[4]) {
+    // Whether the graphic's rectangle holds the four corners given in canvas units under any of
+    // `count` canvas maps; its space is worked out once for all of them.
+    auto coversAny = [&spaces](const Graphic& g, const Vec2(*inCanvas)[4], int count) {
         UiSpace space = RectTransform::SpaceOf(g.gameObject(), spaces);
         const Affine2 toLocal = space.toCanvas.Inverse();
-        for (Vec2 c : inCanvas)
-            if (!space.rect.Contains(toLocal.Apply(c))) return false;
-        return true;
+        for (int m = 0; m < count; ++m) {
+            bool all = true;
+            for (int i = 0; i < 4 && all; ++i) all = space.rect.Contains(toLocal.Apply(inCanvas[m][i]));
+            if (all) return true;
+        }
+        return false;
     };
-    if (!AnyMayCover(engine, stick, corners, coversAll)) return false;
+    if (!AnyMayCover(engine, stick, corners, coversAny)) return false;
 
     bool above = false;
     std::vector<Graphic*> graphics;
@@ -162,8 +167,8 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
         graphics.clear();
         canvas->CollectGraphics(graphics);
         const Affine2 toCanvas = canvas->CanvasToScreen().Inverse();
-        Vec2 inCanvas[4];
-        for (int i = 0; i < 4; ++i) inCanvas[i] = toCanvas.Apply(corners[i]);
+        Vec2 inCanvas[1][4];
+        for (int i = 0; i < 4; ++i) inCanvas[0][i] = toCanvas.Apply(corners[i]);
         for (Graphic* g : graphics) {
             if (g == &stick) {
                 above = true;
@@ -171,33 +176,52 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
             }
             if (!above || !g->raycastTarget) continue;
             // Siblings share their parents' spaces: each is worked out once per test.
-            if (coversAll(*g, inCanvas)) return true;
+            if (coversAny(*g, inCanvas, 1)) return true;
         }
     }
     return false;
 }
 
-template <class CoversAll>
-bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAll&& coversAll) {
+template <class CoversAny>
+bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAny&& coversAny) {
     // Sorting the canvases and walking their trees in draw order is the dear part, and in play
     // nothing but the stick spans the play area. So first look at every live graphic in any order,
     // trying the stick's corners under each distinct canvas map (a graphic is tested under its own
     // canvas's in the walk): none spanning them answers the question.
     constexpr int kMaxMaps = 4;
+    // A canvas's map follows from the screen's width, its layout height and its reference size
+    // alone: canvases alike in those share one without working it out.
+    struct MapKey {
+        float width, height;
+        Vec2 reference;
+    };
+    MapKey keys[kMaxMaps];
     Affine2 maps[kMaxMaps];
     int count = 0;
     bool tooMany = false;
+    const auto& screen = engine.screen();
+    const float width = static_cast<float>(screen.width);
+    const float full = static_cast<float>(screen.height), safe = static_cast<float>(screen.SafeHeight());
     engine.ForEach<Canvas>([&](Canvas* c) {
         if (!c->enabled() || tooMany) return;
-        const Affine2 m = c->CanvasToScreen();
+        const MapKey key{width, c->aboveBottomInset ? safe : full, c->referenceSize};
+        for (int i = 0; i < count; ++i) {
+            const MapKey& k = keys[i];
+            if (k.width == key.width && k.height == key.height && k.reference.x == key.reference.x &&
+                k.reference.y == key.reference.y)
+                return;
+        }
+        const Affine2 m = Canvas::CanvasToScreen(key.width, key.height, key.reference);
         for (int i = 0; i < count; ++i) {
             const Affine2& k = maps[i];
             if (m.a == k.a && m.b == k.b && m.c == k.c && m.d == k.d && m.tx == k.tx && m.ty == k.ty) return;
         }
-        if (count == kMaxMaps)
+        if (count == kMaxMaps) {
             tooMany = true;
-        else
-            maps[count++] = m;
+            return;
+        }
+        keys[count] = key;
+        maps[count++] = m;
     });
     if (tooMany) return true;
     Vec2 inCanvas[kMaxMaps][4];
@@ -207,8 +231,8 @@ bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 
     }
     bool any = false;
     engine.ForEach<Graphic>([&](Graphic* g) {
-        if (any || g == &stick || !g->enabled() || !g->raycastTarget) return;
-        for (int m = 0; m < count && !any; ++m) any = coversAll(*g, inCanvas[m]);
+        if (any || !g->raycastTarget || g == &stick || !g->enabled()) return;
+        any = coversAny(*g, inCanvas, count);
     });
     return any;
 }

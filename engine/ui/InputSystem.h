@@ -69,8 +69,8 @@ class InputSystem : public EngineSystem {
     // A press-taking graphic drawn over the stick spans its whole play area.
     bool Covered(Engine& engine, const Joystick& stick) const;
     // False when no graphic at all, above the stick or not, spans the stick's screen corners.
-    template <class CoversAll>
-    static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAll&& coversAll);
+    template <class CoversAny>
+    static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAny&& coversAny);
     void Press(Engine& engine, long long id, Vec2 screen);
 
     std::vector<SDL_Event> queue_;

@@ -35,7 +35,10 @@ namespace {
 // `parentSpace` gives the space of the object's parent; the rest is the object's own placement.
 template <typename ParentSpace>
 UiSpace SpaceWith(const GameObject& o, const RectTransform* rt, ParentSpace&& parentSpace) {
-    if (auto* canvas = o.GetComponent<Canvas>()) return {{0, 0, canvas->size().x, canvas->size().y}, {}};
+    if (auto* canvas = o.GetComponent<Canvas>()) {
+        const Vec2 size = canvas->size();
+        return {{0, 0, size.x, size.y}, {}};
+    }
     const Transform* parent = o.transform().parent();
     UiSpace space;
     if (parent) {
@@ -90,8 +93,11 @@ Vec2 RectTransform::size() const {
     return {r.w, r.h};
 }
 
-Rect RectTransform::CanvasRect() const {
-    UiSpace s = Space();
+Rect RectTransform::CanvasRect() const { return BoundsOf(Space()); }
+
+Rect RectTransform::CanvasRect(SpaceMemo& memo) const { return BoundsOf(SpaceOf(gameObject(), memo)); }
+
+Rect RectTransform::BoundsOf(const UiSpace& s) {
     Vec2 p[4] = {s.toCanvas.Apply({s.rect.x, s.rect.y}), s.toCanvas.Apply({s.rect.xMax(), s.rect.y}),
                  s.toCanvas.Apply({s.rect.xMax(), s.rect.yMax()}), s.toCanvas.Apply({s.rect.x, s.rect.yMax()})};
     float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;

@@ -54,8 +54,10 @@ class RectTransform final : public Component {
         std::uint64_t pass;
     };
     static UiSpace SpaceOf(const GameObject& object, SpaceMemo& memo);
+    Rect CanvasRect(SpaceMemo& memo) const;
 
   private:
+    static Rect BoundsOf(const UiSpace& space);
     // What the last memo asking for this element's space was told.
     mutable std::uint64_t memoPass_ = 0;
     mutable UiSpace memoSpace_;
