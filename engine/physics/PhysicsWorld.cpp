@@ -9,6 +9,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
+#if defined(__linux__)
+// Box2D times each phase of every step (and of every island) for its profile, two clock reads a
+// timer, and the clock reads cost more than the small phases they time. Nothing here reads the
+// profile: these stand in for the shared library's own timer, which it calls through the PLT, so
+// its profile reads zero. Linked statically instead, the library's timer object is not pulled in.
+b2Timer::b2Timer() { Reset(); }
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+#endif
+
 namespace engine {
 namespace {
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
