@@ -14,6 +14,9 @@ class Physics {
   public:
     static std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius,
                                                    unsigned layerMask = PhysicsWorld::kAllLayers);
+    // Without a world nothing overlaps: the list is emptied.
+    static void KeepOverlapping(std::vector<Handle<Collider>>& colliders, Vec2 centre, float radius,
+                                unsigned layerMask = PhysicsWorld::kAllLayers);
     static std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance,
                                              unsigned layerMask = PhysicsWorld::kAllLayers);
 };

@@ -9,6 +9,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
+#if defined(__linux__)
+// Box2D times each phase of every step (and of every island) for its profile, two clock reads a
+// timer, and the clock reads cost more than the small phases they time. Nothing here reads the
+// profile: these stand in for the shared library's own timer, which it calls through the PLT, so
+// its profile reads zero. Linked statically instead, the library's timer object is not pulled in.
+b2Timer::b2Timer() { Reset(); }
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }
+#endif
+
 namespace engine {
 namespace {
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
@@ -193,27 +203,38 @@ void PhysicsWorld::Remove(RigidBody& b) {
     bodies_.pop_back();
 }
 
+namespace {
+// The query circle, placed once per query.
+struct QueryCircle {
+    b2CircleShape circle;
+    b2Transform xf;
+    unsigned mask = 0;
+
+    QueryCircle(Vec2 centre, float radius, unsigned layerMask) : mask(layerMask) {
+        circle.m_radius = radius;
+        xf.Set(b2Vec2(centre.x, centre.y), 0);
+    }
+    bool Overlaps(b2Fixture* f) const {
+        if (!(f->GetFilterData().categoryBits & mask)) return false;
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+            if (b2TestOverlap(&circle, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) return true;
+        return false;
+    }
+};
+}  // namespace
+
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius, unsigned layerMask) {
     SyncColliders();
+    radius = std::max(radius, 0.0f);
     struct Query : b2QueryCallback {
-        b2CircleShape circle;
-        b2Transform xf;
-        unsigned mask = 0;
+        QueryCircle shape;
         std::vector<Collider*> found;
+        explicit Query(const QueryCircle& s) : shape(s) {}
         bool ReportFixture(b2Fixture* f) override {
-            if (!(f->GetFilterData().categoryBits & mask)) return true;
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-                if (b2TestOverlap(&circle, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
-                    found.push_back(ColliderOf(f));
-                    break;
-                }
+            if (shape.Overlaps(f)) found.push_back(ColliderOf(f));
             return true;
         }
-    } q;
-    radius = std::max(radius, 0.0f);
-    q.circle.m_radius = radius;
-    q.xf.Set(b2Vec2(centre.x, centre.y), 0);
-    q.mask = layerMask;
+    } q(QueryCircle(centre, radius, layerMask));
     b2AABB box;
     box.lowerBound.Set(centre.x - radius, centre.y - radius);
     box.upperBound.Set(centre.x + radius, centre.y + radius);
@@ -222,6 +243,19 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 centre, float radius,
     std::sort(q.found.begin(), q.found.end(), bySerial);
     q.found.erase(std::unique(q.found.begin(), q.found.end()), q.found.end());
     return q.found;
+}
+
+void PhysicsWorld::KeepOverlapping(std::vector<Handle<Collider>>& colliders, Vec2 centre, float radius,
+                                   unsigned layerMask) {
+    SyncColliders();
+    // Every fixture in the tree touching the circle has a box touching the query's box, so testing
+    // a collider's fixtures directly finds what the tree search would.
+    const QueryCircle shape(centre, std::max(radius, 0.0f), layerMask);
+    std::erase_if(colliders, [&](const Handle<Collider>& h) {
+        const Collider* c = h.Get();
+        if (!c || !c->attached_ || c->world_ != this) return true;
+        return std::none_of(c->fixtures_.begin(), c->fixtures_.end(), [&](b2Fixture* f) { return shape.Overlaps(f); });
+    });
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {

@@ -55,6 +55,10 @@ class PhysicsWorld : public EngineSystem {
     // circle, in creation order. Static colliders are seen where their objects are now; dynamic
     // bodies where the last step left them.
     std::vector<Collider*> OverlapCircleAll(Vec2 centre, float radius, unsigned layerMask = kAllLayers);
+    // Keeps of `colliders` exactly those OverlapCircleAll would find, in their own order. It tests
+    // only the colliders given, so asking about a few costs nothing however full the world is.
+    void KeepOverlapping(std::vector<Handle<Collider>>& colliders, Vec2 centre, float radius,
+                         unsigned layerMask = kAllLayers);
     // The nearest collider hit by the segment from origin along direction (any length) for
     // distance units.
     std::optional<RaycastHit> Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers);

@@ -96,7 +96,10 @@ void BladeController::StrainedMode(int d) {
 }
 
 void BladeController::NormalMode() {
-    CancelInvoke("InstaceText");
+    if (textScheduled_) {
+        CancelInvoke("InstaceText");
+        textScheduled_ = false;
+    }
     crrDuration = durationBase - upDuration * static_cast<float>(S());
     speedSpin = crrSpeedSpin = speedBase + upSpeed * static_cast<float>(S());
     time = crrDuration / static_cast<float>(crrCountBlade);
@@ -239,6 +242,7 @@ void BladeController::InstaceText() {
         if (auto* player = PlayerController::Instance.Get()) player->SetPosText(text->transform());
         if (auto* motion = text->GetComponent<MotionGame>()) motion->Fly();
     }
+    textScheduled_ = true;
     Invoke("InstaceText", kTextInterval, [this] { InstaceText(); });
 }
 

@@ -87,6 +87,9 @@ class BladeController : public engine::Component {
   private:
     void StrainedMode(int d);
     static int LevelStrength();
+
+    // Set while the "need upgrade" text may be scheduled again, so the calm frames skip the cancel.
+    bool textScheduled_ = false;
 };
 
 }  // namespace game

@@ -13,19 +13,24 @@ void BladeFlickerController::OnCreate() { spriteRender = GetComponent<engine::Sp
 
 void BladeFlickerController::ColorNormal() {
     if (auto* s = spriteRender.Get()) s->color = engine::Color::White();
+    blinking_ = true;
     Invoke("ColorZero", kWhiteSeconds, [this] { ColorZero(); });
 }
 
 void BladeFlickerController::ColorZero() {
     if (auto* s = spriteRender.Get()) s->color = engine::Color::Red();
+    blinking_ = true;
     Invoke("ColorNormal", kRedSeconds, [this] { ColorNormal(); });
 }
 
 void BladeFlickerController::Flicker() { ColorNormal(); }
 
 void BladeFlickerController::CancelFlicker() {
-    CancelInvoke("ColorNormal");
-    CancelInvoke("ColorZero");
+    if (blinking_) {
+        CancelInvoke("ColorNormal");
+        CancelInvoke("ColorZero");
+        blinking_ = false;
+    }
     if (auto* s = spriteRender.Get()) s->color = engine::Color::White();
 }
 

@@ -20,6 +20,11 @@ class BladeFlickerController final : public engine::Component {
     void Flicker();
     // Stops the blinking and leaves the blade white.
     void CancelFlicker();
+
+  private:
+    // Set while a colour change may be scheduled: the ring stops the blinking of every blade each
+    // frame nothing is in reach, and most frames there is nothing to stop.
+    bool blinking_ = false;
 };
 
 }  // namespace game

@@ -51,11 +51,7 @@ void PlayerController::Update() {
     if (touching_.empty()) return;
     auto* reach = contactTrigger.Get();
     float radius = reach ? reach->radius() * std::max(transform().lossyScale().x, transform().lossyScale().y) : 0;
-    std::vector<engine::Collider*> near = engine::Physics::OverlapCircleAll(transform().position().xy(), radius);
-    std::erase_if(touching_, [&near](const engine::Handle<engine::Collider>& h) {
-        auto* c = h.Get();
-        return !c || !c->HasFixtures() || std::find(near.begin(), near.end(), c) == near.end();
-    });
+    engine::Physics::KeepOverlapping(touching_, transform().position().xy(), radius);
 }
 
 bool PlayerController::AlreadyTouching(engine::Collider& other) {

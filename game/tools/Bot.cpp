@@ -338,7 +338,7 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
     const bool exitShown = exit && exit->activeInHierarchy();
     // The stage is done once the exit shows: no more fights then; nor with the blades put away for
     // a full storage.
-    if (!exitShown && !player.isFull && Fight(engine, at)) return;
+    if (!exitShown && !player.isFull && Fight(at)) return;
     if (exitShown) {
         UnlockBridge* bridge = engine.FindFirst<UnlockBridge>();
         if (bridge && GameManager::isUnlockBridge == 0 && !player.isFull) {
@@ -522,7 +522,7 @@ FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, b
     return best;
 }
 
-bool Bot::Fight(engine::Engine& engine, engine::Vec2 at) {
+bool Bot::Fight(engine::Vec2 at) {
     if (auto* boss = boss_.Get(); boss && !boss->IsDead() && !boss->isDisAppear) {
         engine::Vec2 b = boss->transform().position().xy() + engine::Vec2{0, kBossBody};
         if ((b - at).Length() < kBossReach) {
@@ -533,7 +533,7 @@ bool Bot::Fight(engine::Engine& engine, engine::Vec2 at) {
     }
     ZombieController* nearest = nullptr;
     float best = kZombieReach;
-    for (ZombieController* z : engine.FindAll<ZombieController>()) {
+    for (ZombieController* z : zombies_) {
         if (z->isDeath) continue;
         float d = (z->transform().position().xy() - at).Length();
         if (d < best) {
@@ -571,8 +571,9 @@ void Bot::WatchFights(engine::Engine& engine) {
         bossDead_ = boss->IsDead();
         bossLeaving_ = boss->isDisAppear;
     }
+    zombies_ = engine.FindAll<ZombieController>();
     std::vector<engine::Handle<ZombieController>> up;
-    for (ZombieController* z : engine.FindAll<ZombieController>())
+    for (ZombieController* z : zombies_)
         if (!z->isDeath) up.emplace_back(z);
     for (auto& h : zombiesUp_)
         if (auto* z = h.Get(); z && z->isDeath) {

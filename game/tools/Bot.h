@@ -114,8 +114,9 @@ class Bot : public engine::EngineSystem {
     bool CanBuyInShop() const;
     FruitController* NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                    bool hasBridge);
-    // A boss or a zombie within reach to fight instead; true when it set the goal.
-    bool Fight(engine::Engine& engine, engine::Vec2 at);
+    // A boss or a zombie within reach to fight instead; true when it set the goal. Runs after
+    // WatchFights in the same frame.
+    bool Fight(engine::Vec2 at);
     // Logs each boss's coming and going and each zombie cut down.
     void WatchFights(engine::Engine& engine);
     // The first active object of the scene with the tag, kept while it stays so; looked for again
@@ -181,6 +182,8 @@ class Bot : public engine::EngineSystem {
     bool tracking_ = false;
     // Zombies that were standing last frame.
     std::vector<engine::Handle<ZombieController>> zombiesUp_;
+    // The frame's active zombies, found once by WatchFights for the plan that follows it.
+    std::vector<ZombieController*> zombies_;
     // The box walked to and since when; boxes given up on (an offer closed, or out of reach).
     engine::Handle<BoosterDrop> box_;
     double boxSince_ = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,72 @@ TEST_F(PhysicsTest, DeactivatedAndDestroyedObjectsLeaveTheWorld) {
     EXPECT_EQ(world.world().GetBodyCount(), 1);
     EXPECT_EQ(world.SharedBody().GetFixtureList(), nullptr);
     Run(2);  // steps over the place where the fixtures were
+}
+
+TEST_F(PhysicsTest, KeepOverlappingKeepsWhatTheSearchFinds) {
+    const unsigned fruit = Layers::Mask("Fruit");
+    std::vector<Handle<Collider>> all;
+    auto keep = [&](Collider* c) { all.emplace_back(c); };
+    keep(AddCircle(Make("still", {0.5f, 0}, "Fruit"), 0.4f, true));
+    keep(AddBox(Make("corner", {2, 2}, "Fruit"), {1, 1}, true));
+    keep(AddBox(Make("wall", {-1, 1}, "Wall"), {1, 1}, false));
+    auto* poly = Make("poly", {0, -1.5f}, "Fruit")->AddComponent<PolygonCollider>();
+    poly->SetPoints({{-0.5f, -0.3f}, {0.5f, -0.3f}, {0, 0.6f}});
+    keep(poly);
+    GameObject* moved = Make("moved", {3, 0}, "Fruit");
+    keep(AddCircle(moved, 0.3f, true));
+    GameObject* actor = MakeActor({-2, -1});
+    keep(actor->GetComponent<Collider>());
+    actor->GetComponent<RigidBody>()->SetVelocity({6, 0});
+    Collider* off = AddCircle(Make("off", {0, 0}, "Fruit"), 1, true);
+    keep(off);
+    GameObject* gone = Make("gone", {0, 0}, "Fruit");
+    keep(AddCircle(gone, 1, true));
+    Run(10);
+    // Moved after the first step: a static body of its own, placed anew.
+    moved->transform().SetPosition({1.2f, 0.4f});
+    off->SetEnabled(false);
+    engine.Destroy(gone);
+    Run(1);
+
+    const struct {
+        Vec2 centre;
+        float radius;
+        unsigned mask;
+    } cases[] = {
+        {{0, 0}, 2.0f, PhysicsWorld::kAllLayers},
+        {{0, 0}, 2.0f, fruit},
+        {{1, 1}, 0.6f, PhysicsWorld::kAllLayers},
+        {{-1, -1}, 0.9f, PhysicsWorld::kAllLayers},
+        {{0.5f, 0}, 0, fruit},
+        {{0, 0}, -1, PhysicsWorld::kAllLayers},
+        {{1.2f, 0.4f}, 0.05f, fruit},
+        {{8, 8}, 1, PhysicsWorld::kAllLayers},
+    };
+    for (const auto& k : cases) {
+        std::vector<Collider*> found = Physics::OverlapCircleAll(k.centre, k.radius, k.mask);
+        std::vector<Collider*> expected;
+        for (auto& h : all)
+            if (Collider* c = h.Get(); c && std::find(found.begin(), found.end(), c) != found.end())
+                expected.push_back(c);
+        std::vector<Handle<Collider>> kept = all;
+        Physics::KeepOverlapping(kept, k.centre, k.radius, k.mask);
+        std::vector<Collider*> got;
+        for (auto& h : kept) got.push_back(h.Get());
+        EXPECT_EQ(TagsOf(got), TagsOf(expected)) << k.centre.x << "," << k.centre.y << " r " << k.radius;
+    }
+    // The sweep above must have met each kind at least once.
+    std::vector<Handle<Collider>> kept = all;
+    Physics::KeepOverlapping(kept, {0, 0}, 2.0f);
+    std::vector<Collider*> got;
+    for (auto& h : kept) got.push_back(h.Get());
+    EXPECT_EQ(TagsOf(got), (Tags{"still", "wall", "poly", "moved", "Player"}));
+}
+
+TEST_F(PhysicsTest, KeepOverlappingWithoutAWorldEmptiesTheList) {
+    std::vector<Handle<Collider>> list(2);
+    Physics::KeepOverlapping(list, {0, 0}, 5);
+    EXPECT_TRUE(list.empty());
 }
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOnTheMask) {

@@ -123,6 +123,13 @@ TEST_F(BladeControllerTest, OneStrongerStrainsTheRingWithoutSlowingItsSpin) {
     EXPECT_FALSE(AnyBladeRed());
     EXPECT_FALSE(blades().IsInvoking("InstaceText"));
     EXPECT_FALSE(blades().effCut->activeSelf());
+    // Strained and calmed a second time, the texts stop again.
+    t->gameObject().SetActive(true);
+    w.RunFrames(2);
+    EXPECT_TRUE(blades().IsInvoking("InstaceText"));
+    t->gameObject().SetActive(false);
+    w.RunFrames(1);
+    EXPECT_FALSE(blades().IsInvoking("InstaceText"));
 }
 
 TEST_F(BladeControllerTest, MuchStrongerTargetsSlowTheRingByTheGap) {
@@ -263,6 +270,13 @@ TEST(BladeFlickerControllerTest, BlinksWhiteAndRedUntilCancelled) {
     flicker->CancelFlicker();
     EXPECT_EQ(sprite->color, engine::Color::White());
     w.RunSeconds(1);
+    EXPECT_EQ(sprite->color, engine::Color::White());
+    EXPECT_FALSE(flicker->IsInvoking());
+    // A second strain blinks again, and a cancel while red stops it as well.
+    flicker->Flicker();
+    w.RunSeconds(0.3);
+    EXPECT_EQ(sprite->color, engine::Color::Red());
+    flicker->CancelFlicker();
     EXPECT_EQ(sprite->color, engine::Color::White());
     EXPECT_FALSE(flicker->IsInvoking());
 }
