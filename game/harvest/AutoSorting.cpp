@@ -1,12 +1,15 @@
 #include "game/harvest/AutoSorting.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace game {
 
 void AutoSorting::Start() {
     Sort();
-    if (still) SetEnabled(false);
+    // Sorted for good: gone, rather than disabled, it leaves the frame's update list, which a large
+    // field's thousands of crops would otherwise fill with entries passed over every frame.
+    if (still) engine().Destroy(this);
 }
 
 void AutoSorting::Update() { Sort(); }

@@ -14,7 +14,7 @@ class AutoSorting : public engine::Component {
 
     // Where the feet are, in world units above the object's position (negative: below it).
     float feet = 0;
-    // A still object is sorted once, before its first frame.
+    // A still object is sorted once, before its first frame, and then drops this component.
     bool still = false;
 
     void Start() override;

@@ -149,4 +149,18 @@ TEST_F(AnimalControllerTest, AutoSortingPutsLowerObjectsNearer) {
     o->transform().SetPosition({3, 120, 7});
     w.RunFrames(1);
     EXPECT_FLOAT_EQ(o->transform().position().z, 1.2f);
+
+    // A still one is sorted at its feet once and then leaves the frame's work: moved later, it keeps
+    // its depth.
+    engine::GameObject* crop = w.engine.CreateObject("Crop");
+    crop->transform().SetPosition({0, 300, 0});
+    auto* still = crop->AddComponent<AutoSorting>();
+    still->still = true;
+    still->feet = -100;
+    w.RunFrames(2);
+    EXPECT_FLOAT_EQ(crop->transform().position().z, 2.0f);
+    EXPECT_EQ(crop->GetComponent<AutoSorting>(), nullptr);
+    crop->transform().SetPosition({0, 500, 2});
+    w.RunFrames(1);
+    EXPECT_FLOAT_EQ(crop->transform().position().z, 2.0f);
 }
