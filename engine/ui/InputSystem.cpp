@@ -1,6 +1,7 @@
 #include "engine/ui/InputSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,21 @@
 
 namespace engine {
 namespace {
+// At most how far apart two points of the graphic's rectangle can lie in canvas units, or -1 when
+// that follows from its parent's rectangle. Anchored at a point, the rectangle is its size delta;
+// each transform up the tree stretches it at most by its larger scale, counted as at least 1 so
+// the objects above the graphic's canvas can only loosen the bound.
+float SpanBound(const GameObject& o) {
+    const auto* rt = o.GetComponent<RectTransform>();
+    if (!rt || rt->anchorMin.x != rt->anchorMax.x || rt->anchorMin.y != rt->anchorMax.y) return -1;
+    float span = std::hypot(rt->sizeDelta.x, rt->sizeDelta.y);
+    for (const Transform* t = &o.transform(); t; t = t->parent()) {
+        const Vec3 s = t->localScale();
+        span *= std::max({1.0f, std::fabs(s.x), std::fabs(s.y)});
+    }
+    return span;
+}
+
 // Marks touches made by InjectPointer; they take the same path as a touch screen's.
 constexpr SDL_TouchID kInjectedTouch = 0x0b07;
 }  // namespace
@@ -229,9 +245,20 @@ bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 
         const Affine2 toCanvas = maps[m].Inverse();
         for (int i = 0; i < 4; ++i) inCanvas[m][i] = toCanvas.Apply(corners[i]);
     }
+    // A rectangle holding all four corners spans at least their diagonals under every map: a
+    // graphic whose bound falls short of that is passed over without working out its space.
+    float reach = -1;
+    for (int m = 0; m < count; ++m) {
+        const Vec2* q = inCanvas[m];
+        const float d =
+            std::max(std::hypot(q[3].x - q[0].x, q[3].y - q[0].y), std::hypot(q[2].x - q[1].x, q[2].y - q[1].y));
+        reach = m == 0 ? d : std::min(reach, d);
+    }
     bool any = false;
     engine.ForEach<Graphic>([&](Graphic* g) {
         if (any || !g->raycastTarget || g == &stick || !g->enabled()) return;
+        const float bound = SpanBound(g->gameObject());
+        if (bound >= 0 && bound * 1.001f + 1 < reach) return;
         any = coversAny(*g, inCanvas, count);
     });
     return any;
