@@ -16,7 +16,7 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer final : public Drawable {
   public:
     Sprite sprite;
     Color color;

@@ -21,7 +21,7 @@ namespace game {
 
 class PriceButton;
 
-class SystemDelivery : public SlidePanel, public AdsRewardReceiver {
+class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
   public:
     // 0: the selling farmer, 1: the quest farmer.
     int idDelivery = 0;

@@ -28,7 +28,7 @@ class TabStrip;
 class UpgradeLine;
 struct FactoryTuning;
 
-class SystemFactory : public SlidePanel {
+class SystemFactory final : public SlidePanel {
   public:
     // The tab buttons and contents: 0 production, 1 upgrades.
     engine::Handle<TabStrip> tabs;

@@ -28,7 +28,7 @@ class TabStrip;
 class UpgradeLine;
 struct ShopTuning;
 
-class SystemShop : public SlidePanel, public AdsRewardReceiver {
+class SystemShop final : public SlidePanel, public AdsRewardReceiver {
   public:
     static constexpr int kAdsPerPet = 10;
 

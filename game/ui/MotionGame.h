@@ -10,7 +10,7 @@
 
 namespace game {
 
-class MotionGame : public engine::Component {
+class MotionGame final : public engine::Component {
   public:
     static constexpr int kTypePulse = 1;
 

@@ -23,7 +23,7 @@ class TabStrip;
 class UpgradeLine;
 struct UpgradeTuning;
 
-class SystemUpgrade : public SlidePanel, public AdsRewardReceiver {
+class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
   public:
     // Evolutions offered at most; the pictures run one further.
     static constexpr int kMaxEvolve = 13;
