@@ -68,22 +68,28 @@ void Engine::Tick(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Physics(*this, time_.deltaTime);
 
     {
+        // Those still waiting (inactive or disabled, often many in pooled or hidden objects) are
+        // packed to the front in place, moved rather than copied: no allocation and no reference
+        // counting for them each frame.
         auto pending = std::move(pendingStart_);
         pendingStart_.clear();
-        std::vector<Handle<Component>> keep;
-        for (auto& h : pending) {
-            Component* c = h.Get();
+        size_t kept = 0;
+        for (size_t i = 0; i < pending.size(); ++i) {
+            Component* c = pending[i].Get();
             if (!c || c->started_) continue;
             if (!c->IsActiveAndEnabled()) {
-                keep.push_back(h);
+                if (kept != i) pending[kept] = std::move(pending[i]);
+                ++kept;
                 continue;
             }
             c->started_ = true;
             c->Start();
         }
+        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
         // Components that were created during these Starts were appended meanwhile.
-        keep.insert(keep.end(), pendingStart_.begin(), pendingStart_.end());
-        pendingStart_ = std::move(keep);
+        pending.insert(pending.end(), std::make_move_iterator(pendingStart_.begin()),
+                       std::make_move_iterator(pendingStart_.end()));
+        pendingStart_ = std::move(pending);
     }
 
     RunPhase(updaters_, &Component::Update);
