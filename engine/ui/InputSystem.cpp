@@ -12,14 +12,12 @@
 
 namespace engine {
 namespace {
-// At most how far apart two points of the graphic's rectangle can lie in canvas units, or -1 when
-// that follows from its parent's rectangle. Anchored at a point, the rectangle is its size delta;
-// each transform up the tree stretches it at most by its larger scale, counted as at least 1 so
-// the objects above the graphic's canvas can only loosen the bound.
-float SpanBound(const GameObject& o) {
-    const auto* rt = o.GetComponent<RectTransform>();
-    if (!rt || rt->anchorMin.x != rt->anchorMax.x || rt->anchorMin.y != rt->anchorMax.y) return -1;
-    float span = std::hypot(rt->sizeDelta.x, rt->sizeDelta.y);
+// At most how far apart two points of the graphic's rectangle can lie in canvas units: the
+// diagonal of a bound on its size, stretched by each transform up the tree at most by its larger
+// scale, counted as at least 1 so the objects above the graphic's canvas can only loosen it.
+float SpanBound(const GameObject& o, RectTransform::SpaceMemo& memo) {
+    const Vec2 size = RectTransform::SizeBound(o, memo);
+    float span = std::hypot(size.x, size.y);
     for (const Transform* t = &o.transform(); t; t = t->parent()) {
         const Vec3 s = t->localScale();
         span *= std::max({1.0f, std::fabs(s.x), std::fabs(s.y)});
@@ -175,7 +173,7 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
         }
         return false;
     };
-    if (!AnyMayCover(engine, stick, corners, coversAny)) return false;
+    if (!AnyMayCover(engine, stick, corners, spaces, coversAny)) return false;
 
     bool above = false;
     std::vector<Graphic*> graphics;
@@ -199,7 +197,8 @@ bool InputSystem::Covered(Engine& engine, const Joystick& stick) const {
 }
 
 template <class CoversAny>
-bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAny&& coversAny) {
+bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4],
+                              RectTransform::SpaceMemo& memo, CoversAny&& coversAny) {
     // Sorting the canvases and walking their trees in draw order is the dear part, and in play
     // nothing but the stick spans the play area. So first look at every live graphic in any order,
     // trying the stick's corners under each distinct canvas map (a graphic is tested under its own
@@ -257,8 +256,7 @@ bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 
     bool any = false;
     engine.ForEach<Graphic>([&](Graphic* g) {
         if (any || !g->raycastTarget || g == &stick || !g->enabled()) return;
-        const float bound = SpanBound(g->gameObject());
-        if (bound >= 0 && bound * 1.001f + 1 < reach) return;
+        if (SpanBound(g->gameObject(), memo) * 1.001f + 1 < reach) return;
         any = coversAny(*g, inCanvas, count);
     });
     return any;

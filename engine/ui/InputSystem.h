@@ -15,6 +15,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -70,7 +71,8 @@ class InputSystem : public EngineSystem {
     bool Covered(Engine& engine, const Joystick& stick) const;
     // False when no graphic at all, above the stick or not, spans the stick's screen corners.
     template <class CoversAny>
-    static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4], CoversAny&& coversAny);
+    static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4],
+                            RectTransform::SpaceMemo& memo, CoversAny&& coversAny);
     void Press(Engine& engine, long long id, Vec2 screen);
 
     std::vector<SDL_Event> queue_;

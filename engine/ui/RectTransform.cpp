@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -91,6 +92,28 @@ UiSpace RectTransform::Space() const { return SpaceOf(gameObject()); }
 Vec2 RectTransform::size() const {
     Rect r = rect();
     return {r.w, r.h};
+}
+
+Vec2 RectTransform::SizeBound(const GameObject& o, SpaceMemo& memo) {
+    if (auto* canvas = o.GetComponent<Canvas>()) return canvas->size();
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt && rt->memoSizePass_ == memo.pass) return rt->memoSize_;
+    Vec2 parent;
+    if (const Transform* p = o.transform().parent()) {
+        parent = SizeBound(p->gameObject(), memo);
+    } else {
+        auto& s = o.engine().screen();
+        parent = Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
+                                 {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+    }
+    // A plain object keeps its parent's rectangle; an element spans its anchors' share of it and
+    // its size delta.
+    if (!rt) return parent;
+    const Vec2 size{std::fabs(rt->anchorMax.x - rt->anchorMin.x) * parent.x + std::fabs(rt->sizeDelta.x),
+                    std::fabs(rt->anchorMax.y - rt->anchorMin.y) * parent.y + std::fabs(rt->sizeDelta.y)};
+    rt->memoSizePass_ = memo.pass;
+    rt->memoSize_ = size;
+    return size;
 }
 
 Rect RectTransform::CanvasRect() const { return BoundsOf(Space()); }

@@ -55,12 +55,17 @@ class RectTransform final : public Component {
     };
     static UiSpace SpaceOf(const GameObject& object, SpaceMemo& memo);
     Rect CanvasRect(SpaceMemo& memo) const;
+    // At least the width and height of the object's rectangle (in its own space), found from
+    // sizes alone: no placement is worked out. Ancestors' bounds are kept in `memo`.
+    static Vec2 SizeBound(const GameObject& object, SpaceMemo& memo);
 
   private:
     static Rect BoundsOf(const UiSpace& space);
     // What the last memo asking for this element's space was told.
     mutable std::uint64_t memoPass_ = 0;
     mutable UiSpace memoSpace_;
+    mutable std::uint64_t memoSizePass_ = 0;
+    mutable Vec2 memoSize_;
 };
 
 }  // namespace engine

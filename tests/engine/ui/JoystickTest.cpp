@@ -245,6 +245,41 @@ TEST_F(Stick, AnOverlayMovedByItsParentCoversTheStickOnlyWhileOverIt) {
     EXPECT_GT(moves.size(), before) << "the overlay gone, the held key moves the stick again";
 }
 
+// A small picture can still cover the play area once the objects above it scale it up: the cover
+// test's quick size check must count every scale between it and its canvas.
+TEST_F(Stick, ASmallPictureScaledUpByItsParentsCoversTheStick) {
+    auto* overlay = engine.CreateObject("overlay");
+    overlay->AddComponent<Canvas>()->sortingOrder = 10;
+    auto* outer = engine.CreateObject("outer", &overlay->transform());
+    outer->AddComponent<RectTransform>()->sizeDelta = {10, 10};
+    auto* inner = engine.CreateObject("inner", &outer->transform());  // a plain object between them
+    auto* badge = engine.CreateObject("badge", &inner->transform());
+    badge->AddComponent<RectTransform>()->sizeDelta = {20, 20};
+    badge->AddComponent<Image>();
+
+    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    struct Step {
+        const char* what;
+        float outerScale, innerScale;
+        bool covered;
+    };
+    const Step steps[] = {{"at its own size", 1, 1, false},
+                          {"grown by the plain object", 1, 300, true},
+                          {"grown by both", 20, 15, true},
+                          {"shrunk back", 1, 1, false}};
+    for (const Step& s : steps) {
+        outer->transform().SetLocalScale({s.outerScale, s.outerScale, 1});
+        inner->transform().SetLocalScale({s.innerScale, s.innerScale, 1});
+        size_t before = moves.size();
+        Frame();
+        Frame();
+        if (s.covered)
+            EXPECT_EQ(moves.size(), before) << s.what;
+        else
+            EXPECT_GT(moves.size(), before) << s.what;
+    }
+}
+
 // An overlay on a canvas laid out at another scale is tested in its own canvas units: the stick's
 // corners in the stick canvas's units lie outside this overlay's rectangle.
 TEST_F(Stick, AnOverlayOnACanvasOfAnotherScaleCoversTheStick) {
