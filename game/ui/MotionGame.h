@@ -1,6 +1,6 @@
 #pragma once
 
-// The floating popup of play: coin amounts after a sale and the short notices (storage full,
+// The floating popup of play: the coins a sale brought in, and short notices (storage full,
 // blades too weak, quests unfinished, a feature still locked). A popup rises, fades and destroys
 // itself; type 1 is a marker that pulses in place for as long as it lives.
 
