@@ -1,9 +1,9 @@
 #pragma once
 
 // The blade ring around the player: lays the blades out, turns them, grows with the blade
-// upgrades, and every so often strikes whatever harvest target lies inside its circle. A target stronger
-// than the ring strains it (slower, red blades, a slowed player, "need upgrade" texts); the
-// max-power booster lifts it to level 5 and a strength nothing reaches.
+// upgrades, and every so often strikes whatever harvest target lies inside its circle. A target
+// stronger than the ring strains it (slower, red blades, a slowed player, "need upgrade" texts);
+// the max-power booster lifts it to level 5 and a strength nothing reaches.
 
 #include <functional>
 #include <string>
