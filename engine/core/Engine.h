@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -192,12 +193,18 @@ class Engine {
     // Services the platform provides (store, clock, adverts, ...), one per type.
     template <class T>
     void SetService(std::shared_ptr<T> service) {
-        services_[std::type_index(typeid(T))] = std::move(service);
+        for (auto& [type, held] : services_)
+            if (type == &typeid(T)) {
+                held = std::move(service);
+                return;
+            }
+        services_.emplace_back(&typeid(T), std::move(service));
     }
     template <class T>
     T* GetService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        for (const auto& [type, held] : services_)
+            if (type == &typeid(T)) return static_cast<T*>(held.get());
+        return nullptr;
     }
 
     size_t ObjectCount() const;
@@ -265,7 +272,10 @@ class Engine {
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     // GetSystem's answers by type slot, as T* and whether known.
     mutable std::vector<std::pair<void*, bool>> systemSlots_;
-    std::map<std::type_index, std::shared_ptr<void>> services_;
+    // A dozen or so, looked up many times a frame: a short list searched by the address of the
+    // type's type_info (one per class in this statically linked program) beats a map ordered by
+    // comparing type names.
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
     // By type slot; made on a type's first query, then kept up to date.
     mutable std::vector<std::unique_ptr<ComponentTypeList>> typeLists_;
     // Node-based, so a component may keep a pointer to its class's entry.
