@@ -164,6 +164,7 @@ void Engine::RefreshTypeList(ComponentTypeList& list) const {
         std::sort(list.items.begin(), list.items.end(), [](auto& a, auto& b) { return a.key < b.key; });
         list.unsorted = false;
     }
+    list.previous.swap(list.active);
     list.active.clear();
     list.all.clear();
     for (auto& item : list.items) {
@@ -172,6 +173,7 @@ void Engine::RefreshTypeList(ComponentTypeList& list) const {
         list.all.push_back(item.cast);
         if (c->owner_->activeInHierarchy_) list.active.push_back(item.cast);
     }
+    if (list.active != list.previous) ++list.activeVersion;
     list.dirty = false;
 }
 
@@ -296,7 +298,10 @@ void Engine::Register(Component& c) {
     // Most components have no per-frame hook; the frame's loops never visit those.
     if (!c.noUpdate_) updaters_.Add(c);
     if (!c.noLateUpdate_) lateUpdaters_.Add(c);
-    if (c.hearsVisibility_) ++visibilityListeners_;
+    if (c.hearsVisibility_) {
+        ++visibilityListeners_;
+        ++visibilityListenerChanges_;
+    }
 }
 
 void Engine::Unregister(Component& c) {
@@ -307,6 +312,7 @@ void Engine::Unregister(Component& c) {
         if (!c.noLateUpdate_) lateUpdaters_.Remove(c);
         if (c.hearsVisibility_) {
             --visibilityListeners_;
+            ++visibilityListenerChanges_;
             --c.owner_->visibilityListeners_;
         }
     }

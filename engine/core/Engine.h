@@ -54,6 +54,9 @@ struct ComponentTypeList {
     bool unsorted = false;
     bool dirty = true;
     std::vector<void*> active, all;
+    // Counts the refreshes that changed `active`; `previous` is the refresh's scratch.
+    std::uint64_t activeVersion = 0;
+    std::vector<void*> previous;
     // By a component's own class: whether it casts to the type, and the pointer offset if so.
     std::unordered_map<const std::type_info*, std::pair<bool, std::ptrdiff_t>> casts;
     std::pair<bool, std::ptrdiff_t> (*test)(Component*) = nullptr;
@@ -135,6 +138,14 @@ class Engine {
     unsigned long treeVersion() const { return structureVersion_ + treeChanges_; }
     // Live components that override OnBecameVisible or OnBecameInvisible.
     long visibilityListeners() const { return visibilityListeners_; }
+    // Counts components that hear visibility coming and going.
+    std::uint64_t visibilityListenerChanges() const { return visibilityListenerChanges_; }
+    // Changes whenever the active components of type T (what ForEach<T> visits) change.
+    template <class T>
+    std::uint64_t ActiveVersion() const {
+        Query<T>(false);
+        return typeLists_[TypeSlot<T>()]->activeVersion;
+    }
     // While it holds, FindAll and ForEach see the same components in the same order.
     unsigned long structureVersion() const { return structureVersion_; }
 
@@ -292,6 +303,7 @@ class Engine {
     ComponentList updaters_{&Component::updateIndex_};
     ComponentList lateUpdaters_{&Component::lateUpdateIndex_};
     long visibilityListeners_ = 0;
+    std::uint64_t visibilityListenerChanges_ = 0;
     size_t nextCreationIndex_ = 0;
     std::vector<Handle<Component>> pendingCreation_;
     std::vector<Handle<Component>> pendingStart_;

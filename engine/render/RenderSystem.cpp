@@ -92,13 +92,21 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
     const unsigned long pass = ++lastPass;
     changed_.clear();
     // Of the hundreds of drawables only a handful have anyone listening; the list of those is
-    // made again only when objects or components come, go or change activity.
+    // made again only when the active drawables or the listeners change (not for every object
+    // made or gone, a one-shot sound say).
     const bool restructured = engine.structureVersion() != visibleVersion_;
     if (restructured) {
-        listening_.clear();
-        engine.ForEach<Drawable>([&](Drawable* d) {
-            if (d->gameObject().HearsVisibility()) listening_.push_back(d);
-        });
+        const std::uint64_t drawables = engine.ActiveVersion<Drawable>();
+        const std::uint64_t listeners = engine.visibilityListenerChanges();
+        if (!listingKept_ || drawables != listedDrawables_ || listeners != listedListeners_) {
+            listening_.clear();
+            engine.ForEach<Drawable>([&](Drawable* d) {
+                if (d->gameObject().HearsVisibility()) listening_.push_back(d);
+            });
+            listedDrawables_ = drawables;
+            listedListeners_ = listeners;
+            listingKept_ = true;
+        }
     }
     if (camera) {
         Rect view = camera->ViewRect(w, h);

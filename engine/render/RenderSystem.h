@@ -114,8 +114,11 @@ class RenderSystem : public EngineSystem {
     // The drawables in view after the last pass, in query order, and the scene structure it saw.
     std::vector<Handle<Drawable>> visible_;
     unsigned long visibleVersion_ = 0;
-    // The drawables whose objects hear visibility, as of visibleVersion_.
+    // The drawables whose objects hear visibility, as of the active drawables' and the listeners'
+    // versions below.
     std::vector<Drawable*> listening_;
+    std::uint64_t listedDrawables_ = 0, listedListeners_ = 0;
+    bool listingKept_ = false;
     // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
     // Names this system in the drawables it lists.
