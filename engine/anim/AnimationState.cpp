@@ -50,7 +50,8 @@ void AnimationState::Retire(int track) {
     if (tracks_[track]) retired_.push_back(std::move(tracks_[track]));
 }
 
-void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& out) const {
+void AnimationState::Collect(TrackEntry& e, float dt) {
+    std::vector<Occurrence>& out = due_;
     const float rate = timeScale * e.timeScale;
     const float prev = e.trackTime_;
     const float now = prev + std::max(0.0f, dt * rate);
@@ -80,25 +81,34 @@ void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& o
     e.started_ = true;
 }
 
-void AnimationState::Update(float dt) {
-    if (updating_) return;  // from inside a callback: the outer Update carries on
-    updating_ = true;
+bool AnimationState::Step(float dt) {
+    if (updating_) return false;  // from inside a callback: the outer Update carries on
     retired_.clear();
     std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
 
-    std::vector<Occurrence> due;
+    due_.clear();
     for (auto& e : tracks_)
-        if (e) Collect(*e, dt, due);
+        if (e) Collect(*e, dt);
+    if (due_.empty()) return false;
     // Tracks were collected in index order, so equal times keep track order and, within a
     // track, events stay before the completion they share a time with.
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Occurrence& a, const Occurrence& b) { return a.offset < b.offset; });
-    for (const Occurrence& o : due) {
+    if (due_.size() > 1)
+        std::stable_sort(due_.begin(), due_.end(),
+                         [](const Occurrence& a, const Occurrence& b) { return a.offset < b.offset; });
+    updating_ = true;
+    return true;
+}
+
+void AnimationState::FireDue() {
+    // Callbacks cannot add to the list: a nested Step returns at once.
+    for (size_t i = 0; i < due_.size(); ++i) {
+        const Occurrence o = due_[i];
         // A callback may have replaced or cleared the track meanwhile.
         const int t = o.entry->track_;
         if (static_cast<size_t>(t) >= tracks_.size() || tracks_[t].get() != o.entry) continue;
         Fire(o);
     }
+    due_.clear();
     updating_ = false;
 }
 

@@ -87,12 +87,16 @@ void SkeletonAnimation::ApplyLook() {
 }
 
 void SkeletonAnimation::Advance(float dt) {
-    // Both kept alive locally: a callback may destroy this component or swap its data.
-    std::shared_ptr<SkeletonFigure> figure = figure_;
-    std::shared_ptr<const SkeletonData> data = DataPtr();
-    Handle<SkeletonAnimation> self(this);
-    figure->State().Update(std::max(0.0f, dt * timeScale));
-    if (!self.Get()) return;
+    AnimationState& state = figure_->State();
+    if (state.Step(std::max(0.0f, dt * timeScale))) {
+        // Both kept alive locally while callbacks run: one may destroy this component or swap its
+        // data. A step that fires nothing needs neither.
+        std::shared_ptr<SkeletonFigure> figure = figure_;
+        std::shared_ptr<const SkeletonData> data = DataPtr();
+        Handle<SkeletonAnimation> self(this);
+        state.FireDue();
+        if (!self.Get()) return;
+    }
     poseDirty_ = true;
     partsDirty_ = true;
 }

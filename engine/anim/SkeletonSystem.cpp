@@ -30,9 +30,8 @@ void SkeletonSystem::Animate(Engine&, float dt) {
     // Figures created by a callback wait for the next frame.
     const size_t count = figures_.size();
     for (size_t i = 0; i < count && i < figures_.size(); ++i) {
-        // A copy: a callback may add figures, and the list may grow under us.
-        Handle<SkeletonAnimation> h = figures_[i];
-        SkeletonAnimation* figure = h.Get();
+        // Read afresh each time: a callback may add figures, and the list may grow under us.
+        SkeletonAnimation* figure = figures_[i].Get();
         if (figure && figure->IsActiveAndEnabled()) figure->Advance(dt);
     }
 }
