@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
@@ -55,6 +56,11 @@ void AnimationState::Collect(TrackEntry& e, float dt) {
     const float rate = timeScale * e.timeScale;
     const float prev = e.trackTime_;
     const float now = prev + std::max(0.0f, dt * rate);
+    // Most steps pass no event and no loop end: they need no walk over the passes.
+    if (e.started_ && e.quietKnown_ && e.quietLoop_ == e.loop && now < e.quietUntil_) {
+        e.trackTime_ = now;
+        return;
+    }
     const float d = std::max(e.animation_->duration, 1e-4f);
     const bool first = !e.started_;
     auto offsetOf = [&](float t) { return rate > 0 ? (t - prev) / rate : 0.0f; };
@@ -79,6 +85,41 @@ void AnimationState::Collect(TrackEntry& e, float dt) {
     }
     e.trackTime_ = now;
     e.started_ = true;
+    FindQuietUntil(e);
+}
+
+void AnimationState::FindQuietUntil(TrackEntry& e) {
+    // The least time past `prev` among the times the walk above would test from there on; it
+    // computes them the same way, so a step that ends short of it reports nothing.
+    const float prev = e.trackTime_;
+    const float d = std::max(e.animation_->duration, 1e-4f);
+    float until = std::numeric_limits<float>::infinity();
+    e.quietKnown_ = false;
+    if (e.loop) {
+        const int start = std::max(0, static_cast<int>(std::floor(prev / d)) - 1);
+        // An event's times (and the loop ends) grow with the pass, so the first one past `prev`
+        // is the least; not finding it within a few passes leaves the walk to run every step.
+        auto firstPast = [&](float offset) {
+            for (int pass = start; pass < start + 4; ++pass) {
+                float base = pass * d;
+                if (base + offset > prev) {
+                    until = std::min(until, base + offset);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const EventKey& ev : e.animation_->events)
+            if (!firstPast(ev.time)) return;
+        if (!firstPast(d)) return;
+    } else {
+        for (const EventKey& ev : e.animation_->events)
+            if (ev.time > prev) until = std::min(until, ev.time);
+        if (d > prev) until = std::min(until, d);
+    }
+    e.quietUntil_ = until;
+    e.quietKnown_ = true;
+    e.quietLoop_ = e.loop;
 }
 
 bool AnimationState::Step(float dt) {

@@ -73,6 +73,7 @@ class AnimationState {
     };
 
     void Collect(TrackEntry& e, float dt);
+    static void FindQuietUntil(TrackEntry& e);
     void Fire(const Occurrence& o);
     void Retire(int track);
     int AddListener(Listener l);
