@@ -125,7 +125,10 @@ void AnimationState::FindQuietUntil(TrackEntry& e) {
 bool AnimationState::Step(float dt) {
     if (updating_) return false;  // from inside a callback: the outer Update carries on
     retired_.clear();
-    std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
+    if (listenersToDrop_) {
+        std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
+        listenersToDrop_ = false;
+    }
 
     due_.clear();
     for (auto& e : tracks_)
@@ -182,6 +185,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 int AnimationState::AddListener(Listener l) {
     l.id = nextListenerId_++;
+    if (!l.entryFn && !l.eventFn) listenersToDrop_ = true;
     listeners_.push_back(std::move(l));
     return listeners_.back().id;
 }
@@ -192,12 +196,13 @@ int AnimationState::AddEventListener(EventCallback fn) { return AddListener({0, 
 
 void AnimationState::RemoveListener(int id) {
     for (Listener& l : listeners_)
-        if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr;
+        if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr, listenersToDrop_ = true;
 }
 
 void AnimationState::RemoveAllListeners() {
     // Nulled rather than erased: a callback may be walking the list right now.
     for (Listener& l : listeners_) l.entryFn = nullptr, l.eventFn = nullptr;
+    listenersToDrop_ = true;
 }
 
 }  // namespace engine

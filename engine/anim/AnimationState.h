@@ -82,6 +82,7 @@ class AnimationState {
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;
     std::vector<Listener> listeners_;
+    bool listenersToDrop_ = false;  // some have been removed (nulled) since the last Step
     // Filled by Step, walked by FireDue; kept to spare an allocation a frame.
     std::vector<Occurrence> due_;
     int nextListenerId_ = 1;
