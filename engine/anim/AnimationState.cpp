@@ -56,11 +56,6 @@ void AnimationState::Collect(TrackEntry& e, float dt) {
     const float rate = timeScale * e.timeScale;
     const float prev = e.trackTime_;
     const float now = prev + std::max(0.0f, dt * rate);
-    // Most steps pass no event and no loop end: they need no walk over the passes.
-    if (e.started_ && e.quietKnown_ && e.quietLoop_ == e.loop && now < e.quietUntil_) {
-        e.trackTime_ = now;
-        return;
-    }
     const float d = std::max(e.animation_->duration, 1e-4f);
     const bool first = !e.started_;
     auto offsetOf = [&](float t) { return rate > 0 ? (t - prev) / rate : 0.0f; };
@@ -124,15 +119,24 @@ void AnimationState::FindQuietUntil(TrackEntry& e) {
 
 bool AnimationState::Step(float dt) {
     if (updating_) return false;  // from inside a callback: the outer Update carries on
-    retired_.clear();
+    if (!retired_.empty()) retired_.clear();
     if (listenersToDrop_) {
         std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
         listenersToDrop_ = false;
     }
 
     due_.clear();
-    for (auto& e : tracks_)
-        if (e) Collect(*e, dt);
+    for (const auto& track : tracks_) {
+        TrackEntry* e = track.get();
+        if (!e) continue;
+        // Most steps pass no event and no loop end: they need no walk over the passes. The time
+        // is reckoned as Collect reckons it.
+        const float now = e->trackTime_ + std::max(0.0f, dt * (timeScale * e->timeScale));
+        if (e->started_ && e->quietKnown_ && e->quietLoop_ == e->loop && now < e->quietUntil_)
+            e->trackTime_ = now;
+        else
+            Collect(*e, dt);
+    }
     if (due_.empty()) return false;
     // Tracks were collected in index order, so equal times keep track order and, within a
     // track, events stay before the completion they share a time with.

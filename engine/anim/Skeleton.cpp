@@ -1,18 +1,13 @@
 #include "engine/anim/Skeleton.h"
 
-#include <bit>
-#include <cstdint>
-
 namespace engine {
 namespace {
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 }  // namespace
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& skin) : data_(std::move(data)) {
     bones_.resize(data_->Bones().size());
     for (size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data_->Bones()[i];
-    locals_.resize(bones_.size());
     slots_.resize(data_->Slots().size());
     for (size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data_->Slots()[i];
     shown_.resize(slots_.size());
@@ -66,22 +61,9 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     Affine2 root = Affine2::Trs({x, y}, 0, {scaleX, scaleY});
     // Parents precede their children in the data, so one pass is enough.
-    for (size_t i = 0; i < bones_.size(); ++i) {
-        Bone& b = bones_[i];
-        Local& local = locals_[i];
-        // Bit for bit: a zero's sign must reach the matrix as it would.
-        if (!local.valid || !SameBits(local.x, b.x) || !SameBits(local.y, b.y) ||
-            !SameBits(local.rotation, b.rotation) || !SameBits(local.scaleX, b.scaleX) ||
-            !SameBits(local.scaleY, b.scaleY)) {
-            local = {true,
-                     b.x,
-                     b.y,
-                     b.rotation,
-                     b.scaleX,
-                     b.scaleY,
-                     Affine2::Trs({b.x, b.y}, b.rotation, {b.scaleX, b.scaleY})};
-        }
-        b.world = (b.data->parent < 0 ? root : bones_[b.data->parent].world) * local.matrix;
+    for (Bone& b : bones_) {
+        Affine2 local = Affine2::Trs({b.x, b.y}, b.rotation, {b.scaleX, b.scaleY});
+        b.world = (b.data->parent < 0 ? root : bones_[b.data->parent].world) * local;
     }
 }
 

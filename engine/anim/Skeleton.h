@@ -73,20 +73,12 @@ class Skeleton {
         Affine2 place;  // the attachment on its bone
     };
     const Shown& ShownIn(int slot) const;
-    // A bone's local matrix and the pose it was made from, to spare the sine and cosine of a bone
-    // that has not moved since.
-    struct Local {
-        bool valid = false;
-        float x = 0, y = 0, rotation = 0, scaleX = 0, scaleY = 0;
-        Affine2 matrix;
-    };
 
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_ = nullptr;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
     mutable std::vector<Shown> shown_;
-    std::vector<Local> locals_;
 };
 
 }  // namespace engine

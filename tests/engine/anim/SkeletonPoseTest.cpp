@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Skeleton.h"
@@ -161,30 +159,5 @@ TEST_F(SkeletonPose, SwitchingASlotBetweenNamesAndSkinsShowsWhatEachNameResolves
         // The fist is turned a quarter: its top edge runs along y.
         Vec2 top = items[0].ImageToWorld(1, 0) - items[0].ImageToWorld(0, 0);
         EXPECT_NEAR(std::fabs(top.y), *s.name == 'f' ? 1.f : 0.f, 1e-4f);
-    }
-}
-
-TEST_F(SkeletonPose, AnyOneFieldOfABonesPoseChangedMovesItsWorldAsInAFreshSkeleton) {
-    using Field = float engine::Bone::*;
-    const Field fields[] = {&engine::Bone::x, &engine::Bone::y, &engine::Bone::rotation, &engine::Bone::scaleX,
-                            &engine::Bone::scaleY};
-    for (size_t i = 0; i < std::size(fields); ++i) {
-        SCOPED_TRACE(i);
-        const Field f = fields[i];
-        Skeleton posed(assets.Load("Rig"));  // its world already worked out once from the setup pose
-        Skeleton fresh(assets.Load("Rig"));
-        for (Skeleton* sk : {&posed, &fresh}) {
-            sk->FindBone("arm")->*f = 3;
-            sk->FindBone("arm")->rotation += 10;  // turned, so that every field shows in the hand
-        }
-        posed.UpdateWorldTransform();
-        posed.FindBone("arm")->*f = 2;
-        fresh.FindBone("arm")->*f = 2;
-        posed.UpdateWorldTransform();
-        fresh.UpdateWorldTransform();
-        const engine::Affine2& a = posed.FindBone("hand")->world;
-        const engine::Affine2& b = fresh.FindBone("hand")->world;
-        EXPECT_EQ(std::vector<float>({a.a, a.b, a.c, a.d, a.tx, a.ty}),
-                  std::vector<float>({b.a, b.b, b.c, b.d, b.tx, b.ty}));
     }
 }
