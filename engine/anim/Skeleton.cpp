@@ -53,7 +53,8 @@ void Skeleton::SetBonesToSetupPose() {
 
 void Skeleton::SetSlotsToSetupPose() {
     for (Slot& s : slots_) {
-        s.attachment = s.data->attachment;
+        // Mostly it already shows its setup attachment; comparing is cheaper than copying.
+        if (s.attachment != s.data->attachment) s.attachment = s.data->attachment;
         s.color = s.data->color;
     }
 }
