@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,8 @@ void AnimationState::Retire(int track) {
     if (tracks_[track]) retired_.push_back(std::move(tracks_[track]));
 }
 
-void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& out) const {
+void AnimationState::Collect(TrackEntry& e, float dt) {
+    std::vector<Occurrence>& out = due_;
     const float rate = timeScale * e.timeScale;
     const float prev = e.trackTime_;
     const float now = prev + std::max(0.0f, dt * rate);
@@ -78,27 +80,83 @@ void AnimationState::Collect(TrackEntry& e, float dt, std::vector<Occurrence>& o
     }
     e.trackTime_ = now;
     e.started_ = true;
+    FindQuietUntil(e);
 }
 
-void AnimationState::Update(float dt) {
-    if (updating_) return;  // from inside a callback: the outer Update carries on
-    updating_ = true;
-    retired_.clear();
-    std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
+void AnimationState::FindQuietUntil(TrackEntry& e) {
+    // The least time past `prev` among the times the walk above would test from there on; it
+    // computes them the same way, so a step that ends short of it reports nothing.
+    const float prev = e.trackTime_;
+    const float d = std::max(e.animation_->duration, 1e-4f);
+    float until = std::numeric_limits<float>::infinity();
+    e.quietKnown_ = false;
+    if (e.loop) {
+        const int start = std::max(0, static_cast<int>(std::floor(prev / d)) - 1);
+        // An event's times (and the loop ends) grow with the pass, so the first one past `prev`
+        // is the least; not finding it within a few passes leaves the walk to run every step.
+        auto firstPast = [&](float offset) {
+            for (int pass = start; pass < start + 4; ++pass) {
+                float base = pass * d;
+                if (base + offset > prev) {
+                    until = std::min(until, base + offset);
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const EventKey& ev : e.animation_->events)
+            if (!firstPast(ev.time)) return;
+        if (!firstPast(d)) return;
+    } else {
+        for (const EventKey& ev : e.animation_->events)
+            if (ev.time > prev) until = std::min(until, ev.time);
+        if (d > prev) until = std::min(until, d);
+    }
+    e.quietUntil_ = until;
+    e.quietKnown_ = true;
+    e.quietLoop_ = e.loop;
+}
 
-    std::vector<Occurrence> due;
-    for (auto& e : tracks_)
-        if (e) Collect(*e, dt, due);
+bool AnimationState::Step(float dt) {
+    if (updating_) return false;  // from inside a callback: the outer Update carries on
+    if (!retired_.empty()) retired_.clear();
+    if (listenersToDrop_) {
+        std::erase_if(listeners_, [](const Listener& l) { return !l.entryFn && !l.eventFn; });
+        listenersToDrop_ = false;
+    }
+
+    due_.clear();
+    for (const auto& track : tracks_) {
+        TrackEntry* e = track.get();
+        if (!e) continue;
+        // Most steps pass no event and no loop end: they need no walk over the passes. The time
+        // is reckoned as Collect reckons it.
+        const float now = e->trackTime_ + std::max(0.0f, dt * (timeScale * e->timeScale));
+        if (e->started_ && e->quietKnown_ && e->quietLoop_ == e->loop && now < e->quietUntil_)
+            e->trackTime_ = now;
+        else
+            Collect(*e, dt);
+    }
+    if (due_.empty()) return false;
     // Tracks were collected in index order, so equal times keep track order and, within a
     // track, events stay before the completion they share a time with.
-    std::stable_sort(due.begin(), due.end(),
-                     [](const Occurrence& a, const Occurrence& b) { return a.offset < b.offset; });
-    for (const Occurrence& o : due) {
+    if (due_.size() > 1)
+        std::stable_sort(due_.begin(), due_.end(),
+                         [](const Occurrence& a, const Occurrence& b) { return a.offset < b.offset; });
+    updating_ = true;
+    return true;
+}
+
+void AnimationState::FireDue() {
+    // Callbacks cannot add to the list: a nested Step returns at once.
+    for (size_t i = 0; i < due_.size(); ++i) {
+        const Occurrence o = due_[i];
         // A callback may have replaced or cleared the track meanwhile.
         const int t = o.entry->track_;
         if (static_cast<size_t>(t) >= tracks_.size() || tracks_[t].get() != o.entry) continue;
         Fire(o);
     }
+    due_.clear();
     updating_ = false;
 }
 
@@ -131,6 +189,7 @@ void AnimationState::Apply(Skeleton& skeleton) const {
 
 int AnimationState::AddListener(Listener l) {
     l.id = nextListenerId_++;
+    if (!l.entryFn && !l.eventFn) listenersToDrop_ = true;
     listeners_.push_back(std::move(l));
     return listeners_.back().id;
 }
@@ -141,12 +200,13 @@ int AnimationState::AddEventListener(EventCallback fn) { return AddListener({0, 
 
 void AnimationState::RemoveListener(int id) {
     for (Listener& l : listeners_)
-        if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr;
+        if (l.id == id) l.entryFn = nullptr, l.eventFn = nullptr, listenersToDrop_ = true;
 }
 
 void AnimationState::RemoveAllListeners() {
     // Nulled rather than erased: a callback may be walking the list right now.
     for (Listener& l : listeners_) l.entryFn = nullptr, l.eventFn = nullptr;
+    listenersToDrop_ = true;
 }
 
 }  // namespace engine

@@ -38,7 +38,13 @@ class AnimationState {
     void ClearTracks();
 
     // Advances every track by dt * timeScale * the entry's timeScale and fires what was passed.
-    void Update(float dt);
+    void Update(float dt) {
+        if (Step(dt)) FireDue();
+    }
+    // Update in two halves, for a caller that must keep itself alive only while callbacks run:
+    // Step advances the tracks and, when it returns true, FireDue must follow to run what is due.
+    bool Step(float dt);
+    void FireDue();
     // Puts the skeleton in its setup pose, then applies the tracks in index order (a higher track
     // overrides what it keys).
     void Apply(Skeleton& skeleton) const;
@@ -66,7 +72,8 @@ class AnimationState {
         EventCallback eventFn;
     };
 
-    void Collect(TrackEntry& e, float dt, std::vector<Occurrence>& out) const;
+    void Collect(TrackEntry& e, float dt);
+    static void FindQuietUntil(TrackEntry& e);
     void Fire(const Occurrence& o);
     void Retire(int track);
     int AddListener(Listener l);
@@ -75,6 +82,9 @@ class AnimationState {
     std::vector<std::unique_ptr<TrackEntry>> tracks_;
     std::vector<std::unique_ptr<TrackEntry>> retired_;
     std::vector<Listener> listeners_;
+    bool listenersToDrop_ = false;  // some have been removed (nulled) since the last Step
+    // Filled by Step, walked by FireDue; kept to spare an allocation a frame.
+    std::vector<Occurrence> due_;
     int nextListenerId_ = 1;
     bool updating_ = false;
 };

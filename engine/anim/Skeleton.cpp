@@ -10,6 +10,7 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data, const std::string& 
     for (size_t i = 0; i < bones_.size(); ++i) bones_[i].data = &data_->Bones()[i];
     slots_.resize(data_->Slots().size());
     for (size_t i = 0; i < slots_.size(); ++i) slots_[i].data = &data_->Slots()[i];
+    shown_.resize(slots_.size());
     if (skin.empty() || !SetSkin(skin)) {
         skin_ = data_->FindSkin(data_->InitialSkin());
         if (!skin_) skin_ = data_->DefaultSkin();
@@ -52,7 +53,8 @@ void Skeleton::SetBonesToSetupPose() {
 
 void Skeleton::SetSlotsToSetupPose() {
     for (Slot& s : slots_) {
-        s.attachment = s.data->attachment;
+        // Mostly it already shows its setup attachment; comparing is cheaper than copying.
+        if (s.attachment != s.data->attachment) s.attachment = s.data->attachment;
         s.color = s.data->color;
     }
 }
@@ -66,34 +68,54 @@ void Skeleton::UpdateWorldTransform() {
     }
 }
 
-const AttachmentData* Skeleton::AttachmentOf(int slot) const {
-    const std::optional<std::string>& name = slots_[slot].attachment;
-    if (!name) return nullptr;
+const Skeleton::Shown& Skeleton::ShownIn(int slot) const {
+    const std::string& name = *slots_[slot].attachment;
+    Shown& shown = shown_[slot];
+    if (shown.valid && shown.skin == skin_ && shown.name == name) return shown;
+    shown.valid = true;
+    shown.skin = skin_;
+    shown.name = name;
+    shown.attachment = nullptr;
     for (const Skin* skin : {skin_, data_->DefaultSkin()}) {
         if (!skin) continue;
-        if (const std::optional<AttachmentData>* att = skin->Find(slot, *name))
-            return att->has_value() ? &**att : nullptr;
+        if (const std::optional<AttachmentData>* att = skin->Find(slot, name)) {
+            shown.attachment = att->has_value() ? &**att : nullptr;
+            break;
+        }
     }
-    return nullptr;
+    if (const AttachmentData* att = shown.attachment)
+        shown.place = Affine2::Trs({att->x, att->y}, att->rotation, {1, 1});
+    return shown;
+}
+
+const AttachmentData* Skeleton::AttachmentOf(int slot) const {
+    return slots_[slot].attachment ? ShownIn(slot).attachment : nullptr;
 }
 
 std::vector<SkeletonPart> Skeleton::DrawItems() const {
     std::vector<SkeletonPart> items;
-    items.reserve(slots_.size());
+    DrawItems(items);
+    return items;
+}
+
+void Skeleton::DrawItems(std::vector<SkeletonPart>& out) const {
+    out.clear();
+    out.reserve(slots_.size());
     for (size_t i = 0; i < slots_.size(); ++i) {
-        const AttachmentData* att = AttachmentOf(static_cast<int>(i));
+        if (!slots_[i].attachment) continue;
+        const Shown& shown = ShownIn(static_cast<int>(i));
+        const AttachmentData* att = shown.attachment;
         if (!att) continue;
         SkeletonPart item;
         item.color = Multiply(Multiply(color, slots_[i].color), att->color);
         if (item.color.a <= 0) continue;
         item.image = att->image;
-        item.world = bones_[slots_[i].data->bone].world * Affine2::Trs({att->x, att->y}, att->rotation, {1, 1});
+        item.world = bones_[slots_[i].data->bone].world * shown.place;
         item.width = att->width;
         item.height = att->height;
         item.pivot = att->pivot;
-        items.push_back(std::move(item));
+        out.push_back(item);
     }
-    return items;
 }
 
 }  // namespace engine

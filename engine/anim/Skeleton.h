@@ -55,16 +55,30 @@ class Skeleton {
     const AttachmentData* AttachmentOf(int slot) const;
     // The posed images in draw order; fully transparent ones are left out.
     std::vector<SkeletonPart> DrawItems() const;
+    // The same into `out`, replacing what it held (its storage is reused).
+    void DrawItems(std::vector<SkeletonPart>& out) const;
 
     Color color;
     float x = 0, y = 0;
     float scaleX = 1, scaleY = 1;
 
   private:
+    // What a slot's attachment name last resolved to, so that a pose looks the skins up only when
+    // the name or the skin worn changes.
+    struct Shown {
+        bool valid = false;
+        const Skin* skin = nullptr;
+        std::string name;
+        const AttachmentData* attachment = nullptr;
+        Affine2 place;  // the attachment on its bone
+    };
+    const Shown& ShownIn(int slot) const;
+
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_ = nullptr;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+    mutable std::vector<Shown> shown_;
 };
 
 }  // namespace engine

@@ -87,12 +87,16 @@ void SkeletonAnimation::ApplyLook() {
 }
 
 void SkeletonAnimation::Advance(float dt) {
-    // Both kept alive locally: a callback may destroy this component or swap its data.
-    std::shared_ptr<SkeletonFigure> figure = figure_;
-    std::shared_ptr<const SkeletonData> data = DataPtr();
-    Handle<SkeletonAnimation> self(this);
-    figure->State().Update(std::max(0.0f, dt * timeScale));
-    if (!self.Get()) return;
+    AnimationState& state = figure_->State();
+    if (state.Step(std::max(0.0f, dt * timeScale))) {
+        // Both kept alive locally while callbacks run: one may destroy this component or swap its
+        // data. A step that fires nothing needs neither.
+        std::shared_ptr<SkeletonFigure> figure = figure_;
+        std::shared_ptr<const SkeletonData> data = DataPtr();
+        Handle<SkeletonAnimation> self(this);
+        state.FireDue();
+        if (!self.Get()) return;
+    }
     poseDirty_ = true;
     partsDirty_ = true;
 }
@@ -113,10 +117,12 @@ void SkeletonAnimation::EnsurePosed() const {
 const std::vector<SkeletonPart>& SkeletonAnimation::Parts() const {
     EnsurePosed();
     if (partsDirty_) {
-        parts_ = figure_->DrawItems();
+        figure_->DrawItems(parts_);
         partsDirty_ = false;
-        for (const SkeletonPart& p : parts_)
-            for (Vec2 c : p.Corners()) {
+        corners_.resize(parts_.size());
+        for (size_t i = 0; i < parts_.size(); ++i) {
+            corners_[i] = parts_[i].Corners();
+            for (Vec2 c : corners_[i]) {
                 // Mirrored, so a figure that turns round off screen stays inside.
                 float x = std::fabs(c.x);
                 if (!hasReach_) {
@@ -128,6 +134,7 @@ const std::vector<SkeletonPart>& SkeletonAnimation::Parts() const {
                 float minY = std::min(reach_.y, c.y), maxY = std::max(reach_.yMax(), c.y);
                 reach_ = {minX, minY, maxX - minX, maxY - minY};
             }
+        }
     }
     return parts_;
 }
@@ -159,13 +166,12 @@ void SkeletonAnimation::CollectDrawItems(std::vector<DrawItem>& out) const {
 }
 
 bool SkeletonAnimation::WorldBounds(Rect& out) const {
-    const std::vector<SkeletonPart>& parts = Parts();
-    if (parts.empty()) return false;
+    if (Parts().empty()) return false;
     const Affine2 place = transform().WorldMatrix();
     bool first = true;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const SkeletonPart& p : parts)
-        for (Vec2 c : p.Corners()) {
+    for (const std::array<Vec2, 4>& corners : corners_)
+        for (Vec2 c : corners) {
             Vec2 w = place.Apply(c);
             if (first) {
                 minX = maxX = w.x;

@@ -12,6 +12,7 @@
 // only when something looks at it (drawing, bounds, GetSkeleton), so a figure nobody draws (headless,
 // off screen) costs its clock alone. Culling uses the reach of the poses seen so far.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ class SkeletonAnimation : public Drawable {
     Color color_ = Color::White();
     float scaleX_ = 1;
     mutable std::vector<SkeletonPart> parts_;
+    mutable std::vector<std::array<Vec2, 4>> corners_;  // of parts_, in skeleton space
     mutable bool partsDirty_ = true;
     mutable bool poseDirty_ = false;
     // Skeleton-space box of every pose drawn so far.

@@ -30,4 +30,11 @@ std::vector<SkeletonPart> SkeletonFigure::DrawItems() const {
     return skeleton_ ? skeleton_->DrawItems() : std::vector<SkeletonPart>{};
 }
 
+void SkeletonFigure::DrawItems(std::vector<SkeletonPart>& out) const {
+    if (skeleton_)
+        skeleton_->DrawItems(out);
+    else
+        out.clear();
+}
+
 }  // namespace engine

@@ -34,6 +34,8 @@ class SkeletonFigure {
     // Poses the skeleton at the tracks' current times without advancing them.
     void Pose();
     std::vector<SkeletonPart> DrawItems() const;
+    // Into `out`, reusing its storage; empty without a skeleton.
+    void DrawItems(std::vector<SkeletonPart>& out) const;
 
   private:
     std::unique_ptr<Skeleton> skeleton_;

@@ -26,15 +26,26 @@ void SkeletonSystem::Add(SkeletonAnimation& figure) {
 }
 
 void SkeletonSystem::Animate(Engine&, float dt) {
-    std::erase_if(figures_, [](const Handle<SkeletonAnimation>& h) { return !h.Get(); });
+    // Figures gone since the last sweep are skipped in the walk and swept out on the next frame.
+    if (gone_) {
+        std::erase_if(figures_, [](const Handle<SkeletonAnimation>& h) { return !h.Get(); });
+        gone_ = false;
+    }
     // Figures created by a callback wait for the next frame.
     const size_t count = figures_.size();
     for (size_t i = 0; i < count && i < figures_.size(); ++i) {
-        // A copy: a callback may add figures, and the list may grow under us.
-        Handle<SkeletonAnimation> h = figures_[i];
-        SkeletonAnimation* figure = h.Get();
-        if (figure && figure->IsActiveAndEnabled()) figure->Advance(dt);
+        // Read afresh each time: a callback may add figures, and the list may grow under us.
+        SkeletonAnimation* figure = figures_[i].Get();
+        if (!figure)
+            gone_ = true;
+        else if (figure->IsActiveAndEnabled())
+            figure->Advance(dt);
     }
+}
+
+size_t SkeletonSystem::size() const {
+    return static_cast<size_t>(
+        std::count_if(figures_.begin(), figures_.end(), [](const Handle<SkeletonAnimation>& h) { return h.Get(); }));
 }
 
 }  // namespace engine

@@ -29,11 +29,13 @@ class SkeletonSystem : public EngineSystem {
 
     SkeletonLibrary& library() { return library_; }
     void Add(SkeletonAnimation& figure);
-    size_t size() const { return figures_.size(); }
+    // Figures still alive.
+    size_t size() const;
 
   private:
     SkeletonLibrary library_;
     std::vector<Handle<SkeletonAnimation>> figures_;
+    bool gone_ = false;  // a figure in the list has been destroyed
 };
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class TrackEntry {
     int track_;
     float trackTime_ = 0;
     bool started_ = false;
+    // Nothing can be reported before this track time (for `loop` as it was when worked out).
+    float quietUntil_ = 0;
+    bool quietKnown_ = false;
+    bool quietLoop_ = false;
 };
 
 inline float TrackEntry::AnimationTime() const {

@@ -49,7 +49,7 @@ void Tween::Start(Engine& engine) {
 void Tween::Advance(Engine& engine, float dt) {
     if (state_ == State::Dead) return;
     if (!TargetAlive()) {
-        state_ = State::Dead;
+        Die();
         return;
     }
     double step = dt > 0 ? dt : 0;
@@ -85,8 +85,13 @@ void Tween::Advance(Engine& engine, float dt) {
     Apply(EaseValue(ease_, backwards ? 1 - t : t));
 }
 
-void Tween::Finish() {
+void Tween::Die() {
     state_ = State::Dead;
+    deaths_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Tween::Finish() {
+    Die();
     bool endsBackwards = loopType_ == LoopType::Yoyo && ((loops_ - 1) & 1);
     Apply(endsBackwards ? 0.0f : 1.0f);
     // Moved out so that it runs once even if it reaches this tween again.
@@ -98,7 +103,7 @@ void Tween::Finish() {
 void Tween::Kill(Engine& engine, bool complete) {
     if (state_ == State::Dead) return;
     if (!complete || loops_ < 0 || !TargetAlive()) {
-        state_ = State::Dead;
+        Die();
         return;
     }
     if (state_ == State::Waiting) Start(engine);

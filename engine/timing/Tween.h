@@ -5,6 +5,8 @@
 // shake, getter and setter, ...) adds how it takes its start values and how it writes a point of
 // its path. Tweens are owned by the TweenSystem and reached through TweenRef.
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -45,6 +47,10 @@ class Tween {
     // end, so for them it only kills.
     void Kill(Engine& engine, bool complete);
 
+    // Tweens that have died so far, in any system: one with no death since its last sweep has
+    // nothing to free.
+    static std::uint64_t DeathCount() { return deaths_.load(std::memory_order_relaxed); }
+
   protected:
     // Takes the start values (after the delay). Returns the length of the path, which a
     // speed-based tween divides by its speed, or a negative value when speed does not apply.
@@ -59,6 +65,7 @@ class Tween {
     bool TargetAlive() const { return !hasTarget_ || !target_.expired(); }
     void Start(Engine& engine);
     void Finish();
+    void Die();
 
     std::weak_ptr<LifeToken> target_;
     bool hasTarget_;
@@ -74,6 +81,7 @@ class Tween {
     double position_ = 0;       // seconds into the current pass
     long long passesDone_ = 0;  // for endless tweens only its parity is kept
     std::function<void()> onComplete_;
+    static inline std::atomic<std::uint64_t> deaths_{0};
 };
 
 }  // namespace engine

@@ -38,10 +38,12 @@ void TweenSystem::Animate(Engine& e, float dt) {
         Tween* t = slots_[order_[i]].tween.get();
         if (t->IsActive()) t->Advance(e, dt);
     }
-    ReleaseDead();
+    if (Tween::DeathCount() != deathsSwept_) ReleaseDead();
 }
 
 void TweenSystem::ReleaseDead() {
+    // Read first: a death during the sweep is then swept again next time, never missed.
+    deathsSwept_ = Tween::DeathCount();
     size_t kept = 0;
     for (std::uint32_t slot : order_) {
         Slot& s = slots_[slot];

@@ -49,6 +49,7 @@ class TweenSystem : public EngineSystem, public Tracked {
     // Slots in use, oldest first. Dead tweens stay until the end of a step so that nothing is
     // freed while one of its callbacks runs.
     std::vector<std::uint32_t> order_;
+    std::uint64_t deathsSwept_ = 0;  // Tween::DeathCount() at the last sweep
 };
 
 }  // namespace engine

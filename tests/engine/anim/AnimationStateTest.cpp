@@ -176,3 +176,29 @@ TEST_F(AnimationStateTest, ReinitialisedFigureKeepsItsStateListeners) {
 }
 
 }  // namespace
+
+TEST_F(AnimationStateTest, StepsLandingOnAKeyReportItAndLoopingSwitchedMidPlayCounts) {
+    TrackEntry* e = state.SetAnimation(0, "Beat", false);
+    auto steps = [&](int n) {
+        std::vector<std::vector<std::string>> perStep;
+        for (int i = 0; i < n; ++i) {
+            log.clear();
+            state.Update(0.25f);
+            perStep.push_back(log);
+        }
+        return perStep;
+    };
+    using Lines = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(steps(6),
+              (Lines{{"start:Beat", "event:zero"}, {"event:mid"}, {}, {"event:end", "complete:Beat"}, {}, {}}));
+    // Finished at 1.5 s; looping from here on reports the rest of the pass it is in, and on.
+    e->loop = true;
+    EXPECT_EQ(steps(6), (Lines{{},
+                               {"event:end", "complete:Beat", "event:zero"},
+                               {},
+                               {"event:mid"},
+                               {},
+                               {"event:end", "complete:Beat", "event:zero"}}));
+    e->loop = false;  // past its end again: nothing more
+    EXPECT_EQ(steps(4), (Lines{{}, {}, {}, {}}));
+}

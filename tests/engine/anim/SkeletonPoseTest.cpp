@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/Animation.h"
 #include "engine/anim/Skeleton.h"
 #include "tests/engine/anim/AnimFixture.h"
@@ -117,3 +120,44 @@ TEST_F(SkeletonPose, SlotKeysSwitchAttachmentsAndColours) {
 }
 
 }  // namespace
+
+TEST_F(SkeletonPose, SwitchingASlotBetweenNamesAndSkinsShowsWhatEachNameResolvesTo) {
+    assets.Write("Hands", R"({
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "hand", "bone": "root", "attachment": "open"}],
+      "skins": {
+        "default": {"hand": {"open": {"image": "art/test/open.svg", "x": 1},
+                             "fist": {"image": "art/test/fist.svg", "rotation": 90}}},
+        "gloved": {"hand": {"fist": null}}
+      }
+    })");
+    Skeleton sk(assets.Load("Hands"));
+    struct Step {
+        const char* skin;
+        const char* name;
+        const char* image;  // empty: nothing shown
+        Vec2 centre;
+    };
+    // Back and forth, so that each name is seen again after another one.
+    const Step steps[] = {
+        {"default", "open", "art/test/open.svg", {1, 0}}, {"default", "fist", "art/test/fist.svg", {0, 0}},
+        {"default", "open", "art/test/open.svg", {1, 0}}, {"gloved", "fist", "", {}},
+        {"gloved", "open", "art/test/open.svg", {1, 0}},  {"default", "fist", "art/test/fist.svg", {0, 0}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.skin) + " " + s.name);
+        ASSERT_TRUE(sk.SetSkin(s.skin));
+        sk.Slots()[0].attachment = s.name;
+        auto items = sk.DrawItems();
+        if (*s.image == 0) {
+            EXPECT_TRUE(items.empty());
+            EXPECT_EQ(sk.AttachmentOf(0), nullptr);
+            continue;
+        }
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].image, s.image);
+        ExpectNear(items[0].ImageToWorld(0.5f, 0.5f), s.centre);
+        // The fist is turned a quarter: its top edge runs along y.
+        Vec2 top = items[0].ImageToWorld(1, 0) - items[0].ImageToWorld(0, 0);
+        EXPECT_NEAR(std::fabs(top.y), *s.name == 'f' ? 1.f : 0.f, 1e-4f);
+    }
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/engine/timing/TweenFixture.h"
 
 using namespace engine;
@@ -304,4 +306,38 @@ TEST_F(TweenTiming, CompletionMayDestroyTargetStartTweensOrKillOthers) {
     EXPECT_EQ(otherDone, 1);  // the scale, completed by KillTweensOf
     EXPECT_EQ(tr().localScale().x, 3.0f);
     EXPECT_LT(tr().position().y, 1.0f);
+}
+
+TEST_F(TweenTiming, AKilledTweenLetsGoOfItsCompletionByTheEndOfTheNextStep) {
+    // However the kill comes, what the completion holds is freed with the tween at the end of the
+    // step: killed between frames, or during the step by tweens that come after it.
+    enum class By { Ref, KillTweensOf, SetterOfALaterTween, CompletionOfALaterTween };
+    for (By by : {By::Ref, By::KillTweensOf, By::SetterOfALaterTween, By::CompletionOfALaterTween}) {
+        SCOPED_TRACE(static_cast<int>(by));
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = held;
+        TweenRef victim = Tweens::MoveX(tr(), 100, 10).OnComplete([held] { ++*held; });
+        held.reset();
+        bool armed = false;
+        float value = 0;
+        if (by == By::SetterOfALaterTween)
+            Tweens::To([&] { return value; },
+                       [&](float v) {
+                           value = v;
+                           if (armed) victim.Kill();
+                       },
+                       1, 10);
+        // Completes in the third frame.
+        if (by == By::CompletionOfALaterTween) Tweens::MoveY(tr(), 1, 2.5f * kDt).OnComplete([&] { victim.Kill(); });
+        Frames(2);
+        ASSERT_TRUE(victim.IsActive());
+        if (by == By::Ref) victim.Kill();
+        if (by == By::KillTweensOf) Tweens::KillTweensOf(*obj);
+        armed = true;
+        Frames(1);
+        EXPECT_FALSE(victim.IsActive());
+        EXPECT_TRUE(watch.expired());
+        engine.GetSystem<TweenSystem>()->KillAll();
+        Frames(1);
+    }
 }
