@@ -55,6 +55,7 @@ void TextureCache::Clear() {
     for (auto& [key, e] : textures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textures_.clear();
+    lastMade_.clear();
 }
 
 void TextureCache::SetBackgroundLoading(bool on) {
@@ -123,6 +124,7 @@ void TextureCache::TakeFinished() {
         it->second.pending = false;
         it->second.texture = MakeTexture(d.image, d.surface, d.error);
         it->second.lastFrame = frame_ + 1;
+        if (it->second.texture) lastMade_[d.image.id()] = d.key;
     }
 }
 
@@ -174,14 +176,46 @@ SDL_Texture* TextureCache::Get(const ImageRef& image, int rasterWidth, int raste
     if (image.empty()) return nullptr;
     int w = 0, h = 0;
     RasterSize(image, rasterWidth, rasterHeight, drawnWidth, drawnHeight, w, h);
-    Entry& e = textures_[Key(image.id(), w, h)];
+    const std::uint64_t key = Key(image.id(), w, h);
+    Entry& e = textures_[key];
     if (!e.lastFrame) {
-        // Asked for ahead and not there yet: this draw cannot wait for it.
+        // Where a picture may show late, a size not made yet is made on the loading thread while
+        // one made before at another size stands in, drawn into the same place (a figure growing
+        // in would otherwise rasterise its art on the frame it first shows).
+        if (background_ && image.IsSvg()) {
+            if (SDL_Texture* standIn = StandIn(image.id())) {
+                if (!e.pending) {
+                    e.pending = true;
+                    Queue(key, image, w, h);
+                }
+                return standIn;
+            }
+        }
+        // Asked for ahead and not there yet, with nothing to stand in: this draw cannot wait for it.
         e.pending = false;
         e.texture = Load(image, w, h);
+        if (e.texture) lastMade_[image.id()] = key;
     }
     e.lastFrame = frame_ + 1;
     return e.texture;
+}
+
+SDL_Texture* TextureCache::StandIn(std::uint32_t id) {
+    auto last = lastMade_.find(id);
+    if (last == lastMade_.end()) return nullptr;
+    auto it = textures_.find(last->second);
+    if (it == textures_.end() || !it->second.lastFrame || !it->second.texture) return nullptr;
+    it->second.lastFrame = frame_ + 1;
+    return it->second.texture;
+}
+
+void TextureCache::Queue(std::uint64_t key, const ImageRef& image, int w, int h) {
+    Job job{key, image, AssetPath(image.str()), w, h};
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
 }
 
 SDL_Texture* TextureCache::Find(const ImageRef& image, int rasterWidth, int rasterHeight) {
@@ -204,12 +238,7 @@ void TextureCache::Prefetch(const ImageRef& image, int rasterWidth, int rasterHe
     auto [it, fresh] = textures_.try_emplace(key);
     if (!fresh) return;
     it->second.pending = true;
-    Job job{key, image, AssetPath(image.str()), w, h};
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
+    Queue(key, image, w, h);
 }
 
 void TextureCache::Mark(SDL_Texture* texture, bool opaque) {

@@ -9,7 +9,9 @@
 //
 // With background loading on, pictures can be asked for ahead of their first draw (Prefetch): a
 // loading thread rasterises them and the texture is made at the start of a later frame, so a
-// picture coming into view or changing size does not stall the frame that first shows it.
+// picture coming into view or changing size does not stall the frame that first shows it. A size
+// asked for by a draw before it is made is then made there too, with the picture's last texture of
+// another size standing in; only a picture never made before is rasterised on the drawing frame.
 // Textures whose every pixel is opaque are marked (IsOpaque): they may be drawn without blending.
 
 #include <condition_variable>
@@ -103,12 +105,17 @@ class TextureCache {
                                     std::string& error);
     SDL_Texture* Load(const ImageRef& image, int width, int height);
     SDL_Texture* MakeTexture(const ImageRef& image, SDL_Surface* surface, const std::string& error);
+    // The image's texture made last at any size, if it is still there.
+    SDL_Texture* StandIn(std::uint32_t id);
+    void Queue(std::uint64_t key, const ImageRef& image, int w, int h);
     void TakeFinished();
     void StopLoader();
     void LoaderLoop();
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> textures_;
+    // By image: the key of the texture made last.
+    std::unordered_map<std::uint32_t, std::uint64_t> lastMade_;
     long frame_ = 0;
 
     bool background_ = false;

@@ -205,6 +205,30 @@ TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {
     (void)far;
 }
 
+// A picture asked for at a size not made yet, where pictures may show late, is made on the loading
+// thread while the one made before at another size stands in: a figure growing in does not stall.
+TEST_F(SameFrame, ANewSizeOfAPictureIsMadeInTheBackgroundWhileTheLastSizeStandsIn) {
+    ImageRef red(Svg("red.svg", R"(<rect width="10" height="10" fill="#ff0000"/>)"));
+    LateDrawing late;
+    auto side = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return w;
+    };
+    SDL_Texture* small = late.cache.Get(red, 20, 20, 20, 20);
+    ASSERT_NE(small, nullptr) << "nothing to stand in: made at once";
+    EXPECT_EQ(side(small), 20);
+    EXPECT_EQ(late.cache.Get(red, 80, 80, 80, 80), small) << "the last size stands in";
+    late.cache.FinishLoading();
+    SDL_Texture* big = late.cache.Get(red, 80, 80, 80, 80);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(side(big), 80);
+
+    // Without background loading a draw gets its exact size at once.
+    late.cache.SetBackgroundLoading(false);
+    EXPECT_EQ(side(late.cache.Get(red, 40, 40, 40, 40)), 40);
+}
+
 namespace {
 // A figure of parts side by side, one unit apart, each drawn without a raster size of its own.
 struct Figure : Drawable {
