@@ -98,14 +98,13 @@ void RenderSystem::UpdateVisibility(Engine& engine, const Camera* camera, int w,
     if (restructured) {
         const std::uint64_t drawables = engine.ActiveVersion<Drawable>();
         const std::uint64_t listeners = engine.visibilityListenerChanges();
-        if (!listingKept_ || drawables != listedDrawables_ || listeners != listedListeners_) {
+        if (drawables != listedDrawables_ || listeners != listedListeners_) {
             listening_.clear();
             engine.ForEach<Drawable>([&](Drawable* d) {
                 if (d->gameObject().HearsVisibility()) listening_.push_back(d);
             });
             listedDrawables_ = drawables;
             listedListeners_ = listeners;
-            listingKept_ = true;
         }
     }
     if (camera) {

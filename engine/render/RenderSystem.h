@@ -115,10 +115,9 @@ class RenderSystem : public EngineSystem {
     std::vector<Handle<Drawable>> visible_;
     unsigned long visibleVersion_ = 0;
     // The drawables whose objects hear visibility, as of the active drawables' and the listeners'
-    // versions below.
+    // versions below (none yet: no version is the maximum).
     std::vector<Drawable*> listening_;
-    std::uint64_t listedDrawables_ = 0, listedListeners_ = 0;
-    bool listingKept_ = false;
+    std::uint64_t listedDrawables_ = UINT64_MAX, listedListeners_ = UINT64_MAX;
     // Scratch list of the visibility pass, kept to reuse its storage.
     std::vector<Handle<Drawable>> changed_;
     // Names this system in the drawables it lists.

@@ -226,17 +226,12 @@ bool InputSystem::AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 
                 k.reference.y == key.reference.y)
                 return;
         }
-        const Affine2 m = Canvas::CanvasToScreen(key.width, key.height, key.reference);
-        for (int i = 0; i < count; ++i) {
-            const Affine2& k = maps[i];
-            if (m.a == k.a && m.b == k.b && m.c == k.c && m.d == k.d && m.tx == k.tx && m.ty == k.ty) return;
-        }
         if (count == kMaxMaps) {
             tooMany = true;
             return;
         }
         keys[count] = key;
-        maps[count++] = m;
+        maps[count++] = Canvas::CanvasToScreen(key.width, key.height, key.reference);
     });
     if (tooMany) return true;
     Vec2 inCanvas[kMaxMaps][4];

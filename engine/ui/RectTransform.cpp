@@ -33,6 +33,13 @@ Rect RectTransform::Resolve(const Rect& parent, Vec2 aMin, Vec2 aMax, Vec2 pivot
 }
 
 namespace {
+// The rectangle's size of a tree's root that is not a canvas: the screen laid out at the reference size.
+Vec2 RootSize(const GameObject& o) {
+    auto& s = o.engine().screen();
+    return Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
+                           {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+}
+
 // `parentSpace` gives the space of the object's parent; the rest is the object's own placement.
 template <typename ParentSpace>
 UiSpace SpaceWith(const GameObject& o, const RectTransform* rt, ParentSpace&& parentSpace) {
@@ -45,9 +52,7 @@ UiSpace SpaceWith(const GameObject& o, const RectTransform* rt, ParentSpace&& pa
     if (parent) {
         space = parentSpace(parent->gameObject());
     } else {
-        auto& s = o.engine().screen();
-        Vec2 size = Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
-                                    {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
+        const Vec2 size = RootSize(o);
         space = {{0, 0, size.x, size.y}, {}};
     }
     if (rt) {
@@ -98,14 +103,8 @@ Vec2 RectTransform::SizeBound(const GameObject& o, SpaceMemo& memo) {
     if (auto* canvas = o.GetComponent<Canvas>()) return canvas->size();
     const RectTransform* rt = o.GetComponent<RectTransform>();
     if (rt && rt->memoSizePass_ == memo.pass) return rt->memoSize_;
-    Vec2 parent;
-    if (const Transform* p = o.transform().parent()) {
-        parent = SizeBound(p->gameObject(), memo);
-    } else {
-        auto& s = o.engine().screen();
-        parent = Canvas::SizeFor(static_cast<float>(s.width), static_cast<float>(s.height),
-                                 {Canvas::kReferenceWidth, Canvas::kReferenceHeight});
-    }
+    const Transform* p = o.transform().parent();
+    const Vec2 parent = p ? SizeBound(p->gameObject(), memo) : RootSize(o);
     // A plain object keeps its parent's rectangle; an element spans its anchors' share of it and
     // its size delta.
     if (!rt) return parent;
