@@ -29,6 +29,7 @@
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/PlayerController.h"
 #include "game/tools/Bot.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void BM_BotPlaysWithCrops(benchmark::State& state) {
         // The fields come with the map, a frame or two into the scene, and fill themselves when they
         // start.
         auto grow = [&](engine::Engine&) {
-            auto* player = game::PlayerController::Instance.Get();
+            auto* player = game::GameplayContext::CurrentPlayer();
             std::vector<game::FruitGenerator*> fields;
             if (player)
                 for (auto* f : run.engine().FindAll<game::FruitGenerator>())

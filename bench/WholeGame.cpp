@@ -16,6 +16,8 @@
 #include "game/player/PlayerController.h"
 #include "game/tools/Bot.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 #include "game/zombie/ZombieController.h"
 
 namespace bench {
@@ -43,15 +45,19 @@ void WholeGame::BeforeFrame(engine::Engine& engine) {
     if (lying < kBoxesOnGround) ui->boosts.timeDropBooster = ui->boosts.timeMaxDropBooster;
     // A farmer back at his spot takes what the player carries as if the player had walked over: the
     // bot only goes to one standing nearer than the board or the shop.
-    auto* player = game::PlayerController::Instance.Get();
+    auto* player = game::GameplayContext::CurrentPlayer();
     if (!player || game::GameManager::totalPointFruit <= 0) return;
     auto idle = [](game::FarmerWalk* f) {
         return f && f->gameObject().activeInHierarchy() && !f->IsWalking() && !f->gameObject().IsDestroyQueued();
     };
-    if (auto* quest = engine.FindFirst<game::FarmerQuest>(); idle(quest))
-        player->TriggerQuestFarmer(quest->gameObject());
+    auto touch = [](game::FarmerWalk& farmer) {
+        auto* context = game::GameplayContext::Current();
+        const game::AreaAction* area = game::Features::Area(farmer.gameObject().tag());
+        if (context && area) area->touch(*context, farmer.gameObject());
+    };
+    if (auto* quest = engine.FindFirst<game::FarmerQuest>(); idle(quest)) touch(*quest);
     if (game::GameManager::totalPointFruit <= 0) return;
-    if (auto* shop = engine.FindFirst<game::FarmerShop>(); idle(shop)) player->TriggerShopFarmer(shop->gameObject());
+    if (auto* shop = engine.FindFirst<game::FarmerShop>(); idle(shop)) touch(*shop);
 }
 
 void WholeGame::Count(engine::Engine& engine) {

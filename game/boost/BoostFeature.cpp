@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "game/boost/BoostTemplates.h"
 #include "game/boost/BoostTuning.h"
+#include "game/boost/BoosterArea.h"
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/boost/TimedBoosts.h"
-#include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
@@ -26,10 +26,7 @@ void BoostFeature::Register() {
         {TimedBoosts::kRewardIncreaseCoin, {PlacementKeys::R_Booster_Coin}, &AdsVideoController::uiGameplay},
         {TimedBoosts::kRewardSkinBooster, {PlacementKeys::R_Booster_Skin}, &AdsVideoController::systemSkinBooster},
     };
-    f.areas = {
-        {"Booster", [](PlayerController& p, engine::GameObject& box) { p.TriggerBooster(box); }},
-        {"BoosterSkin", [](PlayerController& p, engine::GameObject& box) { p.TriggerBoosterSkin(box); }},
-    };
+    f.areas = {{"Booster", &BoosterArea::TouchBooster}, {"BoosterSkin", &BoosterArea::TouchSkinBooster}};
     // Opened by name for a look at them: blade power (the first box of every save) and skin 7.
     f.panels = {
         {UIGameplay::kPanelBooster, BoostTemplates::BuildSystemBooster,

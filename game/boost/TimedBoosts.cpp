@@ -22,11 +22,7 @@ namespace game {
 namespace {
 using GM = GameManager;
 
-PlayerController* ThePlayer() {
-    if (auto* context = GameplayContext::Current())
-        if (auto* p = context->player.Get()) return p;
-    return PlayerController::Instance.Get();
-}
+PlayerController* ThePlayer() { return GameplayContext::CurrentPlayer(); }
 
 float SkinBoostBonus() { return GM::increaseSkin.size() > 3 ? GM::increaseSkin[3] : 0.0f; }
 

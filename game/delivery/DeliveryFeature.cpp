@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/delivery/DeliveryPanelTemplate.h"
 #include "game/delivery/DeliveryTuning.h"
-#include "game/player/PlayerController.h"
+#include "game/delivery/FarmerArea.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/UIGameplay.h"
@@ -18,10 +18,7 @@ void DeliveryFeature::Register() {
         {4, {PlacementKeys::R_FarmerSell}, &AdsVideoController::systemDelivery},
         {5, {PlacementKeys::R_FarmerQuest}, &AdsVideoController::systemDelivery},
     };
-    f.areas = {
-        {"ShopFarmer", [](PlayerController& p, engine::GameObject& farmer) { p.TriggerShopFarmer(farmer); }},
-        {"QuestFarmer", [](PlayerController& p, engine::GameObject& farmer) { p.TriggerQuestFarmer(farmer); }},
-    };
+    f.areas = {{"ShopFarmer", &FarmerArea::TouchShopFarmer}, {"QuestFarmer", &FarmerArea::TouchQuestFarmer}};
     // Opened by name it offers the selling farmer.
     f.panels = {{UIGameplay::kPanelDelivery,
                  [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, DeliveryTuning::Load()); },

@@ -6,7 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ProduceIcon.h"
-#include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -43,8 +43,8 @@ void FarmerQuest::MoveToQuest() {
 }
 
 std::vector<engine::Handle<engine::Transform>> FarmerQuest::Route() const {
-    auto* player = PlayerController::Instance.Get();
-    return player ? player->pointMoveQuest : std::vector<engine::Handle<engine::Transform>>{};
+    auto* context = GameplayContext::Current();
+    return context ? context->routeQuest : std::vector<engine::Handle<engine::Transform>>{};
 }
 
 const engine::Sprite* FarmerQuest::IconOf(int id) const { return ProduceIcon(spriteFruit, spriteAnimal, id); }

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/ProduceIcon.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void QuestStage::OnCreate() {
 const engine::Sprite* QuestStage::IconOf(int id) const { return ProduceIcon(spriteFruit, spriteAnimal, id); }
 
 void QuestStage::Settext() {
-    PlayerController* owner = player.Get() ? player.Get() : PlayerController::Instance.Get();
+    PlayerController* owner = player.Get() ? player.Get() : GameplayContext::CurrentPlayer();
     const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
     for (size_t i = 0; i < textQuest.size(); ++i) {
         bool used = i < rows.size();

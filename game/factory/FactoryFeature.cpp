@@ -1,9 +1,9 @@
 #include "game/factory/FactoryFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/factory/FactoryArea.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
-#include "game/player/PlayerController.h"
 #include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
@@ -12,7 +12,7 @@ namespace game {
 void FactoryFeature::Register() {
     Feature f;
     f.name = "factory";
-    f.areas = {{"Factory", [](PlayerController& p, engine::GameObject&) { p.TriggerFactory(); }}};
+    f.areas = {{"Factory", &FactoryArea::Touch}};
     f.panels = {{UIGameplay::kPanelFactory,
                  [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, FactoryTuning::Load()); },
                  [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};

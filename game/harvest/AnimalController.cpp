@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -89,7 +90,7 @@ engine::Routine AnimalController::CompleteShake2(engine::Handle<engine::Transfor
         InstanceNongSan(player);
         GameManager::totalPointFruit += pointFruit;
     }
-    if (auto* p = PlayerController::Instance.Get()) {
+    if (auto* p = GameplayContext::CurrentPlayer()) {
         p->SetSlideBar();
         p->CheckDropBooster(transform().position());
     }

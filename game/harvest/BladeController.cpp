@@ -13,6 +13,7 @@
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/MotionGame.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -239,7 +240,7 @@ void BladeController::FlickerBlade(int status) {
 
 void BladeController::InstaceText() {
     if (auto* text = engine().Instantiate(textNeedUpgrade, transform().position())) {
-        if (auto* player = PlayerController::Instance.Get()) player->SetPosText(text->transform());
+        if (auto* player = GameplayContext::CurrentPlayer()) player->SetPosText(text->transform());
         if (auto* motion = text->GetComponent<MotionGame>()) motion->Fly();
     }
     textScheduled_ = true;

@@ -13,6 +13,7 @@
 #include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AudioController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void FruitController::OnDestroy() { RemoveObserver(); }
 
 void FruitController::SetPlayer() {
     if (typeFruit >= kFirstWood) return;
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     if (!player) return;
     for (int p = 0; p < 3; ++p) {
         if (player->idFruit[p] != typeFruit) continue;
@@ -119,7 +120,7 @@ void FruitController::Thuhoach(engine::Transform& player, bool isMaxCap) {
     Flash();
     StartRoutine(CompleteShake(&player));
     Shake();
-    if (auto* p = PlayerController::Instance.Get()) p->EndTutorialThuHoach();
+    if (auto* p = GameplayContext::CurrentPlayer()) p->EndTutorialThuHoach();
 }
 
 void FruitController::ThuhoachNow(engine::Transform& player) {
@@ -139,7 +140,7 @@ engine::Routine FruitController::CompleteShake(engine::Handle<engine::Transform>
             InstanceFruit(player, false);
             GameManager::totalPointFruit += pointFruit;
         }
-        if (auto* p = PlayerController::Instance.Get()) {
+        if (auto* p = GameplayContext::CurrentPlayer()) {
             p->SetSlideBar();
             p->CheckDropBooster(transform().position());
         }

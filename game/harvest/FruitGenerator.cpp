@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/harvest/AnimalController.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void FruitGenerator::Start() {
 }
 
 int FruitGenerator::ProduceId() const {
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     if (!player || fruitId < 0 || fruitId > 2) return -1;
     return player->idFruit[fruitId];
 }

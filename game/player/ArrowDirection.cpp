@@ -4,13 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
-void ArrowDirection::OnCreate() {
-    pos = posMap;
-    gameObject().SetActive(false);
-}
+void ArrowDirection::OnCreate() { gameObject().SetActive(false); }
 
 void ArrowDirection::Start() {
     if (auto* arrow = transArrow.Get())
@@ -20,7 +18,7 @@ void ArrowDirection::Start() {
 }
 
 void ArrowDirection::Update() {
-    auto* target = pos.Get();
+    auto* target = Target();
     if (!target) return;
     engine::Vec2 d = (transform().position() - target->position()).xy().Normalized();
     float angle = std::atan2(d.y, d.x) * engine::kRadToDeg;
@@ -28,21 +26,23 @@ void ArrowDirection::Update() {
 }
 
 void ArrowDirection::SetTutorial(int id) {
-    switch (id) {
-        case 0:
-            pos = posMap;
-            break;
-        case 1:
-            pos = posThuHoach;
-            break;
-        case 2:
-            pos = posQuest;
-            break;
-        case 3:
-            pos = posSell;
-            break;
+    if (id >= TutorialStep::kArrowExit && id <= TutorialStep::kArrowShop) place = id;
+}
+
+engine::Transform* ArrowDirection::Target() const {
+    auto* context = GameplayContext::Current();
+    if (!context) return nullptr;
+    switch (place) {
+        case TutorialStep::kArrowExit:
+            return context->arrowMap.Get();
+        case TutorialStep::kArrowField:
+            return context->arrowHarvest.Get();
+        case TutorialStep::kArrowBoard:
+            return context->arrowQuest.Get();
+        case TutorialStep::kArrowShop:
+            return context->arrowSell.Get();
         default:
-            break;
+            return nullptr;
     }
 }
 

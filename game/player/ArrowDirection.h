@@ -1,12 +1,13 @@
 #pragma once
 
-// The guide arrow: turns every frame to point at one of four places of the map (exit, harvest
-// field, quest board, sell area) while its picture bobs. The player picks the place and shows or
-// hides the arrow.
+// The guide arrow over the player's head, bobbing, always aimed at the place the player chose for
+// it: the exit, the field, the board or the sell area. Those places come with the map and are looked
+// up in the scene's context each frame, so an arrow made before the map still finds them.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "game/player/TutorialStep.h"
 
 namespace game {
 
@@ -15,11 +16,8 @@ class ArrowDirection : public engine::Component {
     static constexpr float kBobHeight = 1.6f;
     static constexpr float kBobSeconds = 0.5f;
 
-    engine::Handle<engine::Transform> pos;
-    engine::Handle<engine::Transform> posMap;
-    engine::Handle<engine::Transform> posThuHoach;
-    engine::Handle<engine::Transform> posSell;
-    engine::Handle<engine::Transform> posQuest;
+    // The place pointed at, one of TutorialStep's kArrow* targets.
+    int place = TutorialStep::kArrowExit;
     engine::Handle<engine::Transform> transArrow;
 
     void OnCreate() override;
@@ -28,6 +26,8 @@ class ArrowDirection : public engine::Component {
 
     // 0 the map exit, 1 the harvest field, 2 the quest board, 3 the sell area; others keep the place.
     void SetTutorial(int id);
+    // Where the current map has that place, or null.
+    engine::Transform* Target() const;
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/timing/Tweens.h"
-#include "game/boost/BoosterDrop.h"
-#include "game/boost/BoosterOffer.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -18,7 +16,6 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStage.h"
-#include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PieceFlight.h"
@@ -30,6 +27,7 @@
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
 #include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -145,12 +143,17 @@ void PlayerController::CheckBlade() {
     if (auto* blades = bladeCon.Get()) blades->HideBlade(false);
 }
 
+IGameplayScreen* PlayerController::Screen() {
+    auto* context = GameplayContext::Current();
+    return context ? context->screen.Get() : nullptr;
+}
+
 void PlayerController::CheckDropBooster(engine::Vec3 pos) {
-    if (auto* ui = uiGamePlay.Get()) ui->CheckBoosterDrop(pos);
+    if (auto* ui = Screen()) ui->CheckBoosterDrop(pos);
 }
 
 void PlayerController::ShowQuestionAds(int gemBase) {
-    if (auto* ui = uiGamePlay.Get()) ui->ShowUIWatchBonusGem(gemBase);
+    if (auto* ui = Screen()) ui->ShowUIWatchBonusGem(gemBase);
 }
 
 void PlayerController::SetPosText(engine::Transform& text) {
@@ -164,7 +167,9 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerController::Dispatch(engine::GameObject& other) {
-    if (const AreaAction* area = Features::Area(other.tag())) area->touch(*this, other);
+    auto* context = GameplayContext::Current();
+    if (!context) return;
+    if (const AreaAction* area = Features::Area(other.tag())) area->touch(*context, other);
 }
 
 engine::Routine PlayerController::AfterTrigger() {
@@ -195,42 +200,6 @@ engine::Routine PlayerController::FlyInto(engine::Handle<engine::GameObject> pie
     PieceFlight::JumpInto(piece, target, 1.5f, 0.5f, [self, landed] {
         if (self.Get()) landed();
     });
-}
-
-void PlayerController::TriggerFactory() {
-    if (GameManager::key_stage < DataGame::_levelUnlockFactory)
-        ShowTextUnlockFeature(DataGame::_levelUnlockFactory);
-    else if (auto* ui = uiGamePlay.Get())
-        ui->ShowUIFactory();
-}
-
-void PlayerController::TriggerShop() {
-    if (GameManager::key_stage < DataGame::_levelUnlockShop)
-        ShowTextUnlockFeature(DataGame::_levelUnlockShop);
-    else if (auto* ui = uiGamePlay.Get())
-        ui->ShowUIShop();
-}
-
-namespace {
-// The player can brush a box again while its offer is still up; a second panel under the first
-// would keep offering what the first one gave.
-bool OnOffer(engine::Engine& engine, engine::GameObject& drop) {
-    for (BoosterOffer* offer : engine.FindAll<BoosterOffer>())
-        if (offer->objectBooster.Get() == &drop) return true;
-    return false;
-}
-}  // namespace
-
-void PlayerController::TriggerBooster(engine::GameObject& drop) {
-    auto* box = drop.GetComponent<BoosterDrop>();
-    if (!box || OnOffer(engine(), drop)) return;
-    if (auto* ui = uiGamePlay.Get()) ui->ShowUIBooster(box->id, &drop);
-}
-
-void PlayerController::TriggerBoosterSkin(engine::GameObject& drop) {
-    auto* box = drop.GetComponent<BoosterDrop>();
-    if (!box || OnOffer(engine(), drop)) return;
-    if (auto* ui = uiGamePlay.Get()) ui->ShowUISkinBooster(box->id, &drop);
 }
 
 }  // namespace game

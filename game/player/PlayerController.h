@@ -1,8 +1,9 @@
 #pragma once
 
 // The player's hub: the storage it carries (three quest slots and a load in capacity points,
-// drawn as the storage bar), the "full" state that puts the blades away, and the dispatch of
-// every area the player walks into by the area's tag.
+// drawn as the storage bar), the "full" state that puts the blades away, and the hand-overs of what
+// it carries. Every area it walks into goes to the action its tag is registered with, which gets the
+// scene's context; the map's places and the screen are looked up there, never copied in.
 
 #include <array>
 #include <functional>
@@ -18,9 +19,7 @@
 #include "engine/timing/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/InterfaceHandle.h"
 #include "game/economy/HandOverLedger.h"
-#include "game/ui/IGameplayScreen.h"
 #include "game/ui/PopupTemplates.h"
 
 namespace game {
@@ -28,9 +27,8 @@ namespace game {
 class ArrowDirection;
 class BladeController;
 class FarmerShop;
+class IGameplayScreen;
 class ImageFlicker;
-class QuestStage;
-class UnlockBridge;
 
 class PlayerController : public engine::Component {
   public:
@@ -39,6 +37,7 @@ class PlayerController : public engine::Component {
     static constexpr float kWinMomentSeconds = 1.8f;
     static constexpr int kWinGems = 3;
 
+    // Set on creation for this folder's own parts; elsewhere the player is the context's.
     static inline engine::Handle<PlayerController> Instance;
 
     std::vector<std::string> fruit;
@@ -55,18 +54,10 @@ class PlayerController : public engine::Component {
     engine::Handle<ArrowDirection> arrowDirection;
     engine::Handle<engine::Image> imgKho;
     engine::Handle<ImageFlicker> imgFlickerFull;
-    engine::Handle<QuestStage> questStage;
-    // The gameplay screen, handed over when the scene is wired.
-    InterfaceHandle<IGameplayScreen> uiGamePlay;
     engine::Handle<BladeController> bladeCon;
     engine::Handle<engine::Text> textKho;
     float percentCoinIncrease = 0;
     int capacityUpgrade = 0;
-    engine::Handle<engine::GameObject> boxMap;
-    engine::Handle<engine::GameObject> boxComplete;
-    std::vector<engine::Handle<engine::Transform>> pointMoveShop;
-    std::vector<engine::Handle<engine::Transform>> pointMoveQuest;
-    engine::Handle<engine::Transform> posFactory;
     engine::Handle<engine::Transform> posText;
     engine::Vec3 posShop;
     int totalCoin = 0;
@@ -103,8 +94,8 @@ class PlayerController : public engine::Component {
     void ShowQuestionAds(int gemBase);
     void SetPosText(engine::Transform& text);
     void EndTutorialThuHoach();
-    // The factory's sale: its coins fly from posFactory to the player and are credited at the first
-    // landing.
+    // The factory's sale: its coins fly from the map's factory to the player and are credited at the
+    // first landing.
     void DropCoinFacetory(int _totalCoin);
     // The hand-overs to the hired farmer standing in `col`: the whole load sold through the
     // selling farmer, or what the quest rows need credited through the quest farmer.
@@ -114,18 +105,17 @@ class PlayerController : public engine::Component {
     // "load / capacity", the capacity in its shortest form (100, 112.5).
     static std::string StorageText(int load, float capacity);
 
-    // What touching each kind of area does; the features map their tags to these.
+    // The player's own areas: the sale at the sell area, the delivery at the quest board, the exit
+    // and its stand-in.
     void SellAtShop(engine::GameObject& area);
-    void TriggerShopFarmer(engine::GameObject& farmer);
-    void TriggerQuestFarmer(engine::GameObject& farmer);
     void DeliveryQuest(engine::GameObject& board);
     void WinMap();
     void ShowTextCompleteQuest();
-    void TriggerFactory();
-    void TriggerShop();
-    void TriggerBooster(engine::GameObject& drop);
-    void TriggerBoosterSkin(engine::GameObject& drop);
-    void PayWoodBridge(engine::GameObject& bridge);
+    // The rising text naming the stage index `level` that opens a locked feature.
+    void ShowTextUnlockFeature(int level);
+    // All the carried wood (GameManager::totalWood, taken now) hops out and flies into `into`;
+    // `landed` runs at every landing while the player lives. False when no piece could be made.
+    bool HandOverWood(engine::Transform& into, std::function<void()> landed);
 
   private:
     static constexpr float kTextSpread = 0.4f;
@@ -172,8 +162,8 @@ class PlayerController : public engine::Component {
                                int _type, Delivery delivery);
     // The first landing of a delivery: the quest farmer's walk, then the board's redraw.
     void QuestLanded(engine::Transform& quest, int _type, Delivery delivery);
-    engine::Routine FlyToBride(engine::Handle<engine::GameObject> piece, engine::Handle<UnlockBridge> bridge,
-                               HandOverLedger::Id settlement);
+    engine::Routine FlyToBride(engine::Handle<engine::GameObject> piece, engine::Handle<engine::Transform> bridge,
+                               std::function<void()> landed);
     engine::Routine CoinFly(SaleCoins sale);
     engine::Routine CoinFlyFactory(SaleCoins sale);
     void FlyCoin(engine::Vec3 from, SaleCoins sale, bool withBonus);
@@ -183,7 +173,6 @@ class PlayerController : public engine::Component {
         std::array<engine::Vec2, kCoins> bonus;
     };
     engine::Routine CoinTexts(SaleCoins sale, bool withBonus, CoinJitter jitter);
-    void ShowTextUnlockFeature(int level);
     engine::Routine AfterTrigger();
     void CheckWin();
     engine::Routine WinMoment();
@@ -196,6 +185,8 @@ class PlayerController : public engine::Component {
     engine::GameObject* RisingText(const std::string& path, float spread);
     // A rising text from the template at a world point.
     engine::GameObject* RisingText(const std::string& path, engine::Vec3 at);
+    // The scene's screen, or null.
+    static IGameplayScreen* Screen();
     bool AlreadyTouching(engine::Collider& other);
 
     std::vector<engine::Handle<engine::Collider>> touching_;

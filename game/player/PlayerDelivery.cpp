@@ -13,7 +13,6 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStage.h"
-#include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
@@ -24,27 +23,9 @@
 #include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
-#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
-
-void PlayerController::TriggerShopFarmer(engine::GameObject& farmer) {
-    col = &farmer;
-    if (GameManager::deliverySell != 0)
-        OpenFarmerShop();
-    else if (auto* ui = uiGamePlay.Get())
-        ui->ShowUIDelivery(0);
-    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
-}
-
-void PlayerController::TriggerQuestFarmer(engine::GameObject& farmer) {
-    col = &farmer;
-    if (GameManager::deliveryQuest != 0)
-        OpenFarmerQuest();
-    else if (auto* ui = uiGamePlay.Get())
-        ui->ShowUIDelivery(1);
-    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
-}
 
 void PlayerController::OpenFarmerQuest() {
     engine::GameObject* farmer = col.Get();
@@ -65,7 +46,7 @@ void PlayerController::DeliveryQuest(engine::GameObject& board) {
     isBayCoin = false;
     CheckTriggerQuest(board.transform(), 0);
     EventManager::TriggerEvent("DeliveryQuest");
-    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
+    if (auto* ui = Screen()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
@@ -83,7 +64,8 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
         if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
         if (!delivered) {
             delivered = true;
-            engine::Handle<QuestStage> board = questStage;
+            auto* context = GameplayContext::Current();
+            engine::Handle<QuestStage> board = context ? context->board : engine::Handle<QuestStage>();
             settlement.settlement = HandOverLedger::Open([board] {
                 if (auto* b = board.Get()) b->Settext();
             });

@@ -4,19 +4,32 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerTuning.h"
 #include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
 void PlayerFeature::Register() {
     Feature f;
     f.name = "player";
+    using C = GameplayContext;
     using G = engine::GameObject;
     f.areas = {
-        {"Sell", [](PlayerController& p, G& area) { p.SellAtShop(area); }},
-        {"Quest", [](PlayerController& p, G& board) { p.DeliveryQuest(board); }},
-        {"Map", [](PlayerController& p, G&) { p.WinMap(); }},
-        {"CompleteQuestMap", [](PlayerController& p, G&) { p.ShowTextCompleteQuest(); }},
-        {"Bridge", [](PlayerController& p, G& bridge) { p.PayWoodBridge(bridge); }},
+        {"Sell",
+         [](C& c, G& area) {
+             if (auto* p = c.player.Get()) p->SellAtShop(area);
+         }},
+        {"Quest",
+         [](C& c, G& board) {
+             if (auto* p = c.player.Get()) p->DeliveryQuest(board);
+         }},
+        {"Map",
+         [](C& c, G&) {
+             if (auto* p = c.player.Get()) p->WinMap();
+         }},
+        {"CompleteQuestMap",
+         [](C& c, G&) {
+             if (auto* p = c.player.Get()) p->ShowTextCompleteQuest();
+         }},
     };
     f.tuning = {{{"joystick.json", "player.json", "camera.json"},
                  [](const std::filesystem::path& dir) { PlayerTuning::LoadFrom(dir); }}};

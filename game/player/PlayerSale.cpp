@@ -14,7 +14,6 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStage.h"
-#include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
@@ -25,7 +24,7 @@
 #include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
-#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -42,7 +41,7 @@ void PlayerController::SellAtShop(engine::GameObject& area) {
     Sell();
     posShop = area.transform().position();
     SellLoad(area.transform(), {});
-    if (auto* ui = uiGamePlay.Get()) ui->CheckShowAdsFull();
+    if (auto* ui = Screen()) ui->CheckShowAdsFull();
 }
 
 void PlayerController::OpenFarmerShop() {
@@ -137,7 +136,9 @@ engine::Routine PlayerController::CoinFly(SaleCoins sale) {
 
 engine::Routine PlayerController::CoinFlyFactory(SaleCoins sale) {
     if (auto* audio = AudioController::Instance()) audio->SoundDropCoin();
-    engine::Vec3 from = posFactory.Get() ? posFactory->position() : transform().position();
+    auto* context = GameplayContext::Current();
+    engine::Transform* factory = context ? context->factory.Get() : nullptr;
+    engine::Vec3 from = factory ? factory->position() : transform().position();
     for (int k = 1; k <= kCoins; ++k) {
         co_await engine::Wait(0.1f);
         FlyCoin(from, sale, false);

@@ -14,7 +14,6 @@
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/QuestStage.h"
-#include "game/economy/UnlockBridge.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/JoytickController.h"
@@ -26,7 +25,7 @@
 #include "game/services/RateManager.h"
 #include "game/ui/ImageFlicker.h"
 #include "game/ui/MotionGame.h"
-#include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -43,8 +42,9 @@ void PlayerController::WinMap() {
     ShowArrow(false);
     SetActiveTutorialChat(false, TutorialStep::kChatHarvest);
     engine::Vec3 gate = transform().position();
-    if (auto* exit = boxMap.Get()) gate = exit->transform().position();
-    if (auto* ui = uiGamePlay.Get()) ui->CelebrateWin(gate, kWinGems);
+    auto* context = GameplayContext::Current();
+    if (auto* exit = context ? context->exit.Get() : nullptr) gate = exit->transform().position();
+    if (auto* ui = Screen()) ui->CelebrateWin(gate, kWinGems);
     StartRoutine(WinMoment());
 }
 
@@ -101,8 +101,10 @@ void PlayerController::CheckWin() {
     if (count < static_cast<int>(rows.size())) return;
     if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowExit);
     ShowArrow(true);
-    if (auto* exit = boxMap.Get()) exit->SetActive(true);
-    if (auto* closed = boxComplete.Get()) closed->SetActive(false);
+    if (auto* context = GameplayContext::Current()) {
+        if (auto* exit = context->exit.Get()) exit->SetActive(true);
+        if (auto* closed = context->exitClosed.Get()) closed->SetActive(false);
+    }
     if (GameManager::stage == 0) RateManager::ShowPrompt();
 }
 

@@ -2,8 +2,8 @@
 
 // Builds the player object as a gameplay scene needs it: body and circles, the figure, the blade
 // ring with its blades, the storage and skill bars floating over the farmer, the text anchor and
-// the guide arrow; and the camera that follows it. The scene then fills what belongs to the map
-// and the screen (the arrow's places, boxMap / boxComplete, the screen link, the quest board).
+// the guide arrow; and the camera that follows it. What belongs to the map and the screen (the
+// arrow's places, the exit, the quest board, the screen) the player finds in the scene's context.
 
 #include <string>
 

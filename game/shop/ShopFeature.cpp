@@ -1,9 +1,9 @@
 #include "game/shop/ShopFeature.h"
 
 #include "engine/core/GameObject.h"
-#include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/shop/ShopArea.h"
 #include "game/shop/ShopTemplate.h"
 #include "game/shop/ShopTuning.h"
 #include "game/ui/IGameplayScreen.h"
@@ -18,7 +18,7 @@ void ShopFeature::Register() {
     f.rewards = {
         {11, {PlacementKeys::R_Booster_Pet}, &AdsVideoController::systemShop},
     };
-    f.areas = {{"Shop", [](PlayerController& p, engine::GameObject&) { p.TriggerShop(); }}};
+    f.areas = {{"Shop", &ShopArea::Touch}};
     f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
     f.tuning = {{{"shop.json"}, [](const std::filesystem::path& dir) { ShopTuning::LoadFrom(dir); }}};

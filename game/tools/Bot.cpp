@@ -41,6 +41,7 @@
 #include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/SystemUpgrade.h"
 #include "game/upgrade/UpgradeTuning.h"
+#include "game/wiring/GameplayContext.h"
 #include "game/zombie/ZombieController.h"
 
 namespace game {
@@ -289,7 +290,7 @@ void Bot::Input(engine::Engine& engine) {
         return;
     }
     if (UsePanel(engine, *input)) return;
-    PlayerController* player = PlayerController::Instance.Get();
+    PlayerController* player = GameplayContext::CurrentPlayer();
     if (engine.activeScene().name() != kGameplayScene || !player) {
         Release(*input);
         player_.Reset();
@@ -334,7 +335,8 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
         return;
     }
 
-    engine::GameObject* exit = player.boxMap.Get();
+    auto* context = GameplayContext::Current();
+    engine::GameObject* exit = context ? context->exit.Get() : nullptr;
     const bool exitShown = exit && exit->activeInHierarchy();
     // The stage is done once the exit shows: no more fights then; nor with the blades put away for
     // a full storage.
@@ -460,7 +462,7 @@ bool Bot::CanBuyInShop() const {
 
 FruitController* Bot::NearestTarget(engine::Engine& engine, engine::Vec2 from, bool wood, engine::Vec2 bridge,
                                     bool hasBridge) {
-    PlayerController* player = PlayerController::Instance.Get();
+    PlayerController* player = GameplayContext::CurrentPlayer();
     const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
     auto wanted = [&](const FruitController& f) {
         if (f.isThuHoach) return false;

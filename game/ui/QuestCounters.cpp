@@ -5,6 +5,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/ProduceId.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ std::string QuestCounters::IconOf(int produceId) {
 }
 
 void QuestCounters::LateUpdate() {
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     if (!player) return;
     shown_.resize(slots.size(), -2);
     for (size_t i = 0; i < slots.size() && i < player->idFruit.size(); ++i) {

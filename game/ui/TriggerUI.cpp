@@ -5,6 +5,7 @@
 #include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void TriggerUI::EnterPanelMode() {
 
 void TriggerUI::Show() {
     EnterPanelMode();
-    if (auto* player = PlayerController::Instance.Get()) player->ShowBlade();
+    if (auto* player = GameplayContext::CurrentPlayer()) player->ShowBlade();
 }
 
 void TriggerUI::ShowNoBlade() { EnterPanelMode(); }
@@ -47,7 +48,7 @@ void TriggerUI::Hide() {
     if (auto* cam = cameraFollow.Get()) cam->offset.y = 0;
     if (auto* p = panel.Get()) p->SetActive(false);
     if (auto* j = joytickObject.Get()) j->SetActive(true);
-    if (auto* player = PlayerController::Instance.Get()) player->CheckBlade();
+    if (auto* player = GameplayContext::CurrentPlayer()) player->CheckBlade();
 }
 
 }  // namespace game

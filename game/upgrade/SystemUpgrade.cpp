@@ -17,6 +17,7 @@
 #include "game/ui/kit/TabStrip.h"
 #include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/UpgradeTuning.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -335,7 +336,7 @@ void SystemUpgrade::SetImageBeforeAfter() {
 
 void SystemUpgrade::InstaceEff() {
     if (auto* a = AudioController::Instance()) a->SoundUpgrade();
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     if (!player || effBuff.empty()) return;
     engine::Vec3 at = player->transform().position() + engine::Vec3{0, kBurstRise, 0};
     if (auto* burst = engine().Instantiate(effBuff, at, 0)) {

@@ -1,13 +1,13 @@
 #include "game/upgrade/UpgradeFeature.h"
 
 #include "engine/core/GameObject.h"
-#include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/UIGameplay.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
 #include "game/upgrade/UpgradeTuning.h"
 #include "game/wiring/Features.h"
+#include "game/wiring/GameplayContext.h"
 
 namespace game {
 
@@ -20,8 +20,8 @@ void UpgradeFeature::Register() {
         {2, {PlacementKeys::R_EvolveBlade}, &AdsVideoController::systemUpgrade},
         {3, {PlacementKeys::R_UpgradeDelivery}, &AdsVideoController::systemUpgrade},
     };
-    f.areas = {{"Upgrade", [](PlayerController& p, engine::GameObject&) {
-                    if (auto* ui = p.uiGamePlay.Get()) ui->ShowUIUpgrade();
+    f.areas = {{"Upgrade", [](GameplayContext& context, engine::GameObject&) {
+                    if (auto* screen = context.screen.Get()) screen->ShowUIUpgrade();
                 }}};
     f.panels = {{UIGameplay::kPanelUpgrade,
                  [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, UpgradeTuning::Load()); },

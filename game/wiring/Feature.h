@@ -22,12 +22,12 @@ namespace game {
 class AdsRewardAsker;
 class GameplayContext;
 class IGameplayScreen;
-class PlayerController;
 
-// Touching an area with this tag.
+// Touching an area with this tag. The action finds the player, the screen and the map's places in
+// the scene's context; the gating (a level, a missing component, nothing to pay) is the action's own.
 struct AreaAction {
     std::string tag;
-    std::function<void(PlayerController& player, engine::GameObject& area)> touch;
+    std::function<void(GameplayContext& context, engine::GameObject& area)> touch;
 };
 
 // A panel template under its resource path ("UIGameplay/systemSetting"), and how the screen opens

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
 #include "game/wiring/Features.h"
 
@@ -20,25 +19,16 @@ void GameplayContext::OnDestroy() {
     if (current_.Get() == this) current_.Reset();
 }
 
+PlayerController* GameplayContext::CurrentPlayer() {
+    auto* context = Current();
+    return context ? context->player.Get() : nullptr;
+}
+
 void GameplayContext::Wire() {
     if (wired_) return;
     wired_ = true;
-    if (auto* p = player.Get()) {
-        p->uiGamePlay = screen;
-        p->questStage = board;
-        p->boxMap = exit;
-        p->boxComplete = exitClosed;
-        p->posFactory = factory;
-        p->pointMoveShop = routeShop;
-        p->pointMoveQuest = routeQuest;
+    if (auto* p = player.Get())
         if (auto* at = spawn.Get()) p->transform().SetPosition(at->position());
-    }
-    if (auto* a = arrow.Get()) {
-        if (arrowMap.Get()) a->posMap = a->pos = arrowMap;
-        if (arrowHarvest.Get()) a->posThuHoach = arrowHarvest;
-        if (arrowQuest.Get()) a->posQuest = arrowQuest;
-        if (arrowSell.Get()) a->posSell = arrowSell;
-    }
     Features::Wire(*this);
 }
 

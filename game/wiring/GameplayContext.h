@@ -1,8 +1,8 @@
 #pragma once
 
 // The gameplay scene's parts, made first when the scene is built: the scene's builders and the
-// map's object builders fill it, and Wire() then hands every part the others it needs in one step,
-// after the map stands and before anything starts, so no part depends on another's start order.
+// map's object builders fill it, and the parts look each other up here when they need one, so no
+// part depends on another's start order. Wire() runs once the map stands, before anything starts.
 
 #include <string>
 #include <vector>
@@ -31,6 +31,8 @@ class GameplayContext : public engine::Component {
   public:
     // The context of the scene being built or played; null outside a gameplay scene.
     static GameplayContext* Current() { return current_.Get(); }
+    // The current scene's player, or null.
+    static PlayerController* CurrentPlayer();
     // Makes the context of a new gameplay scene on its own object.
     static GameplayContext* Create(engine::Engine& engine);
 
@@ -57,7 +59,7 @@ class GameplayContext : public engine::Component {
     std::vector<engine::Handle<engine::GameObject>> bossLanes;
     std::vector<engine::Handle<engine::GameObject>> zombieZones;
 
-    // Hands the parts to each other and runs every feature's wiring step. Once per scene.
+    // Puts the player on the map's spawn and runs every feature's wiring step. Once per scene.
     void Wire();
     bool wired() const { return wired_; }
 

@@ -9,6 +9,7 @@
 #include "game/core/Saturating.h"
 #include "game/player/PieceFlight.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 #include "game/zombie/SpawnZombie.h"
 
 namespace game {
@@ -133,7 +134,7 @@ void ZombieController::InstanceGoldGem(engine::Handle<engine::Transform> player)
             Saturating::AddTo(GameManager::totalCoin, pay);
     });
     HopOut([player, gem, pay, settlement](engine::Handle<engine::GameObject> item) {
-        auto* owner = PlayerController::Instance.Get();
+        auto* owner = GameplayContext::CurrentPlayer();
         if (!owner) {
             HandOverLedger::Settle(settlement);
             if (auto* i = item.Get()) i->engine().Destroy(i);
@@ -158,7 +159,7 @@ engine::Routine ZombieController::FlyToP(engine::Handle<engine::GameObject> frui
         // A save in mid-flight may have paid it already; the offer opens all the same.
         HandOverLedger::Settle(settlement);
         if (isGem)
-            if (auto* p = PlayerController::Instance.Get()) p->ShowQuestionAds(amount);
+            if (auto* p = GameplayContext::CurrentPlayer()) p->ShowQuestionAds(amount);
     });
 }
 

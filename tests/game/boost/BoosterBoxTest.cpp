@@ -6,6 +6,7 @@
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/boost/BoostFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,7 +24,7 @@ TEST_F(BoostScene, ABoxCanBePickedUpOnlyAfterHalfASecondAndIsGoneAtFifteen) {
         GM::key_stage = 1;
         Load();
         // Dropped right where the farmer stands.
-        engine::Vec3 at = PlayerController::Instance->transform().position();
+        engine::Vec3 at = GameplayContext::CurrentPlayer()->transform().position();
         engine::GameObject* box = w.engine.Instantiate(c.path, at, 0);
         ASSERT_NE(box, nullptr);
         engine::Handle<engine::GameObject> h(box);

@@ -9,6 +9,7 @@
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/TriggerUI.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/boost/BoostFixture.h"
 
 using namespace game;
@@ -23,7 +24,7 @@ class BoosterOffers : public BoostScene {
     template <class Panel>
     Panel* Open(int id, bool skin = false) {
         analytics->events.clear();
-        engine::Vec3 at = PlayerController::Instance->transform().position() + engine::Vec3{20, 20, 0};
+        engine::Vec3 at = GameplayContext::CurrentPlayer()->transform().position() + engine::Vec3{20, 20, 0};
         box = w.engine.Instantiate(skin ? BoostTemplates::SkinBoxPath(id < 0 || id > 1 ? 0 : id)
                                         : BoostTemplates::BoxPath(id < 0 || id > 2 ? 0 : id),
                                    at, 0);
@@ -58,7 +59,7 @@ TEST_F(BoosterOffers, TheFreeFirstUseIsSpentOnceThenTheOfferAsksForAVideoOrGems)
     EXPECT_TRUE(Shown(p, 1));
     EXPECT_FALSE(Shown(p, 0));
     p->OnclickUse();
-    EXPECT_TRUE(PlayerController::Instance->isInfinite);
+    EXPECT_TRUE(GameplayContext::CurrentPlayer()->isInfinite);
     EXPECT_EQ(GM::firstTimeBooster, (std::vector<int>{1, 0, 0}));
     ExpectClosed();
     EXPECT_FALSE(box);
@@ -131,7 +132,7 @@ TEST_F(BoosterOffers, ClosingLeavesTheBoxAndALatePayoutGrantsNothing) {
     EXPECT_TRUE(box);
     ads->FinishShowing();
     w.RunFrames(1);
-    EXPECT_FALSE(PlayerController::Instance->isInfinite);
+    EXPECT_FALSE(GameplayContext::CurrentPlayer()->isInfinite);
     EXPECT_FALSE(Boosts().bgBooster[0]->activeSelf());
 }
 

@@ -9,6 +9,7 @@
 #include "game/harvest/BladeController.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/boost/BoostFixture.h"
 
 using namespace game;
@@ -30,7 +31,7 @@ struct SlotCase {
 
 const SlotCase kSlots[] = {
     {0, [](UIGameplay& ui) { ui.PlayerConInfiniteCapacity(); },
-     [](UIGameplay&) { return PlayerController::Instance->isInfinite; }},
+     [](UIGameplay&) { return GameplayContext::CurrentPlayer()->isInfinite; }},
     {1, [](UIGameplay& ui) { ui.BladeConMaxCapChem(); }, [](UIGameplay& ui) { return ui.bladeCon->isMaxCap; }},
     {2, [](UIGameplay& ui) { ui.JoytickMaxSpeed(); },
      [](UIGameplay& ui) { return ui.joytickCon->isMaxSpeed && ui.joytickCon->speed == ui.joytickCon->maxSpeed; }},
@@ -99,7 +100,7 @@ TEST_F(BoostScene, TakingABoostThatRunsLengthensItWithOneCountdown) {
     EXPECT_EQ(Shown(b, 0), "01:01");
     w.RunSeconds(61.5);
     EXPECT_FALSE(BadgeShown(b, 0));
-    EXPECT_FALSE(PlayerController::Instance->isInfinite);
+    EXPECT_FALSE(GameplayContext::CurrentPlayer()->isInfinite);
 
     // An hour reads 00:00 on the badge, and runs all the same.
     b.timeUpgradeBooster[0] = 3600;
@@ -108,7 +109,7 @@ TEST_F(BoostScene, TakingABoostThatRunsLengthensItWithOneCountdown) {
     w.RunSeconds(1.5);
     EXPECT_EQ(Shown(b, 0), "59:59");
     EXPECT_TRUE(BadgeShown(b, 0));
-    EXPECT_TRUE(PlayerController::Instance->isInfinite);
+    EXPECT_TRUE(GameplayContext::CurrentPlayer()->isInfinite);
 }
 
 TEST_F(BoostScene, TheWornSkinsBoostBonusLengthensTheBoxBoostsOnly) {

@@ -130,7 +130,7 @@ TEST(BossLaneTest, OnEveryLayoutABossComesWalksItsLaneAndEscapes) {
         EXPECT_EQ(gems, 1);
 
         // Out of the way of the lane, so nothing cuts the boss.
-        auto* player = PlayerController::Instance.Get();
+        auto* player = GameplayContext::CurrentPlayer();
         ASSERT_NE(player, nullptr);
         auto* lane = w.engine.FindFirst<PointBossMove>();
         ASSERT_NE(lane, nullptr);

@@ -14,6 +14,7 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/kit/PriceButton.h"
 #include "game/upgrade/SystemUpgrade.h"
+#include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
 #include "tests/game/upgrade/PanelFixture.h"
 
@@ -139,10 +140,12 @@ TEST(DeliveryInScene, FreeHireThenTheNextVisitSellsThroughTheFarmerAndBoughtSpee
     game::FarmerShop* farmer = w.engine.FindFirst<game::FarmerShop>();
     ASSERT_TRUE(player && farmer);
     const float baseSpeed = farmer->speed;
+    // The farmer's area as the player's contact reaches it.
+    auto touch = [&] { game::Features::Area(farmer->gameObject().tag())->touch(*context, farmer->gameObject()); };
     GM::totalFruit = {5, 0, 0};
     GM::totalPointFruit = 10;
     GM::totalCoin = 0;
-    player->TriggerShopFarmer(farmer->gameObject());
+    touch();
     w.RunFrames(1);
     auto panels = w.engine.FindAll<SystemDelivery>();
     ASSERT_EQ(panels.size(), 1u);
@@ -150,7 +153,7 @@ TEST(DeliveryInScene, FreeHireThenTheNextVisitSellsThroughTheFarmerAndBoughtSpee
     w.RunSeconds(3);
     EXPECT_TRUE(w.engine.FindAll<SystemDelivery>().empty());
     EXPECT_EQ(GM::totalFruit[0], 5);
-    player->TriggerShopFarmer(farmer->gameObject());
+    touch();
     EXPECT_EQ(GM::totalFruit[0], 0);
     w.RunSeconds(1.5);
     EXPECT_TRUE(farmer->IsWalking());

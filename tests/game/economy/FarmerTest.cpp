@@ -13,6 +13,7 @@
 #include "game/economy/FarmerShop.h"
 #include "game/economy/FarmerTemplate.h"
 #include "game/player/PlayerController.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,8 +21,8 @@ using namespace game;
 using engine::Vec3;
 
 namespace {
-// The two farmers at the origin, built as a map builds them, with the scene's player holding the
-// routes and a bus for "DeliveryQuest".
+// The two farmers at the origin, built as a map builds them, with the scene's context holding the
+// player and the routes and a bus for "DeliveryQuest".
 class FarmerTest : public ::testing::Test {
   protected:
     FarmerTest() {
@@ -36,7 +37,9 @@ class FarmerTest : public ::testing::Test {
     void Build(float speedBase = 2) {
         engine::Engine::BuildScope scope(w.engine);
         w.engine.CreateObject("EventManager")->AddComponent<EventManager>();
+        context = GameplayContext::Create(w.engine);
         player = w.engine.CreateObject("Player")->AddComponent<PlayerController>();
+        context->player = player;
         shop = FarmerTemplate::BuildShop(*w.engine.CreateObject("ShopFarmer"));
         quest = FarmerTemplate::BuildQuest(*w.engine.CreateObject("QuestFarmer"));
         for (int i = 0; i < 5; ++i) quest->spriteAnimal.push_back({"animal" + std::to_string(i) + ".svg"});
@@ -59,6 +62,7 @@ class FarmerTest : public ::testing::Test {
     }
 
     testing_world::TestWorld w;
+    GameplayContext* context = nullptr;
     PlayerController* player = nullptr;
     FarmerShop* shop = nullptr;
     FarmerQuest* quest = nullptr;
@@ -83,7 +87,7 @@ TEST_F(FarmerTest, EachFarmerWalksAtHisOwnUpgradedSpeed) {
 
 TEST_F(FarmerTest, TheFigureWalksTheThreeLegsWithTheSackAndIsPutBackAtHisSpot) {
     Build();
-    Route(player->pointMoveShop, {{4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
+    Route(context->routeShop, {{4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
     w.RunFrames(1);
     engine::GameObject& marker = *shop->pointShop;
     ASSERT_TRUE(Waiting(*shop, marker));
@@ -125,9 +129,8 @@ TEST_F(FarmerTest, AShortRouteIsWalkedAsFarAsItGoes) {
     for (const RouteCase& c : cases) {
         SCOPED_TRACE(c.name);
         Build();
-        Route(player->pointMoveQuest, c.points);
-        if (c.gap)
-            player->pointMoveQuest.insert(player->pointMoveQuest.begin() + 1, engine::Handle<engine::Transform>());
+        Route(context->routeQuest, c.points);
+        if (c.gap) context->routeQuest.insert(context->routeQuest.begin() + 1, engine::Handle<engine::Transform>());
         w.RunFrames(1);
         quest->MoveToQuest();
         w.RunSeconds(c.seconds - 0.1);

@@ -10,6 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/shop/PanelFixture.h"
 #include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
@@ -173,7 +174,7 @@ class OffersScene : public testing_world::GameplaySceneFixture {};
 
 TEST_F(OffersScene, AGemZombiesQuestionOpensTheOfferOnTheScreenAndItsBonusOutlivesIt) {
     Load();
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     ads->closeAtOnce = false;
     GM::totalGem = 5;

@@ -95,23 +95,24 @@ class ArrowDirectionTest : public PlayerFixture {
         o->transform().SetPosition({at.x, at.y, 0});
         return &o->transform();
     }
+    // The player, and the map's four places in the scene's context.
+    void Build() {
+        engine::Engine::BuildScope scope(w.engine);
+        BuildPlayer();
+        context->arrowMap = Place("exit", {5, 0});
+        context->arrowHarvest = Place("field", {-5, 0});
+        context->arrowQuest = Place("board", {0, 5});
+        context->arrowSell = Place("shop", {0, -5});
+    }
 };
 }  // namespace
 
 TEST_F(ArrowDirectionTest, TurnsItsUpTowardsTheChosenPlaceAndBobs) {
     GameManager::tutorial = 3;  // no tutorial to point the arrow at the field
-    {
-        engine::Engine::BuildScope scope(w.engine);
-        root = w.engine.CreateObject("Player");
-        parts = PlayerTemplate::Build(*root, player_test::Tuning(), player_test::Blades());
-        parts.arrow->posMap = Place("exit", {5, 0});
-        parts.arrow->posThuHoach = Place("field", {-5, 0});
-        parts.arrow->posQuest = Place("board", {0, 5});
-        parts.arrow->posSell = Place("shop", {0, -5});
-    }
+    Build();
     ArrowDirection& arrow = *parts.arrow.Get();
     EXPECT_FALSE(arrow.gameObject().activeSelf());
-    EXPECT_EQ(arrow.pos.Get(), arrow.posMap.Get());
+    EXPECT_EQ(arrow.Target(), context->arrowMap.Get());
     arrow.gameObject().SetActive(true);
     struct Case {
         int id;
@@ -131,17 +132,11 @@ TEST_F(ArrowDirectionTest, TurnsItsUpTowardsTheChosenPlaceAndBobs) {
 }
 
 TEST_F(ArrowDirectionTest, ANewGamePointsTheArrowAtTheField) {
-    {
-        engine::Engine::BuildScope scope(w.engine);
-        root = w.engine.CreateObject("Player");
-        parts = PlayerTemplate::Build(*root, player_test::Tuning(), player_test::Blades());
-        parts.arrow->posMap = Place("exit", {5, 0});
-        parts.arrow->posThuHoach = Place("field", {-5, 0});
-    }
+    Build();
     w.RunFrames(1);
     ArrowDirection& arrow = *parts.arrow.Get();
     EXPECT_TRUE(arrow.gameObject().activeSelf());
-    EXPECT_EQ(arrow.pos.Get(), arrow.posThuHoach.Get());
+    EXPECT_EQ(arrow.Target(), context->arrowHarvest.Get());
     // The first blade hit ends the harvest step and hides the arrow.
     player().EndTutorialThuHoach();
     EXPECT_EQ(GameManager::tutorial, 1);
@@ -150,5 +145,5 @@ TEST_F(ArrowDirectionTest, ANewGamePointsTheArrowAtTheField) {
     GameManager::totalPointFruit = 100;
     player().SetSlideBar();
     EXPECT_TRUE(arrow.gameObject().activeSelf());
-    EXPECT_EQ(arrow.pos.Get(), arrow.posQuest.Get());
+    EXPECT_EQ(arrow.Target(), context->arrowQuest.Get());
 }

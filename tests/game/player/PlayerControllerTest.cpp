@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/DataGame.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/TutorialStep.h"
 #include "game/ui/ImageFlicker.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/GameScenes.h"
@@ -176,7 +177,7 @@ TEST_F(PlayerContactTest, QuestBoardMovesTheTutorialOnEvenWithEmptyStorage) {
     Walk({1, 0}, 0.5);
     EXPECT_EQ(GameManager::tutorial, 2);
     EXPECT_TRUE(player().arrowDirection->gameObject().activeSelf());
-    EXPECT_EQ(player().arrowDirection->pos.Get(), player().arrowDirection->posSell.Get());
+    EXPECT_EQ(player().arrowDirection->place, TutorialStep::kArrowShop);
 }
 
 TEST_F(PlayerContactTest, UnknownTagsDoNothing) {

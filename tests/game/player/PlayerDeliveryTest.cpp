@@ -4,6 +4,7 @@
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/TutorialStep.h"
 #include "tests/game/player/EconomyFixture.h"
 
 using namespace game;
@@ -27,9 +28,9 @@ class PlayerDeliveryTest : public player_test::EconomyFixture {
         }
         w.RunFrames(1);
         exit->SetActive(false);
-        player().questStage = stage;
-        player().boxMap = exit;
-        player().boxComplete = closed;
+        context->board = stage;
+        context->exit = exit;
+        context->exitClosed = closed;
     }
     std::string Row(int i) { return stage->textQuest[i]->text; }
     bool Tick(int i) { return stage->checkQuest[i]->activeSelf(); }
@@ -85,7 +86,7 @@ TEST_F(PlayerDeliveryTest, TheLastRowOpensTheExitAndAtStageZeroAsksForARating) {
     EXPECT_TRUE(exit->activeSelf());
     EXPECT_FALSE(closed->activeSelf());
     EXPECT_TRUE(player().arrowDirection->gameObject().activeSelf());
-    EXPECT_EQ(player().arrowDirection->pos.Get(), player().arrowDirection->posMap.Get());
+    EXPECT_EQ(player().arrowDirection->place, TutorialStep::kArrowExit);
     EXPECT_EQ(prompt->shown, 1);
 }
 

@@ -31,14 +31,14 @@ class PlayerFarmerTest : public player_test::EconomyFixture {
             shop = Farmer(&FarmerTemplate::BuildShop, {20, 0});
             quest = Farmer(&FarmerTemplate::BuildQuest, {0, 20});
             for (float y : {5.0f, 10.0f}) {
-                player().pointMoveShop.emplace_back(&w.engine.CreateObject("ShopRoute")->transform());
-                player().pointMoveShop.back()->SetPosition({20, y, 0});
-                player().pointMoveQuest.emplace_back(&w.engine.CreateObject("QuestRoute")->transform());
-                player().pointMoveQuest.back()->SetPosition({y, 20, 0});
+                context->routeShop.emplace_back(&w.engine.CreateObject("ShopRoute")->transform());
+                context->routeShop.back()->SetPosition({20, y, 0});
+                context->routeQuest.emplace_back(&w.engine.CreateObject("QuestRoute")->transform());
+                context->routeQuest.back()->SetPosition({y, 20, 0});
             }
         }
         w.RunFrames(1);
-        player().questStage = stage;
+        context->board = stage;
     }
     template <class F>
     F* Farmer(F* (*build)(engine::GameObject&, engine::Vec2), engine::Vec2 at) {

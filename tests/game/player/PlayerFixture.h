@@ -1,7 +1,8 @@
 #pragma once
 
-// A headless world with a player built by PlayerTemplate, skins in the tables, the popup and
-// effect templates registered, and small harvest targets to put in reach.
+// A headless world with a player built by PlayerTemplate in a scene context of its own (the player
+// and a screen that records what it is asked), skins in the tables, the popup and effect templates
+// registered, and small harvest targets to put in reach.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "game/player/PlayerTemplate.h"
 #include "game/ui/MotionGame.h"
 #include "game/ui/PopupTemplates.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/FakeScreen.h"
 #include "tests/support/TestWorld.h"
 
@@ -85,12 +87,21 @@ class PlayerFixture : public ::testing::Test {
     void Spawn(game::PlayerTuning t = Tuning(), game::BladeTuning b = Blades()) {
         {
             engine::Engine::BuildScope scope(w.engine);
-            root = w.engine.CreateObject("Player");
-            parts = game::PlayerTemplate::Build(*root, t, b);
-            screen = testing_world::FakeScreen::Make(w.engine);
-            parts.player->uiGamePlay = screen;
+            BuildPlayer(t, b);
         }
         w.RunFrames(1);
+    }
+    // The context and the player in it; call inside a build scope.
+    void BuildPlayer(game::PlayerTuning t = Tuning(), game::BladeTuning b = Blades()) {
+        context = game::GameplayContext::Create(w.engine);
+        root = w.engine.CreateObject("Player");
+        parts = game::PlayerTemplate::Build(*root, t, b);
+        screen = testing_world::FakeScreen::Make(w.engine);
+        context->player = parts.player;
+        context->screen = screen;
+        context->blades = parts.blades;
+        context->joystick = parts.joystick;
+        context->arrow = parts.arrow;
     }
 
     // A trigger area with this tag, 2 x 2 units, as the maps place them.
@@ -123,6 +134,7 @@ class PlayerFixture : public ::testing::Test {
     game::BladeController& blades() { return *parts.blades.Get(); }
 
     testing_world::TestWorld w;
+    game::GameplayContext* context = nullptr;
     engine::GameObject* root = nullptr;
     game::PlayerParts parts;
     // What the player asked of the screen.

@@ -6,6 +6,7 @@
 #include "game/player/PlayerController.h"
 #include "game/shop/SystemShop.h"
 #include "game/ui/TriggerUI.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/shop/PanelFixture.h"
 
 using namespace game;
@@ -50,7 +51,7 @@ TEST_F(ShopScene, TheTenthAdvertsPetFollowsTheFarmerAtOnce) {
     ASSERT_TRUE(testing_world::Press(*shop, "Pet0/Video"));
     auto pets = w.engine.FindAll<PetController>();
     ASSERT_EQ(pets.size(), 1u);
-    EXPECT_EQ(pets[0]->posPlayer.Get(), &PlayerController::Instance->transform());
+    EXPECT_EQ(pets[0]->posPlayer.Get(), &GameplayContext::CurrentPlayer()->transform());
 }
 
 TEST_F(ShopScene, PurchasesAreInTheNextSave) {

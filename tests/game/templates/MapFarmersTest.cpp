@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -70,7 +71,7 @@ TEST(MapFarmersTest, EveryLayoutStandsBothFarmersAtTheirSpotsWithTheirRoutes) {
         SCOPED_TRACE(stage);
         testing_world::TestWorld w;
         testing_world::LoadGameplayAt(w, stage);
-        auto* player = PlayerController::Instance.Get();
+        auto* player = GameplayContext::CurrentPlayer();
         ASSERT_NE(player, nullptr);
         auto shops = w.engine.FindAll<FarmerShop>();
         auto quests = w.engine.FindAll<FarmerQuest>();
@@ -84,8 +85,8 @@ TEST(MapFarmersTest, EveryLayoutStandsBothFarmersAtTheirSpotsWithTheirRoutes) {
         auto questRoute = RouteInFile(stage, "quest", quests[0]->gameObject());
         ASSERT_GE(shopRoute.size(), 1u);
         ASSERT_LE(shopRoute.size(), 3u);
-        EXPECT_EQ(Positions(player->pointMoveShop), shopRoute);
-        EXPECT_EQ(Positions(player->pointMoveQuest), questRoute);
+        EXPECT_EQ(Positions(GameplayContext::Current()->routeShop), shopRoute);
+        EXPECT_EQ(Positions(GameplayContext::Current()->routeQuest), questRoute);
         DataGame::ClearTables();
     }
 }

@@ -78,14 +78,14 @@ TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {
         engine::RenderSystem::Install(w.engine);
         testing_world::UseEnglish(w.engine, {{"Building/Shop", "Shop"}, {"Building/Factory", "Factory"}});
         testing_world::LoadGameplayAt(w, stage);
-        auto* player = PlayerController::Instance.Get();
+        auto* context = GameplayContext::Current();
+        ASSERT_NE(context, nullptr);
+        auto* player = context->player.Get();
         ASSERT_NE(player, nullptr);
-        EXPECT_NE(player->boxMap.Get(), nullptr) << stage;
-        EXPECT_FALSE(player->boxMap->activeSelf()) << stage;
-        EXPECT_NE(player->boxComplete.Get(), nullptr) << stage;
-        auto* arrow = player->arrowDirection.Get();
-        ASSERT_NE(arrow, nullptr);
-        EXPECT_TRUE(arrow->posMap && arrow->posThuHoach && arrow->posQuest && arrow->posSell) << stage;
+        EXPECT_NE(context->exit.Get(), nullptr) << stage;
+        EXPECT_FALSE(context->exit->activeSelf()) << stage;
+        EXPECT_NE(context->exitClosed.Get(), nullptr) << stage;
+        EXPECT_TRUE(context->arrowMap && context->arrowHarvest && context->arrowQuest && context->arrowSell) << stage;
         // The farmer starts on the map, inside its fence, and cannot walk out of it.
         engine::Vec3 start = player->transform().position();
         EXPECT_LT(std::abs(start.x), 18);
@@ -128,7 +128,7 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
     w.engine.LoadSceneNow("GamePlay");
     w.RunFrames(2);
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     auto* bubble = player->chatTutorial.Get();
     ASSERT_NE(bubble, nullptr);
@@ -136,7 +136,9 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     EXPECT_EQ(bubble->GetComponent<TutorialChat>()->textChat->text, texts->GetText("Notification/Tutorial_Harvest"));
     auto* arrow = player->arrowDirection.Get();
     EXPECT_TRUE(arrow->gameObject().activeSelf());
-    EXPECT_EQ(arrow->pos.Get(), arrow->posThuHoach.Get());  // pointing at the field, which the map placed
+    // Pointing at the field, which the map placed.
+    EXPECT_EQ(arrow->Target(), GameplayContext::Current()->arrowHarvest.Get());
+    EXPECT_NE(arrow->Target(), nullptr);
     // Standing under the quest board, the bubble fades so the board's rows stay readable.
     auto* chat = bubble->GetComponent<TutorialChat>();
     auto* board = GameplayContext::Current()->board.Get();
@@ -171,7 +173,7 @@ bool DrawsOver(const engine::Drawable& a, const engine::Drawable& b) {
 TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
     testing_world::TestWorld w;
     testing_world::LoadGameplayAt(w, 0);
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     auto* farmer = player->gameObject().GetComponentInChildren<engine::SkeletonAnimation>();
     const engine::SpriteRenderer* flower = nullptr;

@@ -11,6 +11,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/PauseController.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -113,7 +114,7 @@ TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     auto* input = engine::InputSystem::Install(w.engine);
     auto prompt = std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{});
     testing_world::LoadGameplayAt(w, 0);
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     input->InjectKey(SDL_SCANCODE_RIGHT, true);
     float x0 = player->transform().position().x;

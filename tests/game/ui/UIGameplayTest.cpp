@@ -31,6 +31,7 @@
 #include "game/ui/FinishAnim.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
@@ -327,7 +328,7 @@ TEST_F(GameplayScreen, OwnedPetsAreCreatedNearThePlayerAndCatchUpAfterAnIdleCycl
     Load();
     auto pets = w.engine.FindAll<PetController>();
     ASSERT_EQ(pets.size(), 1u);
-    auto* player = PlayerController::Instance.Get();
+    auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     engine::Vec3 offset = pets[0]->transform().position() - player->transform().position();
     EXPECT_TRUE(offset.x == 3 || offset.x == 4) << offset.x;

@@ -12,7 +12,12 @@
 #include "engine/core/Engine.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/TiledMap.h"
+#include "game/core/DataGame.h"
+#include "game/core/DataGameLoader.h"
+#include "game/core/GameManager.h"
+#include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/PlacementKeys.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
@@ -133,19 +138,40 @@ TEST(FeatureWiring, EveryRequestedRewardKindHasOneRowWithKnownPlacementsAndASlot
 }
 
 TEST(FeatureWiring, TheSceneIsWiredBeforeAnythingStarts) {
-    // The map's places reach the player in the wiring step, so the player's own start already
-    // sees the exit and the board whatever order the starts run in.
+    // Every row already delivered: the player's own start opens the exit, which it can only do if the
+    // map's exit is in the context by then, whatever order the starts run in.
     testing_world::TestWorld w;
-    testing_world::LoadGameplayAt(w, 1);
+    // The quest rows are the player's before the scene is built, as after the start screen.
+    auto* data = w.engine.CreateObject("DataGame")->AddComponent<DataGame>();
+    DataGameLoader::Load(*data);
+    w.engine.KeepAcrossLoads(&data->gameObject());
+    w.RunFrames(1);
+    ASSERT_FALSE(DataGame::QuestsOfStage(1).empty());
+    GameManager::stage = 1;
+    GameManager::numberQuest = {1000, 1000, 1000};
+    GameManager::tutorial = TutorialStep::kDone;
+    GameplayTemplate::Register(w.engine);
+    w.engine.RegisterScene("GamePlay", [](engine::Engine& e) { GameplayTemplate::Build(e); });
+    w.engine.LoadSceneNow("GamePlay");
+    w.RunFrames(2);
     auto* context = GameplayContext::Current();
     ASSERT_NE(context, nullptr);
     EXPECT_TRUE(context->wired());
     auto* player = context->player.Get();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->boxMap.Get(), context->exit.Get());
-    EXPECT_NE(player->boxMap.Get(), nullptr);
-    EXPECT_EQ(player->questStage.Get(), context->board.Get());
-    EXPECT_NE(player->uiGamePlay.Get(), nullptr);
+    EXPECT_NE(context->screen.Get(), nullptr);
+    EXPECT_NE(context->board.Get(), nullptr);
+    ASSERT_NE(context->exit.Get(), nullptr);
+    ASSERT_NE(context->exitClosed.Get(), nullptr);
+    EXPECT_TRUE(context->exit->activeSelf());
+    EXPECT_FALSE(context->exitClosed->activeSelf());
+    ASSERT_NE(player->arrowDirection.Get(), nullptr);
+    EXPECT_EQ(player->arrowDirection->Target(), context->arrowMap.Get());
+    EXPECT_NE(context->arrowMap.Get(), nullptr);
+    // The player stands where the map puts it.
+    ASSERT_NE(context->spawn.Get(), nullptr);
+    EXPECT_EQ(player->transform().position().xy(), context->spawn->position().xy());
     EXPECT_FALSE(context->bossLanes.empty());
     EXPECT_FALSE(context->zombieZones.empty());
+    DataGame::ClearTables();
 }
