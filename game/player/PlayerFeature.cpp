@@ -18,8 +18,7 @@ void PlayerFeature::Register() {
         {"CompleteQuestMap", [](PlayerController& p, G&) { p.ShowTextCompleteQuest(); }},
         {"Bridge", [](PlayerController& p, G& bridge) { p.PayWoodBridge(bridge); }},
     };
-    f.tuning = {{{"joystick.json", "player.json", "camera.json"},
-                 [](const std::filesystem::path& dir) { PlayerTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<PlayerTuning>({"joystick.json", "player.json", "camera.json"})};
     Features::Add(std::move(f));
 }
 

@@ -1,6 +1,5 @@
 #include "game/zombie/ZombieTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
@@ -17,7 +16,6 @@ ZombieKindTuning ReadKind(const engine::JsonReader& r) {
 }
 }  // namespace
 
-ZombieTuning ZombieTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 ZombieTuning ZombieTuning::LoadFrom(const std::filesystem::path& dir) {
     ZombieTuning t;
