@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 BoostTuning BoostTuning::LoadFrom(const std::filesystem::path& dir) {
     BoostTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "boost.json");

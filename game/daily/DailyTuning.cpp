@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 DailyTuning DailyTuning::LoadFrom(const std::filesystem::path& dir) {
     DailyTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "daily.json");

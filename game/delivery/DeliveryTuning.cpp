@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 DeliveryTuning DeliveryTuning::LoadFrom(const std::filesystem::path& dir) {
     DeliveryTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "delivery.json");

@@ -10,7 +10,6 @@ constexpr int kMaxCoinsPerUnit = 100000;
 constexpr int kMaxLevel = 50;
 }  // namespace
 
-
 FactoryTuning FactoryTuning::LoadFrom(const std::filesystem::path& dir) {
     FactoryTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "factory.json");

@@ -100,7 +100,9 @@ void SystemFactory::CalculatorAll() {
     CalculatorPercentSell();
 }
 
-void SystemFactory::CalculatorMax() { maxProduct = GM::maxProduct + GM::levelUpgradeFactory[3] * tuning.upCapacityFactory; }
+void SystemFactory::CalculatorMax() {
+    maxProduct = GM::maxProduct + GM::levelUpgradeFactory[3] * tuning.upCapacityFactory;
+}
 
 void SystemFactory::CalculatorTimeMakeProduct() {
     timeMakeMax = Level(tuning.timeMakeProduct, GM::levelUpgradeFactory[1], timeMakeMax);

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 BladeTuning BladeTuning::LoadFrom(const std::filesystem::path& dir) {
     BladeTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "blades.json");

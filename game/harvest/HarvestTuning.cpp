@@ -27,7 +27,6 @@ TargetTuning ReadTarget(const engine::JsonReader& r, int typeFruit, bool regrows
 
 }  // namespace
 
-
 HarvestTuning HarvestTuning::LoadFrom(const std::filesystem::path& dir) {
     HarvestTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "harvest.json");

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 OffersTuning OffersTuning::LoadFrom(const std::filesystem::path& dir) {
     OffersTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "offers.json");

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 PlayerTuning PlayerTuning::LoadFrom(const std::filesystem::path& dir) {
     PlayerTuning t;
     engine::JsonReader joy = engine::JsonFile::Load(dir / "joystick.json");

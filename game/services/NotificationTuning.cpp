@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 NotificationTuning NotificationTuning::LoadFrom(const std::filesystem::path& dir) {
     NotificationTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "notifications.json");

@@ -6,7 +6,6 @@
 
 namespace game {
 
-
 ShopTuning ShopTuning::LoadFrom(const std::filesystem::path& dir) {
     ShopTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "shop.json");

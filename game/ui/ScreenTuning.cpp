@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 ScreenTuning ScreenTuning::LoadFrom(const std::filesystem::path& dir) {
     ScreenTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "screen.json");

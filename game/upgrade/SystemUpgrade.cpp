@@ -162,13 +162,15 @@ void SystemUpgrade::OnclickUpCapacity() {
 void SystemUpgrade::OnclickUpSpdFarmerSell() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeDelivery[0], tuning.maxLevelUpDelivery, priceUpgradeDelivery[0])) UpgradeSpdFarmerSellSuccess();
+    if (Pay(GM::levelUpgradeDelivery[0], tuning.maxLevelUpDelivery, priceUpgradeDelivery[0]))
+        UpgradeSpdFarmerSellSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerQuest() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeDelivery[1], tuning.maxLevelUpDelivery, priceUpgradeDelivery[1])) UpgradeSpdFarmerQuestSuccess();
+    if (Pay(GM::levelUpgradeDelivery[1], tuning.maxLevelUpDelivery, priceUpgradeDelivery[1]))
+        UpgradeSpdFarmerQuestSuccess();
 }
 
 void SystemUpgrade::OnclickWatchUpBlade(int id) {

@@ -15,7 +15,6 @@ std::vector<int> Prices(const engine::JsonReader& r, size_t minItems, size_t max
 }
 }  // namespace
 
-
 UpgradeTuning UpgradeTuning::LoadFrom(const std::filesystem::path& dir) {
     UpgradeTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "upgrade.json");

@@ -16,7 +16,6 @@ ZombieKindTuning ReadKind(const engine::JsonReader& r) {
 }
 }  // namespace
 
-
 ZombieTuning ZombieTuning::LoadFrom(const std::filesystem::path& dir) {
     ZombieTuning t;
     engine::JsonReader r = engine::JsonFile::Load(dir / "zombies.json");
