@@ -160,8 +160,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     auto store = std::make_shared<engine::SqliteStore>(dataDir);
     // The clock keeps its memory apart from the game's saved keys.
     auto clockStore = std::make_shared<engine::SqliteStore>(dataDir, "clock.sqlite");
-    // The start-up check reads every designer file and play reads them again (some at every stage):
-    // each text is parsed once for the whole run.
+    // The start-up check reads some files more than once (the map rule, the tables), and play reads
+    // the tables and the layouts again: each text is parsed once for the whole run.
     engine::JsonFile::KeepParsed parsedOnce;
     auto localization = std::make_shared<engine::Localization>();
     try {
@@ -175,7 +175,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     }
 
     // Every designer file is checked before anything starts, so a broken one stops the game with its
-    // name and field at once rather than in the middle of play.
+    // name and field at once rather than in the middle of play. The designer values it parses are
+    // kept as the ones play reads.
     // The skeletons it loads are handed to the engine, so play does not parse them again.
     std::shared_ptr<engine::SkeletonLibrary> checkedSkeletons;
     try {

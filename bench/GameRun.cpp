@@ -23,6 +23,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTemplate.h"
 #include "game/templates/SceneTemplates.h"
@@ -36,7 +37,7 @@ std::atomic<int> gRuns{0};
 std::vector<int> GameRun::MaxBladeLevels() {
     // The last blade sprite, the fastest spin whose hit cycle still lasts, every blade object shown.
     // Size has no cap in the data; ten levels double the ring and a little more.
-    game::BladeTuning t = game::BladeTuning::Load();
+    const game::BladeTuning& t = game::Tuning<game::BladeTuning>();
     int spin = 0;
     while (t.durationBase - t.upDuration * static_cast<float>(spin + 1) > 0) ++spin;
     return {game::PlayerTemplate::kBladeSpriteCount - 1, spin, t.bladeObjects - t.baseCountBlade, 10};

@@ -18,6 +18,7 @@ struct ParsedDocuments {
     std::mutex mutex;
     int keepers = 0;
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> byText;
+    std::unordered_map<std::string, int> reads;
 };
 
 ParsedDocuments& Parsed() {
@@ -46,6 +47,7 @@ JsonReader JsonFile::Load(const std::filesystem::path& path) {
     bool keeping;
     {
         std::lock_guard lock(parsed.mutex);
+        ++parsed.reads[path.lexically_normal().string()];
         keeping = parsed.keepers > 0;
         if (keeping)
             if (auto it = parsed.byText.find(text); it != parsed.byText.end())
@@ -58,6 +60,12 @@ JsonReader JsonFile::Load(const std::filesystem::path& path) {
         if (parsed.keepers > 0) parsed.byText.emplace(std::move(text), document);
     }
     return JsonReader(document, path.string());
+}
+
+int JsonFile::ReadCount(const std::filesystem::path& path) {
+    std::lock_guard lock(Parsed().mutex);
+    auto it = Parsed().reads.find(path.lexically_normal().string());
+    return it == Parsed().reads.end() ? 0 : it->second;
 }
 
 JsonReader JsonFile::Parse(const std::string& text, const std::string& name) {

@@ -16,6 +16,9 @@ class JsonFile {
     static JsonReader Load(const std::filesystem::path& path);
     // Parses text that came from `name` (used in messages) rather than from a file.
     static JsonReader Parse(const std::string& text, const std::string& name);
+    // How many times Load has read this file from disk in this process, kept or not: tests check
+    // with it that a run reads each of its data files once.
+    static int ReadCount(const std::filesystem::path& path);
 
     // While at least one lives (on any thread), Load parses a given text once: a file read again with
     // the same bytes shares the document parsed first, and an edited file is parsed afresh. Start-up

@@ -34,7 +34,7 @@ void BoostFeature::Register() {
         {UIGameplay::kPanelSkinBooster, BoostTemplates::BuildSystemSkinBooster,
          [](IGameplayScreen& screen) { screen.ShowUISkinBooster(0, nullptr); }},
     };
-    f.tuning = {{{"boost.json"}, [](const std::filesystem::path& dir) { BoostTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<BoostTuning>({"boost.json"})};
     f.templates = [](engine::Engine& e) { BoostTemplates::Register(e); };
     f.wire = [](GameplayContext& context) { BoostTemplates::Wire(context); };
     Features::Add(std::move(f));

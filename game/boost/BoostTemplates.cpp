@@ -16,6 +16,7 @@
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/boost/TimedBoosts.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/AutoSorting.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/PopupTemplates.h"
@@ -164,7 +165,7 @@ void BoostTemplates::BuildSystemBooster(GameObject& root) {
     panel->imageBooster = f.picture;
     panel->textBooster = f.text;
     for (int id = 0; id < kBoxes; ++id) panel->spriteBooster.push_back(BoxArt(id));
-    panel->priceGem = BoostTuning::Load().priceGem;
+    panel->tuning = Tuning<BoostTuning>();
 
     // The paid use: a video, or gems.
     GameObject* paid = ui::MakeRect(f.board, "Paid", {0.5f, 0.5f}, {0.5f, 0.5f}, {kTextAt.x, kAnswerY}, {700, 120});
@@ -199,7 +200,7 @@ void BoostTemplates::Wire(GameplayContext& context) {
     auto* screen = dynamic_cast<UIGameplay*>(context.screen.Get());
     if (!screen) return;
     TimedBoosts& boosts = screen->boosts;
-    boosts.Apply(BoostTuning::Load());
+    boosts.tuning = Tuning<BoostTuning>();
     boosts.boosterDrop.clear();
     for (int id = 0; id < kBoxes; ++id) boosts.boosterDrop.push_back(BoxPath(id));
     boosts.skinBoosterDrop.clear();

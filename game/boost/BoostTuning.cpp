@@ -1,11 +1,8 @@
 #include "game/boost/BoostTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-BoostTuning BoostTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 BoostTuning BoostTuning::LoadFrom(const std::filesystem::path& dir) {
     BoostTuning t;

@@ -19,8 +19,8 @@ struct BoostTuning {
     // Gems a boost from a box costs once its free first use is spent.
     int priceGem = 5;
 
-    // From data/boost.json; a bad value throws engine::DataError naming the file and field.
-    static BoostTuning Load();
+    // Parses boost.json of a data folder (a bad value throws engine::DataError naming the file and
+    // field); the run's kept values are Tuning<BoostTuning>().
     static BoostTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/boost/BoostTuning.h"
 #include "game/boost/BoosterOffer.h"
 #include "game/ui/kit/PriceButton.h"
 
@@ -25,7 +26,9 @@ class SystemBooster : public BoosterOffer {
     engine::Handle<engine::Image> imageBooster;
     engine::Handle<engine::Text> textBooster;
     engine::Handle<engine::Text> textPriceGem;
-    int priceGem = 5;
+    // The designers' values, as the template hands them over; priceGem is a boost's gem price.
+    BoostTuning tuning;
+    int& priceGem = tuning.priceGem;
     // The gem button, which greys out while the gems are short.
     engine::Handle<PriceButton> buttonGem;
     // 0: the video and gem buttons of a paid use; 1: the free first-use button.

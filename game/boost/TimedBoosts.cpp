@@ -32,12 +32,6 @@ T* At(const std::vector<engine::Handle<T>>& list, int i) {
 }
 }  // namespace
 
-void TimedBoosts::Apply(const BoostTuning& tuning) {
-    timeUpgradeBooster = tuning.timeUpgradeBooster;
-    timeMaxDropBooster = tuning.timeMaxDropBooster;
-    timeMaxDropSkinBooster = tuning.timeMaxDropSkinBooster;
-}
-
 const char* TimedBoosts::TickName(int slot) {
     switch (slot) {
         case kCapacity:

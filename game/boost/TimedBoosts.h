@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "game/boost/BoostTuning.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,6 @@ class Text;
 namespace game {
 
 class UIGameplay;
-struct BoostTuning;
 
 class TimedBoosts {
   public:
@@ -37,11 +37,16 @@ class TimedBoosts {
     static constexpr int kRewardSkinBooster = 10;
 
     explicit TimedBoosts(UIGameplay& host) : host_(host) {}
+    // Its names refer into its own tuning.
+    TimedBoosts(const TimedBoosts&) = delete;
+    TimedBoosts& operator=(const TimedBoosts&) = delete;
 
     // Time left per slot; the coin boost's entry is unused, its time is GameManager's.
     std::vector<float> timeBooster = std::vector<float>(kSlots, 0.0f);
+    // The designers' durations and drop intervals, as the wiring hands them over.
+    BoostTuning tuning;
     // Seconds each activation of slots 0 to 3 adds.
-    std::vector<float> timeUpgradeBooster{45, 30, 45, 180};
+    std::vector<float>& timeUpgradeBooster = tuning.timeUpgradeBooster;
     // Per slot: its countdown, and the badge that shows while it runs.
     std::vector<engine::Handle<engine::Text>> textTimeBooster;
     std::vector<engine::Handle<engine::GameObject>> bgBooster;
@@ -51,9 +56,9 @@ class TimedBoosts {
     // Seconds since the last box and the last skin box.
     float timeDropBooster = 0;
     float timeSkinBooster = 0;
-    float timeMaxDropBooster = 60;
+    float& timeMaxDropBooster = tuning.timeMaxDropBooster;
     // Also how long a borrowed skin is worn.
-    float timeMaxDropSkinBooster = 90;
+    float& timeMaxDropSkinBooster = tuning.timeMaxDropSkinBooster;
     // Box templates by booster id (0 to 2), and the skin boxes.
     std::vector<std::string> boosterDrop;
     std::vector<std::string> skinBoosterDrop;
@@ -63,8 +68,6 @@ class TimedBoosts {
     std::vector<engine::Handle<engine::GameObject>> effBooster;
     // Where the shown badges stack, first to last; a badge keeps its place until it is shown again.
     std::vector<engine::Vec2> badgePlaces;
-
-    void Apply(const BoostTuning& tuning);
 
     // The screen's start: the coin boost carries on if time is left, and the drop list is filled.
     void Start();

@@ -12,7 +12,7 @@ void BossFeature::Register() {
     f.name = "boss";
     f.mapClasses = {{"bossLane", BossLane::Build}};
     f.tuning = {
-        {{"boss.json"}, [](const std::filesystem::path& dir) { BossTuning::CheckedFrom(dir); }},
+        TuningLoader::Keeping<BossTuning>({"boss.json"}, &BossTuning::CheckedFrom),
         // The lanes of the maps the stages use; no file of its own.
         {{}, [](const std::filesystem::path& dir) { BossLane::CheckLayouts(dir.parent_path()); }},
     };

@@ -16,7 +16,9 @@
 #include "game/boss/EffectPuff.h"
 #include "game/character/CharacterStateController.h"
 #include "game/character/SkeletalAnimationController.h"
+#include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/AutoSorting.h"
 
 namespace game {
@@ -69,14 +71,16 @@ std::vector<engine::Vec2> BodyOutline(engine::Engine& e, const std::string& skel
             {half * 0.7f, top}, {-half * 0.7f, top}, {-half, top * 0.45f}};
 }
 
-std::string SkeletonNow(const BossTuning& t) {
-    if (t.skeletons.empty()) return "";
-    int i = std::clamp(GameManager::indexBoss, 0, static_cast<int>(t.skeletons.size()) - 1);
-    return t.skeletons[static_cast<size_t>(i)];
+// The look of the record the saved index points at (the last one past the list's end).
+std::string SkeletonNow() {
+    const auto& bosses = DataGame::listDataBoss;
+    if (bosses.empty()) return "";
+    int i = std::clamp(GameManager::indexBoss, 0, static_cast<int>(bosses.size()) - 1);
+    return BossTuning::SkeletonOf(bosses[static_cast<size_t>(i)]->name);
 }
 }  // namespace
 
-void BossTemplates::Register(engine::Engine& engine) { Register(engine, BossTuning::Load()); }
+void BossTemplates::Register(engine::Engine& engine) { Register(engine, Tuning<BossTuning>()); }
 
 void BossTemplates::Register(engine::Engine& engine, const BossTuning& tuning) {
     auto& reg = engine.templates();
@@ -92,16 +96,16 @@ void BossTemplates::Register(engine::Engine& engine, const BossTuning& tuning) {
 
     // Every look's skeleton parsed on a thread of its own once a countdown starts, not on the frame
     // a boss first comes.
-    reg.RegisterPreparer(kBoss, [&engine, skeletons = tuning.skeletons] {
+    reg.RegisterPreparer(kBoss, [&engine] {
         auto& library = engine::SkeletonSystem::Install(engine).library();
-        for (const std::string& s : skeletons) library.Preload(s);
+        for (const auto& b : DataGame::listDataBoss) library.Preload(BossTuning::SkeletonOf(b->name));
     });
     reg.Register(kBoss, [tuning](GameObject& root) {
         root.AddComponent<AutoSorting>();
         engine::Engine& e = root.engine();
         GameObject* figureObject = e.CreateObject("Graphic", &root.transform());
         figureObject->SetLayer("Fruit");
-        const std::string skeleton = SkeletonNow(tuning);
+        const std::string skeleton = SkeletonNow();
         auto* figure = figureObject->AddComponent<engine::SkeletonAnimation>();
         figure->skeletonPath = skeleton;
         figure->initialAnimation = "Idle";

@@ -68,7 +68,7 @@ void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) 
     for (const JsonReader& b : bosses["bosses"].Items(1)) {
         b.AllowOnly({"name", "speed", "hp", "strength", "reward"});
         auto info = std::make_shared<BossInfo>();
-        b["name"].String();
+        info->name = b["name"].String();
         info->speed = b["speed"].FloatInRange(0.1f, 50);
         info->hp = b["hp"].IntInRange(1, 10000000);
         info->strength = b["strength"].IntInRange(0, 1000);

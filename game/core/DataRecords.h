@@ -37,6 +37,7 @@ struct BossInfo {
     int hp = 0;
     int strength = 0;
     RewardInfo rewardInfo;
+    std::string name;  // the designer's name, which picks the boss's look
 };
 
 struct DataSkin {

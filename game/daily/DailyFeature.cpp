@@ -13,7 +13,7 @@ void DailyFeature::Register() {
     f.name = "daily";
     f.panels = {{UIGameplay::kPanelDailyReward, [](engine::GameObject& root) { DailyRewardTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIDailyReward(); }}};
-    f.tuning = {{{"daily.json"}, [](const std::filesystem::path& dir) { DailyTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<DailyTuning>({"daily.json"})};
     Features::Add(std::move(f));
 }
 

@@ -52,7 +52,7 @@ void DailyReward::OnclickCollect(int _idCollect) {
 }
 
 void DailyReward::SetReceive() {
-    if (idCollect >= 0 && idCollect < static_cast<int>(gifts.size())) Grant(gifts[idCollect]);
+    if (idCollect >= 0 && idCollect < static_cast<int>(tuning.gifts.size())) Grant(tuning.gifts[idCollect]);
 }
 
 void DailyReward::Grant(const DailyGift& gift) {

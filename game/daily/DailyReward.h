@@ -23,8 +23,8 @@ class DailyReward : public CentredPanel {
     std::vector<engine::Handle<engine::Button>> boxBonus;
     std::vector<engine::Handle<engine::Text>> textDay;
     int idCollect = -1;
-    // The gift of each box, by box index.
-    std::vector<DailyGift> gifts = std::vector<DailyGift>(DailyTuning::kBoxes);
+    // The designers' gift of each box, by box index, as the template hands them over.
+    DailyTuning tuning;
 
     void Start() override;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/TuningRegistry.h"
 #include "game/daily/DailyReward.h"
 #include "game/daily/DailyTuning.h"
 #include "game/ui/kit/PanelKit.h"
@@ -45,7 +46,7 @@ void GiftLabel(GameObject* box, const DailyGift& gift, float width) {
 
 void DailyRewardTemplate::Build(GameObject& root) {
     auto* daily = root.AddComponent<DailyReward>();
-    daily->gifts = DailyTuning::Load().gifts;
+    daily->tuning = Tuning<DailyTuning>();
     GameObject* board = PanelKit::CentredBoard(root, kBoard);
     daily->board = &board->transform();
     PanelKit::Title(board, "Daily/Title");
@@ -64,7 +65,7 @@ void DailyRewardTemplate::Build(GameObject& root) {
         light->SetActive(false);
         PanelKit::Picture(box, "Gift", PanelKit::kMiddle, {0, 20}, {170, 170},
                           "art/daily/gift_box_" + std::to_string(i) + ".svg");
-        GiftLabel(box, daily->gifts[i], size.x);
+        GiftLabel(box, daily->tuning.gifts[i], size.x);
         Text* day = PanelKit::FitText(box, "Day", kCentre, {0, 122}, {size.x - 40, 52}, "", 40);
         GameObject* tick = ui::MakeRect(box, "Ticked", kCentre, kCentre, {0, 20}, {150, 150});
         ui::AddImage(tick, "art/ui/icon_check.svg")->raycastTarget = false;

@@ -1,11 +1,8 @@
 #include "game/daily/DailyTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-DailyTuning DailyTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 DailyTuning DailyTuning::LoadFrom(const std::filesystem::path& dir) {
     DailyTuning t;

@@ -20,7 +20,7 @@ struct DailyTuning {
 
     std::vector<DailyGift> gifts = std::vector<DailyGift>(kBoxes);
 
-    static DailyTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<DailyTuning>().
     static DailyTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -21,9 +21,9 @@ void DeliveryFeature::Register() {
     f.areas = {{"ShopFarmer", &FarmerArea::TouchShopFarmer}, {"QuestFarmer", &FarmerArea::TouchQuestFarmer}};
     // Opened by name it offers the selling farmer.
     f.panels = {{UIGameplay::kPanelDelivery,
-                 [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, DeliveryTuning::Load()); },
+                 [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, Tuning<DeliveryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIDelivery(0); }}};
-    f.tuning = {{{"delivery.json"}, [](const std::filesystem::path& dir) { DeliveryTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<DeliveryTuning>({"delivery.json"})};
     Features::Add(std::move(f));
 }
 

@@ -22,7 +22,7 @@ constexpr float kButtonsY = -40;
 void DeliveryPanelTemplate::Build(GameObject& root, const DeliveryTuning& tuning) {
     auto* p = root.AddComponent<SystemDelivery>();
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kShortY);
-    p->priceGem = tuning.priceGem;
+    p->tuning = tuning;
     p->spriteDelivery = {kPictureSell, kPictureQuest};
     PanelKit::Title(board, "Delivery/Title");
     KitPanel::Bind(PanelKit::CloseButton(board), p, &SystemDelivery::OnclickClose);

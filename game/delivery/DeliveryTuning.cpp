@@ -1,11 +1,8 @@
 #include "game/delivery/DeliveryTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-DeliveryTuning DeliveryTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 DeliveryTuning DeliveryTuning::LoadFrom(const std::filesystem::path& dir) {
     DeliveryTuning t;

@@ -11,7 +11,7 @@ namespace game {
 struct DeliveryTuning {
     int priceGem = 3;
 
-    static DeliveryTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<DeliveryTuning>().
     static DeliveryTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/delivery/DeliveryTuning.h"
 #include "game/services/AdsRewardReceiver.h"
 #include "game/ui/kit/SlidePanel.h"
 
@@ -32,7 +33,9 @@ class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
     std::vector<engine::Handle<engine::GameObject>> buttonAll;
     // The gem button, which shows priceGem.
     engine::Handle<PriceButton> textPriceGem;
-    int priceGem = 3;
+    // The designers' values, as the template hands them over; priceGem is its hire price.
+    DeliveryTuning tuning;
+    int& priceGem = tuning.priceGem;
 
     void SetDelivery(int _idDelivery) override;
     void Start() override;

@@ -14,9 +14,9 @@ void FactoryFeature::Register() {
     f.name = "factory";
     f.areas = {{"Factory", &FactoryArea::Touch}};
     f.panels = {{UIGameplay::kPanelFactory,
-                 [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, FactoryTuning::Load()); },
+                 [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, Tuning<FactoryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};
-    f.tuning = {{{"factory.json"}, [](const std::filesystem::path& dir) { FactoryTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<FactoryTuning>({"factory.json"})};
     Features::Add(std::move(f));
 }
 

@@ -94,7 +94,7 @@ std::string FactoryPanelTemplate::ProductPicture(const std::string& name) { retu
 void FactoryPanelTemplate::Build(GameObject& root, const FactoryTuning& tuning) {
     auto* p = root.AddComponent<SystemFactory>();
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
-    p->ApplyTuning(tuning);
+    p->tuning = tuning;
     PanelKit::Title(board, "Factory/Title");
     KitPanel::Bind(PanelKit::CloseButton(board), p, &SystemFactory::OnclickClose);
     std::vector<GameObject*> pages{ui::MakeFull(board, "Production"), ui::MakeFull(board, "Upgrades")};

@@ -1,6 +1,5 @@
 #include "game/factory/FactoryTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
@@ -10,8 +9,6 @@ constexpr int kMaxGems = 100000;
 constexpr int kMaxCoinsPerUnit = 100000;
 constexpr int kMaxLevel = 50;
 }  // namespace
-
-FactoryTuning FactoryTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 FactoryTuning FactoryTuning::LoadFrom(const std::filesystem::path& dir) {
     FactoryTuning t;

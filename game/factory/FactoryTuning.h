@@ -30,7 +30,7 @@ struct FactoryTuning {
     std::vector<float> percentSellProduct{0, 5, 10, 15, 20, 25};
     int upCapacityFactory = 20;
 
-    static FactoryTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<FactoryTuning>().
     static FactoryTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -87,21 +87,6 @@ int SystemFactory::StoredNow(const FactoryTuning& t, std::int64_t nowUnixMs) {
     return Credit(GM::amountProduct, max, tmm, elapsed).amount;
 }
 
-void SystemFactory::ApplyTuning(const FactoryTuning& t) {
-    priceGemProduct.clear();
-    priceSellAllProduct.clear();
-    for (const FactoryProduct& p : t.products) {
-        priceGemProduct.push_back(p.priceGem);
-        priceSellAllProduct.push_back(p.priceSell);
-    }
-    maxLevelUpFactory = t.maxLevelUpFactory;
-    priceBase = t.priceBase;
-    priceUp = t.priceUp;
-    timeMakeProduct = t.timeMakeProduct;
-    percentSellProduct = t.percentSellProduct;
-    upCapacityFactory = t.upCapacityFactory;
-}
-
 void SystemFactory::Start() {
     CalculatorAll();
     SlideIn(kTallY, Dim::WithBlades);
@@ -115,14 +100,16 @@ void SystemFactory::CalculatorAll() {
     CalculatorPercentSell();
 }
 
-void SystemFactory::CalculatorMax() { maxProduct = GM::maxProduct + GM::levelUpgradeFactory[3] * upCapacityFactory; }
+void SystemFactory::CalculatorMax() {
+    maxProduct = GM::maxProduct + GM::levelUpgradeFactory[3] * tuning.upCapacityFactory;
+}
 
 void SystemFactory::CalculatorTimeMakeProduct() {
-    timeMakeMax = Level(timeMakeProduct, GM::levelUpgradeFactory[1], timeMakeMax);
+    timeMakeMax = Level(tuning.timeMakeProduct, GM::levelUpgradeFactory[1], timeMakeMax);
 }
 
 void SystemFactory::CalculatorPercentSell() {
-    percentSell = Level(percentSellProduct, GM::levelUpgradeFactory[2], percentSell);
+    percentSell = Level(tuning.percentSellProduct, GM::levelUpgradeFactory[2], percentSell);
 }
 
 std::int64_t SystemFactory::NowMs() {
@@ -163,8 +150,8 @@ void SystemFactory::MakeProduct() {
 }
 
 void SystemFactory::SetTextCapacity() {
-    int p = Product(priceSellAllProduct.size());
-    int unit = priceSellAllProduct.empty() ? 0 : priceSellAllProduct[p];
+    int p = Product(tuning.products.size());
+    int unit = tuning.products.empty() ? 0 : tuning.products[p].priceSell;
     priceSell = GM::amountProduct * unit;
     priceSellPercent = static_cast<int>(percentSell * static_cast<float>(priceSell) / 100.0f);
     if (auto* t = textSell.Get()) {
@@ -179,7 +166,7 @@ void SystemFactory::SetTextCapacity() {
 }
 
 void SystemFactory::SetTextProduct() {
-    int p = Product(priceSellAllProduct.size());
+    int p = Product(tuning.products.size());
     if (auto* s = selected.Get(); s && At(allProduct, p)) {
         // Each slot's first child is an empty holder drawn before the slot's content: the
         // highlight goes in there, behind the picture and texts.
@@ -195,7 +182,7 @@ void SystemFactory::SetTextProduct() {
         if (!t) return;
         auto* term = t->GetComponent<engine::LocalizedText>();
         if (!term) term = t->gameObject().AddComponent<engine::LocalizedText>();
-        int value = i < static_cast<int>(priceSellAllProduct.size()) ? priceSellAllProduct[i] : 0;
+        int value = i < static_cast<int>(tuning.products.size()) ? tuning.products[i].priceSell : 0;
         term->SetTerm("Product/Income", std::to_string(value));
     };
     for (int i = 0; i < static_cast<int>(buttonBuyProduct.size()); ++i) {
@@ -206,8 +193,8 @@ void SystemFactory::SetTextProduct() {
         } else if (i == p + 1) {
             SetShown(At(buttonBuyProduct, i), true);
             income(i);
-            if (auto* b = At(textPriceAllProduct, i); b && i < static_cast<int>(priceGemProduct.size()))
-                b->Set(PriceButton::Currency::Gem, priceGemProduct[i]);
+            if (auto* b = At(textPriceAllProduct, i); b && i < static_cast<int>(tuning.products.size()))
+                b->Set(PriceButton::Currency::Gem, tuning.products[i].priceGem);
             SetShown(At(checkBuyProduct, i), false);
         } else {
             SetShown(At(buttonBuyProduct, i), false);
@@ -226,9 +213,10 @@ void SystemFactory::SetText() {
         int level = GM::levelUpgradeFactory[i + 1];
         UpgradeLine* line = At(lineUpgradeFactory, i);
         // At the cap the mark stands where the button was.
-        if (line) line->SetLevel(level, maxLevelUpFactory);
-        if (level >= maxLevelUpFactory) continue;
-        priceUpgradeFactory[i] = (i < static_cast<int>(priceBase.size()) ? priceBase[i] : 0) + priceUp * level;
+        if (line) line->SetLevel(level, tuning.maxLevelUpFactory);
+        if (level >= tuning.maxLevelUpFactory) continue;
+        priceUpgradeFactory[i] =
+            (i < static_cast<int>(tuning.priceBase.size()) ? tuning.priceBase[i] : 0) + tuning.priceUp * level;
         if (!line) continue;
         if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Gem, priceUpgradeFactory[i]);
         line->Offer(true, false);
@@ -251,9 +239,9 @@ void SystemFactory::OnclickBuyProduct() {
     if (closing()) return;
     AudioBtnAll();
     int next = GM::levelUpgradeFactory[0] + 1;
-    if (next < 0 || next >= static_cast<int>(priceGemProduct.size())) return;
-    if (GM::totalGem < priceGemProduct[next]) return;
-    GM::totalGem -= priceGemProduct[next];
+    if (next < 0 || next >= static_cast<int>(tuning.products.size())) return;
+    if (GM::totalGem < tuning.products[next].priceGem) return;
+    GM::totalGem -= tuning.products[next].priceGem;
     ++GM::levelUpgradeFactory[0];
     SetTextProduct();
     SetTextCapacity();
@@ -273,7 +261,7 @@ void SystemFactory::OnclickSell() {
 }
 
 bool SystemFactory::PayUpgrade(int line) {
-    if (GM::levelUpgradeFactory[line + 1] >= maxLevelUpFactory) return false;
+    if (GM::levelUpgradeFactory[line + 1] >= tuning.maxLevelUpFactory) return false;
     if (GM::totalGem < priceUpgradeFactory[line]) return false;
     GM::totalGem -= priceUpgradeFactory[line];
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/factory/FactoryTuning.h"
 #include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ namespace game {
 class PriceButton;
 class TabStrip;
 class UpgradeLine;
-struct FactoryTuning;
 
 class SystemFactory final : public SlidePanel {
   public:
@@ -40,19 +40,13 @@ class SystemFactory final : public SlidePanel {
     std::vector<engine::Handle<engine::Text>> textBuyProduct;
     // Per slot: the gem button that shows the product's price.
     std::vector<engine::Handle<PriceButton>> textPriceAllProduct;
-    std::vector<int> priceGemProduct;
-    std::vector<int> priceSellAllProduct;
     engine::Handle<engine::Image> slideCapacity;
     engine::Handle<engine::Text> textSell;
     engine::Handle<engine::Text> textCapacityFactory;
     // The speed, quality and capacity lines: gem price, level bar, cap mark and button each.
     std::vector<engine::Handle<UpgradeLine>> lineUpgradeFactory;
-    int maxLevelUpFactory = 5;
-    std::vector<int> priceBase{10, 10, 10};
-    int priceUp = 5;
-    std::vector<float> timeMakeProduct;
-    std::vector<float> percentSellProduct;
-    int upCapacityFactory = 20;
+    // The designers' products (gem price and coins per unit), times, bonuses and upgrade prices.
+    FactoryTuning tuning;
     std::vector<int> priceUpgradeFactory = std::vector<int>(3, 0);
     float timeMake = 0;
     float timeMakeMax = 10;
@@ -78,9 +72,6 @@ class SystemFactory final : public SlidePanel {
     static int StoredNow(const FactoryTuning& tuning, std::int64_t nowUnixMs);
     // The saved time of the last unit, as unix milliseconds; nothing for no value or a bad text.
     static std::optional<std::int64_t> SavedTime();
-
-    // Copies the designers' products, times, bonuses and prices into the panel.
-    void ApplyTuning(const FactoryTuning& tuning);
 
     void Start() override;
 

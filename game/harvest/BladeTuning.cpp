@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-BladeTuning BladeTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 BladeTuning BladeTuning::LoadFrom(const std::filesystem::path& dir) {
     BladeTuning t;

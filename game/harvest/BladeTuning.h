@@ -23,7 +23,7 @@ struct BladeTuning {
     // From the ring's centre to the blade's grip, world units at size level 0.
     float bladeInnerRadius = 0.6f;
 
-    static BladeTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<BladeTuning>().
     static BladeTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

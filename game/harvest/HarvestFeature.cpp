@@ -11,8 +11,8 @@ void HarvestFeature::Register() {
     Feature f;
     f.name = "harvest";
     f.tuning = {
-        {{"blades.json"}, [](const std::filesystem::path& dir) { BladeTuning::LoadFrom(dir); }},
-        {{"harvest.json"}, [](const std::filesystem::path& dir) { HarvestTuning::LoadFrom(dir); }},
+        TuningLoader::Keeping<BladeTuning>({"blades.json"}),
+        TuningLoader::Keeping<HarvestTuning>({"harvest.json"}),
     };
     f.templates = [](engine::Engine& e) { HarvestTemplates::Register(e); };
     Features::Add(std::move(f));

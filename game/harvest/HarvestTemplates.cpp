@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/AnimalController.h"
 #include "game/harvest/AutoSorting.h"
 #include "game/harvest/FruitController.h"
@@ -80,7 +81,7 @@ std::string AnimalSkeleton(const std::string& name) {
 
 }  // namespace
 
-void HarvestTemplates::Register(engine::Engine& engine) { Register(engine, HarvestTuning::Load()); }
+void HarvestTemplates::Register(engine::Engine& engine) { Register(engine, Tuning<HarvestTuning>()); }
 
 void HarvestTemplates::Register(engine::Engine& engine, const HarvestTuning& tuning) {
     auto& reg = engine.templates();

@@ -1,6 +1,5 @@
 #include "game/harvest/HarvestTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
@@ -27,8 +26,6 @@ TargetTuning ReadTarget(const engine::JsonReader& r, int typeFruit, bool regrows
 }
 
 }  // namespace
-
-HarvestTuning HarvestTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 HarvestTuning HarvestTuning::LoadFrom(const std::filesystem::path& dir) {
     HarvestTuning t;

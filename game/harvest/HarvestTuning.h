@@ -40,7 +40,7 @@ struct HarvestTuning {
     float penWidth = 8;
     float penHeight = 6;
 
-    static HarvestTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<HarvestTuning>().
     static HarvestTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

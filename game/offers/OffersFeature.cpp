@@ -40,7 +40,7 @@ void OffersFeature::Register() {
         {UIGameplay::kPanelRewardBoss, [](engine::GameObject& root) { OffersTemplates::BuildRewardBoss(root); },
          [](IGameplayScreen& screen) { screen.ShowUIWatchBonusRewardKillBoss(NextBossReward()); }},
     };
-    f.tuning = {{{"offers.json"}, [](const std::filesystem::path& dir) { OffersTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<OffersTuning>({"offers.json"})};
     Features::Add(std::move(f));
 }
 

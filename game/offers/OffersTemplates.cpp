@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/TuningRegistry.h"
 #include "game/offers/OffersTuning.h"
 #include "game/offers/SystemWatchGem.h"
 #include "game/offers/SystemWatchReward.h"
@@ -52,7 +53,7 @@ Button* WatchButton(GameObject* board, Vec2 pos, Text** caption) {
 
 void OffersTemplates::BuildWatchGem(GameObject& root) {
     auto* offer = root.AddComponent<SystemWatchGem>();
-    offer->amount = OffersTuning::Load().gemMultiplier;
+    offer->tuning = Tuning<OffersTuning>();
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kOfferY);
     PanelKit::Title(board, "Offer/Bonus_Gem");
     KitPanel::Bind(PanelKit::CloseButton(board), offer, &SystemWatchGem::OnclickClose);
@@ -65,7 +66,7 @@ void OffersTemplates::BuildWatchGem(GameObject& root) {
 
 void OffersTemplates::BuildRewardBoss(GameObject& root) {
     auto* offer = root.AddComponent<SystemWatchReward>();
-    offer->radius = OffersTuning::Load().bossMultiplier;
+    offer->tuning = Tuning<OffersTuning>();
     offer->spriteCoin = "art/ui/icon_coin.svg";
     offer->spriteGem = "art/ui/icon_gem.svg";
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kOfferY);

@@ -1,11 +1,8 @@
 #include "game/offers/OffersTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-OffersTuning OffersTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 OffersTuning OffersTuning::LoadFrom(const std::filesystem::path& dir) {
     OffersTuning t;

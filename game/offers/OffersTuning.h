@@ -12,7 +12,7 @@ struct OffersTuning {
     int gemMultiplier = 3;
     int bossMultiplier = 2;
 
-    static OffersTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<OffersTuning>().
     static OffersTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

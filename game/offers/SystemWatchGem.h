@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/offers/OffersTuning.h"
 #include "game/services/AdsRewardReceiver.h"
 #include "game/ui/kit/SlidePanel.h"
 
@@ -23,7 +24,9 @@ class SystemWatchGem : public SlidePanel, public AdsRewardReceiver {
   public:
     std::vector<engine::Handle<engine::Text>> textBeforeAfter;  // [0] the gems received, [1] after the bonus
     engine::Handle<engine::Text> textGem;
-    int amount = 3;
+    // The designers' values, as the template hands them over; amount is the gem multiplier.
+    OffersTuning tuning;
+    int& amount = tuning.gemMultiplier;
     int baseGem = 0;
     int gemX = 0;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/core/DataRecords.h"
+#include "game/offers/OffersTuning.h"
 #include "game/services/AdsRewardReceiver.h"
 #include "game/ui/kit/SlidePanel.h"
 
@@ -23,7 +24,9 @@ namespace game {
 class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
   public:
     engine::Handle<engine::Text> textBefore, textAfter;
-    int radius = 2;
+    // The designers' values, as the template hands them over; radius is the boss multiplier.
+    OffersTuning tuning;
+    int& radius = tuning.bossMultiplier;
     engine::Handle<engine::Text> textEvolve, txtLoseIt, title;
     engine::Handle<engine::Image> rewardImageLeft, rewardImageRight;
     std::string spriteCoin, spriteGem;

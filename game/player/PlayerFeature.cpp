@@ -31,8 +31,7 @@ void PlayerFeature::Register() {
              if (auto* p = c.player.Get()) p->ShowTextCompleteQuest();
          }},
     };
-    f.tuning = {{{"joystick.json", "player.json", "camera.json"},
-                 [](const std::filesystem::path& dir) { PlayerTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<PlayerTuning>({"joystick.json", "player.json", "camera.json"})};
     Features::Add(std::move(f));
 }
 

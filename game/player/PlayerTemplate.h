@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTuning.h"
 
@@ -50,7 +51,7 @@ class PlayerTemplate {
     // Call inside a build scope (a scene build or a template), so the hooks run once it is whole.
     static PlayerParts Build(engine::GameObject& root, const PlayerTuning& tuning, const BladeTuning& blades);
     static PlayerParts Build(engine::GameObject& root) {
-        return Build(root, PlayerTuning::Load(), BladeTuning::Load());
+        return Build(root, Tuning<PlayerTuning>(), Tuning<BladeTuning>());
     }
 
     // A camera on `camera` that follows the player.

@@ -1,11 +1,8 @@
 #include "game/player/PlayerTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-PlayerTuning PlayerTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 PlayerTuning PlayerTuning::LoadFrom(const std::filesystem::path& dir) {
     PlayerTuning t;

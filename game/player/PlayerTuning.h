@@ -25,7 +25,7 @@ struct PlayerTuning {
     engine::Vec3 cameraOffset{0, -1.5f, 0};
     float orthographicSize = 10;
 
-    static PlayerTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<PlayerTuning>().
     static PlayerTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

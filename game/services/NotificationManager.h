@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/services/NotificationTuning.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ class NotificationManager : public engine::Component {
     static NotificationManager* Instance() { return instance_.Get(); }
 
     bool isRegisterNotification = false;
-    int timeSendNotification = 86400;
+    // The designers' values, as the scene hands them over; timeSendNotification is the delay.
+    NotificationTuning tuning;
+    int& timeSendNotification = tuning.timeSendNotification;
 
     void InitNotification();
     void SendNotification(int time);

@@ -1,11 +1,8 @@
 #include "game/services/NotificationTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-NotificationTuning NotificationTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 NotificationTuning NotificationTuning::LoadFrom(const std::filesystem::path& dir) {
     NotificationTuning t;

@@ -10,8 +10,8 @@ namespace game {
 struct NotificationTuning {
     int timeSendNotification = 86400;
 
-    // From data/notifications.json; a bad value throws engine::DataError naming the file and field.
-    static NotificationTuning Load();
+    // Parses notifications.json of a data folder (a bad value throws engine::DataError naming the file and
+    // field); the run's kept values are Tuning<NotificationTuning>().
     static NotificationTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -8,7 +8,7 @@ namespace game {
 void ServicesFeature::Register() {
     Feature f;
     f.name = "services";
-    f.tuning = {{{"notifications.json"}, [](const std::filesystem::path& dir) { NotificationTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<NotificationTuning>({"notifications.json"})};
     Features::Add(std::move(f));
 }
 

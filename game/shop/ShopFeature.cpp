@@ -21,7 +21,7 @@ void ShopFeature::Register() {
     f.areas = {{"Shop", &ShopArea::Touch}};
     f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
-    f.tuning = {{{"shop.json"}, [](const std::filesystem::path& dir) { ShopTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<ShopTuning>({"shop.json"}, &ShopTuning::CheckedFrom)};
     Features::Add(std::move(f));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/TuningRegistry.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
 #include "game/ui/kit/PanelKit.h"
@@ -173,7 +174,7 @@ std::string ShopTemplate::PetIcon(int idPet) {
 
 void ShopTemplate::Build(GameObject& root) {
     auto* shop = root.AddComponent<SystemShop>();
-    shop->Apply(ShopTuning::Load());
+    shop->tuning = Tuning<ShopTuning>();
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
     KitPanel::Bind(PanelKit::CloseButton(board), shop, &SystemShop::OnclickClose);
 

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-ShopTuning ShopTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 ShopTuning ShopTuning::LoadFrom(const std::filesystem::path& dir) {
     ShopTuning t;
@@ -23,7 +20,11 @@ ShopTuning ShopTuning::LoadFrom(const std::filesystem::path& dir) {
     for (const engine::JsonReader& p : steps) t.priceUpgrade.push_back(p.IntInRange(0, 1000000));
     t.priceEffect = r["priceEffect"].IntInRange(0, 1000000);
     t.maxUnlockEff = r["maxUnlockEff"].IntInRange(1, 1000);
+    return t;
+}
 
+ShopTuning ShopTuning::CheckedFrom(const std::filesystem::path& dir) {
+    ShopTuning t = LoadFrom(dir);
     engine::JsonReader skins = engine::JsonFile::Load(dir / "skins.json");
     for (const engine::JsonReader& s : skins["skins"].Items())
         if (static_cast<int>(s["data"].Size()) < t.maxLevelUpgrade)

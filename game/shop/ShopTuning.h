@@ -22,9 +22,10 @@ struct ShopTuning {
     int priceEffect = 199;
     int maxUnlockEff = 6;
 
-    static ShopTuning Load();
-    // Also checks that every skin of skins.json has a bonus for each level up to the cap.
+    // Parses a data folder; the run's kept values are Tuning<ShopTuning>().
     static ShopTuning LoadFrom(const std::filesystem::path& dataDir);
+    // LoadFrom, and every skin of skins.json must have a bonus for each level up to the cap.
+    static ShopTuning CheckedFrom(const std::filesystem::path& dataDir);
 };
 
 }  // namespace game

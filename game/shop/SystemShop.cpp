@@ -51,14 +51,6 @@ void FrameOn(engine::Transform* frame, engine::Transform* target) {
 
 }  // namespace
 
-void SystemShop::Apply(const ShopTuning& tuning) {
-    maxLevelUpgrade = tuning.maxLevelUpgrade;
-    priceUnlock = tuning.priceUnlock;
-    priceUpgrade = tuning.priceUpgrade;
-    priceEffect = tuning.priceEffect;
-    maxUnlockEff = tuning.maxUnlockEff;
-}
-
 void SystemShop::Start() {
     SlideIn(kTallY, Dim::WithBlades);
     CheckBtnAll(0);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/services/AdsRewardReceiver.h"
+#include "game/shop/ShopTuning.h"
 #include "game/ui/kit/SlidePanel.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ namespace game {
 class PriceButton;
 class TabStrip;
 class UpgradeLine;
-struct ShopTuning;
 
 class SystemShop final : public SlidePanel, public AdsRewardReceiver {
   public:
@@ -55,16 +55,19 @@ class SystemShop final : public SlidePanel, public AdsRewardReceiver {
     engine::Handle<engine::GameObject> buttonDailyReward;
     engine::Handle<engine::GameObject> barSlide;
     engine::Handle<engine::Image> imgSlide;
-    int maxLevelUpgrade = 5;
-    std::vector<int> priceUnlock;
-    std::vector<int> priceUpgrade;
+    // The designers' prices, caps and points, as the template hands them over; the names below are
+    // the ones the panel's code and the bot read, each a field of it.
+    ShopTuning tuning;
+    int& maxLevelUpgrade = tuning.maxLevelUpgrade;
+    std::vector<int>& priceUnlock = tuning.priceUnlock;
+    std::vector<int>& priceUpgrade = tuning.priceUpgrade;
 
     // Effects.
     std::vector<engine::Handle<engine::Transform>> transEffectAll;
     engine::Handle<engine::Transform> selectedEffect;
     std::vector<engine::Handle<engine::GameObject>> buttonBuyEffect, buttonUseEffect, buttonUnlockEffect;
-    int priceEffect = 199;
-    int maxUnlockEff = 6;
+    int& priceEffect = tuning.priceEffect;
+    int& maxUnlockEff = tuning.maxUnlockEff;
     engine::Handle<engine::Text> textCountWatchAds;
     engine::Handle<engine::Image> imgSlideWatchAds;
 
@@ -74,9 +77,6 @@ class SystemShop final : public SlidePanel, public AdsRewardReceiver {
     std::vector<engine::Handle<engine::Image>> imgSlideWatchAdsPet;
     std::vector<engine::Handle<engine::Text>> textCountWatchAdsPet;
     int idPet = 0;
-
-    // Prices, caps and points from the designer's file.
-    void Apply(const ShopTuning& tuning);
 
     void Start() override;
 

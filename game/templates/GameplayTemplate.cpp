@@ -12,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
 #include "game/harvest/HarvestTemplates.h"
@@ -184,7 +185,7 @@ void BuildScreen(UIGameplay* screen, const PlayerParts& player, CameraFollow* ca
     trigger->cameraFollow = camera;
     trigger->joytickCon = player.joystick;
 
-    ScreenTuning tuning = ScreenTuning::Load();
+    const ScreenTuning& tuning = Tuning<ScreenTuning>();
     screen->timeMaxShowAdsStage0 = tuning.timeMaxShowAdsStage0;
     screen->timeMaxShowAds = tuning.timeMaxShowAds;
     screen->timeAutoShowAds = tuning.timeAutoShowAds;
@@ -239,7 +240,7 @@ void GameplayTemplate::Build(Engine& e) {
     GameObject* playerObject = e.CreateObject("Player");
     PlayerParts parts = PlayerTemplate::Build(*playerObject);
     if (auto* p = parts.player.Get()) {
-        HarvestTemplates::FillProduce(*p, HarvestTuning::Load());
+        HarvestTemplates::FillProduce(*p, Tuning<HarvestTuning>());
         p->coin = kCoin;
         p->tutorialChat = TutorialChat::kTemplate;
     }
@@ -248,7 +249,7 @@ void GameplayTemplate::Build(Engine& e) {
             if (auto* a = AudioController::Instance()) a->SoundTrigger();
         };
     GameObject* cameraObject = e.CreateObject("Main Camera");
-    CameraFollow* camera = PlayerTemplate::BuildCamera(*cameraObject, parts, PlayerTuning::Load());
+    CameraFollow* camera = PlayerTemplate::BuildCamera(*cameraObject, parts, Tuning<PlayerTuning>());
     BuildScreen(screen, parts, camera);
     context->player = parts.player;
     context->screen = screen;

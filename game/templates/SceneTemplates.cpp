@@ -13,6 +13,7 @@
 #include "game/core/DataGameLoader.h"
 #include "game/core/EventManager.h"
 #include "game/core/SaveGameController.h"
+#include "game/core/TuningRegistry.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioControllerTemplate.h"
 #include "game/services/InitAttributionController.h"
@@ -56,7 +57,7 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     e.CreateObject("InitAttributionController")->AddComponent<InitAttributionController>();
     e.CreateObject("AdsVideoController")->AddComponent<AdsVideoController>();
     auto* notifications = e.CreateObject("NotificationManager")->AddComponent<NotificationManager>();
-    notifications->timeSendNotification = NotificationTuning::Load().timeSendNotification;
+    notifications->tuning = Tuning<NotificationTuning>();
     PauseController::Build(*e.CreateObject("PauseController"));
     if (options.testSetup) {
         auto* t = e.CreateObject("TestGame")->AddComponent<TestGame>();

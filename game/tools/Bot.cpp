@@ -20,6 +20,7 @@
 #include "game/boss/BossController.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/daily/DailyReward.h"
 #include "game/delivery/SystemDelivery.h"
 #include "game/economy/FarmerQuest.h"
@@ -217,8 +218,8 @@ Bot* Bot::Install(engine::Engine& engine) {
     lastRunBoosts = 0;
     Bot* bot = engine.AddSystem<Bot>();
     // The designers' prices, read as the panels read them.
-    bot->upgradeTuning_ = std::make_shared<UpgradeTuning>(UpgradeTuning::Load());
-    bot->factoryTuning_ = std::make_shared<FactoryTuning>(FactoryTuning::Load());
+    bot->upgradeTuning_ = std::make_shared<UpgradeTuning>(Tuning<UpgradeTuning>());
+    bot->factoryTuning_ = std::make_shared<FactoryTuning>(Tuning<FactoryTuning>());
     return bot;
 }
 
@@ -449,7 +450,7 @@ void Bot::Plan(engine::Engine& engine, PlayerController& player) {
 
 bool Bot::CanBuyInShop() const {
     if (GameManager::key_stage < DataGame::_levelUnlockShop) return false;
-    static const ShopTuning prices = ShopTuning::Load();
+    const ShopTuning& prices = Tuning<ShopTuning>();
     for (size_t id = 0; id < GameManager::levelSkin.size() && id < prices.priceUnlock.size(); ++id)
         if (GameManager::levelSkin[id] < 1 && prices.priceUnlock[id] >= 0 &&
             GameManager::totalGem >= prices.priceUnlock[id])

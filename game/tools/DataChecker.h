@@ -14,7 +14,8 @@ namespace game {
 
 class DataChecker {
   public:
-    // One line per problem; empty when everything loads.
+    // One line per problem; empty when everything loads. The designer values that load are kept as
+    // the run's (TuningRegistry), so play does not read their files again.
     static std::vector<std::string> CheckAll();
     // The same; every skeleton that loads is also kept in `loaded` (when it reads the assets folder
     // checked), so play need not parse it again. `textsLoaded` says the caller has already loaded the

@@ -9,7 +9,7 @@ namespace game {
 void ScreenFeature::Register() {
     Feature f;
     f.name = "screen";
-    f.tuning = {{{"screen.json"}, [](const std::filesystem::path& dir) { ScreenTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<ScreenTuning>({"screen.json"})};
     f.templates = [](engine::Engine& e) { PopupTemplates::Register(e); };
     Features::Add(std::move(f));
 }

@@ -1,11 +1,8 @@
 #include "game/ui/ScreenTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
-
-ScreenTuning ScreenTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 ScreenTuning ScreenTuning::LoadFrom(const std::filesystem::path& dir) {
     ScreenTuning t;

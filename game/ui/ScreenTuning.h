@@ -12,8 +12,8 @@ struct ScreenTuning {
     float timeAutoShowAds = 120;
     bool isAllowShowAds = true;
 
-    // From data/screen.json; a bad value throws engine::DataError naming the file and field.
-    static ScreenTuning Load();
+    // Parses screen.json of a data folder (a bad value throws engine::DataError naming the file and
+    // field); the run's kept values are Tuning<ScreenTuning>().
     static ScreenTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

@@ -63,16 +63,6 @@ int SystemUpgrade::PriceDelivery(const UpgradeTuning& t, int line) {
     return LinePrice(At(t.priceBase, line) + At(t.priceBaseDelivery, line), t.priceUp, GM::levelUpgradeDelivery[line]);
 }
 
-void SystemUpgrade::ApplyTuning(const UpgradeTuning& t) {
-    priceBase = t.priceBase;
-    priceUp = t.priceUp;
-    priceBaseCapacity = t.priceBaseCapacity;
-    priceBaseDelivery = t.priceBaseDelivery;
-    maxLevelUpBlade = t.maxLevelUpBlade;
-    maxLevelUpCapacity = t.maxLevelUpCapacity;
-    maxLevelUpDelivery = t.maxLevelUpDelivery;
-}
-
 void SystemUpgrade::Start() {
     SlideIn(kTallY, Dim::WithBlades);
     OnclickBtnAll(0);
@@ -108,8 +98,8 @@ void SystemUpgrade::SetText() {
     priceUpgradeBlade.resize(3, 0);
     for (int i = 0; i < 3; ++i) {
         int level = GM::levelUpgradeBlade[i + 1];
-        int n = level + maxLevelUpBlade * GM::levelUpgradeBlade[0];
-        DrawLine(At(lineBlade, i), level, maxLevelUpBlade, LinePrice(At(priceBase, i), priceUp, n),
+        int n = level + tuning.maxLevelUpBlade * GM::levelUpgradeBlade[0];
+        DrawLine(At(lineBlade, i), level, tuning.maxLevelUpBlade, LinePrice(At(tuning.priceBase, i), tuning.priceUp, n),
                  priceUpgradeBlade[i]);
     }
 }
@@ -118,8 +108,9 @@ void SystemUpgrade::SetTextCapacity() {
     priceUpgradeCapacity.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
         int level = GM::levelUpgradeCapacity[i];
-        DrawLine(At(lineCapacity, i), level, maxLevelUpCapacity,
-                 LinePrice(At(priceBase, i) + At(priceBaseCapacity, i), priceUp, level), priceUpgradeCapacity[i]);
+        DrawLine(At(lineCapacity, i), level, tuning.maxLevelUpCapacity,
+                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseCapacity, i), tuning.priceUp, level),
+                 priceUpgradeCapacity[i]);
     }
 }
 
@@ -127,8 +118,9 @@ void SystemUpgrade::SetTextDelivery() {
     priceUpgradeDelivery.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
         int level = GM::levelUpgradeDelivery[i];
-        DrawLine(At(lineDelivery, i), level, maxLevelUpDelivery,
-                 LinePrice(At(priceBase, i) + At(priceBaseDelivery, i), priceUp, level), priceUpgradeDelivery[i]);
+        DrawLine(At(lineDelivery, i), level, tuning.maxLevelUpDelivery,
+                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseDelivery, i), tuning.priceUp, level),
+                 priceUpgradeDelivery[i]);
     }
 }
 
@@ -141,43 +133,45 @@ bool SystemUpgrade::Pay(int level, int cap, int price) {
 void SystemUpgrade::OnclickUpSpdSpin() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeBlade[1], maxLevelUpBlade, priceUpgradeBlade[0])) UpgradeSpdSpinSuccess();
+    if (Pay(GM::levelUpgradeBlade[1], tuning.maxLevelUpBlade, priceUpgradeBlade[0])) UpgradeSpdSpinSuccess();
 }
 
 void SystemUpgrade::OnclickUpNumber() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeBlade[2], maxLevelUpBlade, priceUpgradeBlade[1])) UpgradeNumberSuccess();
+    if (Pay(GM::levelUpgradeBlade[2], tuning.maxLevelUpBlade, priceUpgradeBlade[1])) UpgradeNumberSuccess();
 }
 
 void SystemUpgrade::OnclickUpSize() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeBlade[3], maxLevelUpBlade, priceUpgradeBlade[2])) UpgradeSizeSuccess();
+    if (Pay(GM::levelUpgradeBlade[3], tuning.maxLevelUpBlade, priceUpgradeBlade[2])) UpgradeSizeSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdPlayer() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeCapacity[0], maxLevelUpCapacity, priceUpgradeCapacity[0])) UpgradeSpdPlayerSuccess();
+    if (Pay(GM::levelUpgradeCapacity[0], tuning.maxLevelUpCapacity, priceUpgradeCapacity[0])) UpgradeSpdPlayerSuccess();
 }
 
 void SystemUpgrade::OnclickUpCapacity() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeCapacity[1], maxLevelUpCapacity, priceUpgradeCapacity[1])) UpgradeCapacitySuccess();
+    if (Pay(GM::levelUpgradeCapacity[1], tuning.maxLevelUpCapacity, priceUpgradeCapacity[1])) UpgradeCapacitySuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerSell() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeDelivery[0], maxLevelUpDelivery, priceUpgradeDelivery[0])) UpgradeSpdFarmerSellSuccess();
+    if (Pay(GM::levelUpgradeDelivery[0], tuning.maxLevelUpDelivery, priceUpgradeDelivery[0]))
+        UpgradeSpdFarmerSellSuccess();
 }
 
 void SystemUpgrade::OnclickUpSpdFarmerQuest() {
     if (closing()) return;
     AudioBtnAll();
-    if (Pay(GM::levelUpgradeDelivery[1], maxLevelUpDelivery, priceUpgradeDelivery[1])) UpgradeSpdFarmerQuestSuccess();
+    if (Pay(GM::levelUpgradeDelivery[1], tuning.maxLevelUpDelivery, priceUpgradeDelivery[1]))
+        UpgradeSpdFarmerQuestSuccess();
 }
 
 void SystemUpgrade::OnclickWatchUpBlade(int id) {

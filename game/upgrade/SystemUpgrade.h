@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "game/services/AdsRewardReceiver.h"
 #include "game/ui/kit/SlidePanel.h"
+#include "game/upgrade/UpgradeTuning.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +22,6 @@ namespace game {
 
 class TabStrip;
 class UpgradeLine;
-struct UpgradeTuning;
 
 class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
   public:
@@ -36,13 +36,8 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     // count, size), capacity (walking speed, storage), delivery (selling farmer, quest farmer).
     std::vector<engine::Handle<UpgradeLine>> lineBlade, lineCapacity, lineDelivery;
 
-    int maxLevelUpBlade = 5;
-    int maxLevelUpCapacity = 10;
-    int maxLevelUpDelivery = 10;
-    std::vector<int> priceBase{100, 100, 100};
-    int priceUp = 50;
-    std::vector<int> priceBaseCapacity{0, 0};
-    std::vector<int> priceBaseDelivery{0, 0};
+    // The designers' prices and caps, as the template hands them over.
+    UpgradeTuning tuning;
     std::vector<int> priceUpgradeBlade = std::vector<int>(3, 0);
     std::vector<int> priceUpgradeCapacity = std::vector<int>(2, 0);
     std::vector<int> priceUpgradeDelivery = std::vector<int>(2, 0);
@@ -54,9 +49,6 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     std::string effBuff;
 
     int idUpgradeBlade = 0, idUpgradeCapacity = 0, idUpgradeDelivery = 0;
-
-    // Copies the designers' prices and caps into the panel.
-    void ApplyTuning(const UpgradeTuning& tuning);
 
     // What a line costs at level n of its count: base + priceUp x n(n+1)/2, held below the int limit.
     static int LinePrice(int base, int priceUp, int n);

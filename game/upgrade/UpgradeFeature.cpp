@@ -24,9 +24,9 @@ void UpgradeFeature::Register() {
                     if (auto* screen = context.screen.Get()) screen->ShowUIUpgrade();
                 }}};
     f.panels = {{UIGameplay::kPanelUpgrade,
-                 [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, UpgradeTuning::Load()); },
+                 [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, Tuning<UpgradeTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIUpgrade(); }}};
-    f.tuning = {{{"upgrade.json"}, [](const std::filesystem::path& dir) { UpgradeTuning::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<UpgradeTuning>({"upgrade.json"})};
     f.templates = [](engine::Engine& e) { UpgradePanelTemplate::RegisterBurst(e); };
     Features::Add(std::move(f));
 }

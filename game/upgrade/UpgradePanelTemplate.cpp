@@ -66,7 +66,7 @@ std::string UpgradePanelTemplate::BoxPicture(int evolution) { return Numbered("a
 void UpgradePanelTemplate::Build(GameObject& root, const UpgradeTuning& tuning) {
     auto* p = root.AddComponent<SystemUpgrade>();
     GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
-    p->ApplyTuning(tuning);
+    p->tuning = tuning;
     p->effBuff = kBurst;
     for (int e = 0; e <= SystemUpgrade::kMaxEvolve + 1; ++e) {
         p->spriteBlade.push_back(BladePicture(e));

@@ -1,6 +1,5 @@
 #include "game/upgrade/UpgradeTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
@@ -15,8 +14,6 @@ std::vector<int> Prices(const engine::JsonReader& r, size_t minItems, size_t max
     return out;
 }
 }  // namespace
-
-UpgradeTuning UpgradeTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 UpgradeTuning UpgradeTuning::LoadFrom(const std::filesystem::path& dir) {
     UpgradeTuning t;

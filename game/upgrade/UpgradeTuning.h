@@ -19,7 +19,7 @@ struct UpgradeTuning {
     int maxLevelUpCapacity = 10;
     int maxLevelUpDelivery = 10;
 
-    static UpgradeTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<UpgradeTuning>().
     static UpgradeTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

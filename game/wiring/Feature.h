@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/core/TuningRegistry.h"
 #include "game/templates/MapTemplates.h"
 
 namespace engine {
@@ -44,10 +46,18 @@ struct MapClass {
 };
 
 // Designer files of assets/data and the check that loads them from a data folder (throws
-// engine::DataError).
+// engine::DataError). A loader of designer values keeps what it parsed as the run's values, so the
+// start-up check is the one read of those files and play reads them from the registry.
 struct TuningLoader {
     std::vector<std::string> files;
     std::function<void(const std::filesystem::path& dataDir)> load;
+
+    // The loader of the designer values T, parsed by `parse` (T::LoadFrom unless a check needs more).
+    template <class T>
+    static TuningLoader Keeping(std::vector<std::string> files,
+                                T (*parse)(const std::filesystem::path&) = &T::LoadFrom) {
+        return {std::move(files), [parse](const std::filesystem::path& dir) { TuningRegistry::Keep(parse(dir)); }};
+    }
 };
 
 // One kind of rewarded advert: its type number, the placement it is shown with (one per variant,

@@ -12,7 +12,7 @@ void ZombieFeature::Register() {
     f.name = "zombies";
     f.mapClasses = {{"zombieZone", ZombieZone::Build}};
     f.tuning = {
-        {{"zombies.json"}, [](const std::filesystem::path& dir) { ZombieTuning::LoadFrom(dir); }},
+        TuningLoader::Keeping<ZombieTuning>({"zombies.json"}),
         // The zones of the maps the stages use; no file of its own.
         {{}, [](const std::filesystem::path& dir) { ZombieZone::CheckLayouts(dir.parent_path()); }},
     };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/AutoSorting.h"
 #include "game/zombie/SpawnZombie.h"
 #include "game/zombie/ZombieController.h"
@@ -51,7 +52,7 @@ void Piece(GameObject& root, const char* image) {
 }
 }  // namespace
 
-void ZombieTemplates::Register(engine::Engine& engine) { Register(engine, ZombieTuning::Load()); }
+void ZombieTemplates::Register(engine::Engine& engine) { Register(engine, Tuning<ZombieTuning>()); }
 
 void ZombieTemplates::Register(engine::Engine& engine, const ZombieTuning& tuning) {
     auto& reg = engine.templates();

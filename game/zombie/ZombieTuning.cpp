@@ -1,6 +1,5 @@
 #include "game/zombie/ZombieTuning.h"
 
-#include "engine/io/AssetPaths.h"
 #include "engine/io/JsonFile.h"
 
 namespace game {
@@ -16,8 +15,6 @@ ZombieKindTuning ReadKind(const engine::JsonReader& r) {
     return k;
 }
 }  // namespace
-
-ZombieTuning ZombieTuning::Load() { return LoadFrom(engine::AssetPaths::Resolve("data")); }
 
 ZombieTuning ZombieTuning::LoadFrom(const std::filesystem::path& dir) {
     ZombieTuning t;

@@ -24,7 +24,7 @@ struct ZombieTuning {
     int goldDrop = 4;
     int gemDrop = 1;
 
-    static ZombieTuning Load();
+    // Parses a data folder; the run's kept values are Tuning<ZombieTuning>().
     static ZombieTuning LoadFrom(const std::filesystem::path& dataDir);
 };
 

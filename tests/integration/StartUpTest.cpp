@@ -17,9 +17,11 @@
 
 #include "app/AppSetup.h"
 #include "engine/io/AssetPaths.h"
+#include "engine/io/JsonFile.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
+#include "game/wiring/Features.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
 
@@ -89,6 +91,25 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
     // Started once before: the factory stamp is now set from the clock.
     EXPECT_FALSE(StoredText(dir / "prefs.sqlite", "saveTimeMakeProduct").empty());
     EXPECT_EQ(StoredText(dir / "prefs.sqlite", "stage"), "3");
+}
+
+// The start-up check parses every designer value before play, and play takes them from there: a run
+// that plays and opens a panel reads each of those files once, at the check. (The tables and the map
+// rule are read by the check and again by the first scenes.)
+TEST(StartUp, PlayReadsNoDesignerValueFileTheStartUpCheckRead) {
+    const fs::path data = engine::AssetPaths::Resolve("data");
+    std::map<std::string, int> before;
+    for (const game::Feature& f : game::Features::All()) {
+        if (f.name == "tables" || f.name == "maps") continue;
+        for (const game::TuningLoader& loader : f.tuning)
+            for (const std::string& file : loader.files) before[file] = engine::JsonFile::ReadCount(data / file);
+    }
+    ASSERT_FALSE(before.empty());
+    engine::test::TempDir dir;
+    auto run = RunGame({"--headless", "--seconds", "3", "--data-dir", dir.Path().string(), "--panel", "systemUpgrade"});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lastScene, "GamePlay");
+    for (const auto& [file, reads] : before) EXPECT_EQ(engine::JsonFile::ReadCount(data / file) - reads, 1) << file;
 }
 
 // --screenshot keeps the last frame of a window run too (SDL's offscreen driver stands in for a display).

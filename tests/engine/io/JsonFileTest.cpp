@@ -193,5 +193,24 @@ TEST(JsonFile, WhileKeptEachTextIsParsedOnceAndAnEditedFileAfresh) {
     EXPECT_EQ(again["n"].Int(), 3);
 }
 
+TEST(JsonFile, CountsTheReadsOfEachFileKeptOrNot) {
+    test::TempDir dir;
+    auto a = dir.Write("a.json", R"({"n": 3})");
+    dir.Write("b.json", R"({"n": 3})");
+    EXPECT_EQ(JsonFile::ReadCount(a), 0);
+    JsonFile::Load(a);
+    {
+        // A kept document still costs a read: the text is what tells a kept file from an edited one.
+        JsonFile::KeepParsed keep;
+        JsonFile::Load(a);
+        JsonFile::Load(dir / "." / "a.json");
+    }
+    EXPECT_EQ(JsonFile::ReadCount(a), 3) << "one file however its path is spelt";
+    EXPECT_EQ(JsonFile::ReadCount(dir / "b.json"), 0);
+    // A file that cannot be opened was not read.
+    EXPECT_THROW(JsonFile::Load(dir / "missing.json"), DataError);
+    EXPECT_EQ(JsonFile::ReadCount(dir / "missing.json"), 0);
+}
+
 }  // namespace
 }  // namespace engine

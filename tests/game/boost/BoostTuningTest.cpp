@@ -4,6 +4,7 @@
 
 #include "engine/io/AssetPaths.h"
 #include "game/boost/BoostTuning.h"
+#include "game/core/TuningRegistry.h"
 #include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
 
@@ -14,7 +15,7 @@ void Write(const std::filesystem::path& dir, const std::string& text) { std::ofs
 }  // namespace
 
 TEST(BoostTuningTest, TheShippedValuesMakeAboutAMinuteBetweenBoxesAndWholeSecondBoosts) {
-    BoostTuning t = BoostTuning::Load();
+    BoostTuning t = game::Tuning<BoostTuning>();
     ASSERT_EQ(t.timeUpgradeBooster.size(), 4u);
     for (float d : t.timeUpgradeBooster) EXPECT_EQ(d, static_cast<int>(d));
     EXPECT_GE(t.timeMaxDropBooster, 40);

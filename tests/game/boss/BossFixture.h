@@ -24,9 +24,10 @@
 
 namespace boss_test {
 
-inline std::shared_ptr<game::BossInfo> Record(float speed, int hp, int strength, game::TypeReward type, int amount,
-                                              int coinDrop) {
+inline std::shared_ptr<game::BossInfo> Record(const std::string& name, float speed, int hp, int strength,
+                                              game::TypeReward type, int amount, int coinDrop) {
     auto b = std::make_shared<game::BossInfo>();
+    b->name = name;
     b->speed = speed;
     b->hp = hp;
     b->strength = strength;
@@ -43,8 +44,8 @@ class BossFixture : public player_test::PlayerFixture {
         game::FruitController::isBossDisappear = true;
         game::BossController::currentHp = 0;
         game::CreateBossController::timeCountDown = 0;
-        game::DataGame::listDataBoss = {Record(2, 10, 1, game::TypeReward::Coin, 100, 5),
-                                        Record(3, 20, 2, game::TypeReward::Gem, 4, 7)};
+        game::DataGame::listDataBoss = {Record("Scarecrow", 2, 10, 1, game::TypeReward::Coin, 100, 5),
+                                        Record("Troll", 3, 20, 2, game::TypeReward::Gem, 4, 7)};
         game::DataGame::_timeBossAppear = 30;
         game::GameManager::stage = 1;
         Spawn();
@@ -52,7 +53,6 @@ class BossFixture : public player_test::PlayerFixture {
         context->screen = screen;
         game::BossTuning tuning;
         tuning.percent = percent;
-        tuning.skeletons = {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_Troll"};
         game::BossTemplates::Register(w.engine, tuning);
         {
             engine::Engine::BuildScope scope(w.engine);

@@ -94,9 +94,12 @@ TEST(BossLaneTest, TheShippedDataHasASkeletonForEveryBossAndGoodLanesAndZones) {
     std::filesystem::path root = engine::AssetPaths::Root();
     EXPECT_NO_THROW(BossLane::CheckLayouts(root));
     EXPECT_NO_THROW(ZombieZone::CheckLayouts(root));
-    BossTuning t = BossTuning::CheckedFrom(root / "data");
+    EXPECT_NO_THROW(BossTuning::CheckedFrom(root / "data"));
     // Later bosses come back in the first ones' looks, stronger: six looks at least.
-    std::set<std::string> distinct(t.skeletons.begin(), t.skeletons.end());
+    DataGame tables;
+    DataGameLoader::LoadFrom(root / "data", tables);
+    std::set<std::string> distinct;
+    for (const auto& boss : tables.dataBoss) distinct.insert(BossTuning::SkeletonOf(boss->name));
     EXPECT_GE(distinct.size(), 6u);
 }
 

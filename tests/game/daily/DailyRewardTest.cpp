@@ -7,6 +7,7 @@
 #include "engine/io/SystemClock.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/daily/DailyReward.h"
 #include "game/daily/DailyTuning.h"
 #include "game/shop/SystemShop.h"
@@ -133,7 +134,7 @@ TEST_F(Daily, TheSeventhBoxOwnsTheWizardAndPays25Gems) {
     EXPECT_EQ(GM::idSkin, 0);
     // A gift skin already levelled up keeps its level.
     GM::levelSkin[9] = 4;
-    DailyReward::Grant(d->gifts[6]);
+    DailyReward::Grant(d->tuning.gifts[6]);
     EXPECT_EQ(GM::levelSkin[9], 4);
 
     ASSERT_TRUE(Press(*d, "Close"));
@@ -142,7 +143,7 @@ TEST_F(Daily, TheSeventhBoxOwnsTheWizardAndPays25Gems) {
 }
 
 TEST(DailyTuningTest, ShippedGiftsAndBadGiftsNameTheField) {
-    DailyTuning t = DailyTuning::Load();
+    DailyTuning t = Tuning<DailyTuning>();
     ASSERT_EQ(t.gifts.size(), 7u);
     EXPECT_EQ(t.gifts[2].skin, 8);
     EXPECT_EQ(t.gifts[6].skin, 9);

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
 #include "game/core/TimeStamp.h"
+#include "game/core/TuningRegistry.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
 #include "game/factory/SystemFactory.h"
@@ -231,7 +232,7 @@ TEST(FactoryAcrossARestart, TheTimeTheGameWasNotRunningIsCredited) {
 }
 
 TEST(FactoryTuningFile, ShippedValuesLoadAndEveryLevelNeedsItsTimeAndBonus) {
-    game::FactoryTuning t = game::FactoryTuning::Load();
+    game::FactoryTuning t = game::Tuning<game::FactoryTuning>();
     EXPECT_GE(t.products.size(), 2u);
     EXPECT_EQ(t.timeMakeProduct.size(), static_cast<size_t>(t.maxLevelUpFactory) + 1);
     engine::test::TempDir dir;

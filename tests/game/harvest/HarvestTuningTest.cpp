@@ -7,6 +7,7 @@
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "engine/io/JsonFile.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/AnimalController.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/harvest/HarvestTemplates.h"
@@ -23,7 +24,7 @@ bool AssetExists(const std::string& path) { return std::filesystem::exists(engin
 }  // namespace
 
 TEST(HarvestTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
-    HarvestTuning h = HarvestTuning::Load();
+    HarvestTuning h = Tuning<HarvestTuning>();
     engine::JsonReader produce = engine::JsonFile::Load(engine::AssetPaths::Resolve("data") / "produce.json");
     auto crops = produce["crops"].Items();
     auto animals = produce["animals"].Items();
@@ -59,7 +60,7 @@ TEST(HarvestTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
 }
 
 TEST(HarvestTuningTest, EveryTemplateHasItsArtAndTheRightProduceId) {
-    HarvestTuning h = HarvestTuning::Load();
+    HarvestTuning h = Tuning<HarvestTuning>();
     testing_world::TestWorld w;
     HarvestTemplates::Register(w.engine, h);
     auto check = [&](const std::string& path, int type, bool animal) {

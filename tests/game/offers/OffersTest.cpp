@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/offers/OffersTuning.h"
 #include "game/offers/SystemWatchGem.h"
 #include "game/offers/SystemWatchReward.h"
@@ -158,7 +159,7 @@ TEST_F(Offers, ABossAdvertEndingAfterThePanelIsGonePaysNothingMore) {
 }
 
 TEST(OffersTuningTest, MultipliersComeFromTheDesignersFile) {
-    OffersTuning t = OffersTuning::Load();
+    OffersTuning t = Tuning<OffersTuning>();
     EXPECT_GE(t.gemMultiplier, 2);
     EXPECT_GE(t.bossMultiplier, 2);
     engine::test::TempDir dir;
@@ -182,14 +183,14 @@ TEST_F(OffersScene, AGemZombiesQuestionOpensTheOfferOnTheScreenAndItsBonusOutliv
     w.RunSeconds(0.6);
     SystemWatchGem* offer = w.engine.FindFirst<SystemWatchGem>();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->textBeforeAfter[1]->text, "x" + std::to_string(5 * OffersTuning::Load().gemMultiplier));
+    EXPECT_EQ(offer->textBeforeAfter[1]->text, "x" + std::to_string(5 * Tuning<OffersTuning>().gemMultiplier));
     ASSERT_TRUE(Press(*offer, "Watch"));
     w.RunSeconds(0.5);
     ASSERT_EQ(w.engine.FindFirst<SystemWatchGem>(), nullptr);
     // The field is back while the advert still plays.
     EXPECT_TRUE(UIGame::Instance()->triggerUI->joytickObject->activeSelf());
     ads->FinishShowing();
-    EXPECT_EQ(GM::totalGem, 5 * OffersTuning::Load().gemMultiplier);
+    EXPECT_EQ(GM::totalGem, 5 * Tuning<OffersTuning>().gemMultiplier);
 }
 
 TEST_F(OffersScene, ABossRewardDeclinedOnTheScreenPaysItOnce) {

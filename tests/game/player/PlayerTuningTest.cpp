@@ -5,6 +5,7 @@
 
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
+#include "game/core/TuningRegistry.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTuning.h"
 #include "tests/support/DataErrorOf.h"
@@ -21,10 +22,10 @@ void CopyData(const std::filesystem::path& to) {
 }  // namespace
 
 TEST(PlayerTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
-    PlayerTuning p = PlayerTuning::Load();
+    PlayerTuning p = Tuning<PlayerTuning>();
     EXPECT_GE(p.baseSpeed, 3);
     EXPECT_LE(p.maxSpeed, 6);
-    BladeTuning b = BladeTuning::Load();
+    BladeTuning b = Tuning<BladeTuning>();
     EXPECT_GE(b.bladeInnerRadius + b.bladeSize.y * (1 - 6.0f / 120), 1.19f);  // blade tips reach the hit circle
     EXPECT_GE(b.bladeObjects, b.baseCountBlade + 5);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/services/ScriptedNotificationService.h"
+#include "game/core/TuningRegistry.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/NotificationTuning.h"
 #include "tests/support/DataErrorOf.h"
@@ -124,7 +125,7 @@ TEST_F(NotificationManagerTest, ALaterCopyLetsItselfGoAndSchedulesNothing) {
 }
 
 TEST(NotificationTuning, TheShippedDelayIsADayAndNonsenseIsRefused) {
-    EXPECT_EQ(NotificationTuning::Load().timeSendNotification, 86400);
+    EXPECT_EQ(game::Tuning<NotificationTuning>().timeSendNotification, 86400);
     engine::test::TempDir dir;
     for (const char* bad : {R"({"timeSendNotification": 5})", R"({"timeSendNotification": "daily"})", "{}"}) {
         dir.Write("notifications.json", bad);

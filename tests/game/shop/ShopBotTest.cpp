@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
+#include "game/core/TuningRegistry.h"
 #include "game/shop/ShopTuning.h"
 #include "tests/support/AppRun.h"
 #include "tests/support/TempDir.h"
@@ -17,7 +18,7 @@ TEST(ShopBot, CollectsTheDaysGiftAndBuysSkinsWithItsGems) {
                                           dir.Path().string(), "--test-setup", "stage=3,gems=500"});
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(GM::bonusDailyRewards[0], 2);
-    ShopTuning prices = ShopTuning::Load();
+    ShopTuning prices = Tuning<ShopTuning>();
     int spent = 0, bought = 0;
     for (int id = 1; id < ShopTuning::kSkinCount; ++id)
         if (GM::levelSkin[id] >= 1) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/AssetPaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/economy/PetController.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
 #include "game/ui/UIGameplay.h"
 #include "game/ui/kit/TabStrip.h"
 #include "tests/game/shop/PanelFixture.h"
+#include "tests/support/DataErrorOf.h"
+#include "tests/support/TempDir.h"
 
 using namespace game;
 using GM = GameManager;
@@ -231,9 +235,19 @@ TEST_F(Shop, ClosingPutsTheWornSkinBackAndSlidesAway) {
 }
 
 TEST_F(Shop, DesignerValuesAreCheckedAgainstTheSkins) {
-    ShopTuning t = ShopTuning::Load();
+    ShopTuning t = Tuning<ShopTuning>();
     EXPECT_EQ(t.priceUnlock[8], -2);
     EXPECT_EQ(t.priceUnlock[9], -2);
     EXPECT_EQ(static_cast<int>(t.priceUpgrade.size()), t.maxLevelUpgrade);
     EXPECT_EQ(t.priceEffect, 199);
+
+    // A skin short of a bonus for the top level stops the start-up check; play's own read of the
+    // shop's file does not look at the skins.
+    engine::test::TempDir dir;
+    std::filesystem::copy(engine::AssetPaths::Resolve("data/shop.json"), dir / "shop.json");
+    dir.Write("skins.json", R"({"skins": [{"id": 0, "name": "Farmer", "type": 0, "data": [1, 2, 3, 4]}]})");
+    std::string error = testing_world::DataErrorOf([&] { ShopTuning::CheckedFrom(dir.Path()); });
+    EXPECT_NE(error.find("skins.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("data"), std::string::npos) << error;
+    EXPECT_EQ(ShopTuning::LoadFrom(dir.Path()).maxLevelUpgrade, t.maxLevelUpgrade);
 }

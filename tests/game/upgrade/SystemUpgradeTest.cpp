@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/TuningRegistry.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/kit/PriceButton.h"
 #include "game/ui/kit/TabStrip.h"
@@ -214,7 +215,7 @@ TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
 }
 
 TEST(UpgradeTuningFile, ShippedValuesLoadAndBadOnesNameTheirField) {
-    game::UpgradeTuning t = game::UpgradeTuning::Load();
+    game::UpgradeTuning t = game::Tuning<game::UpgradeTuning>();
     EXPECT_EQ(t.priceBase.size(), 3u);
     // Evolution asks every blade line past level 4: the cap must let each line get there.
     EXPECT_GT(t.maxLevelUpBlade, SystemUpgrade::kEvolveFromLevel);
