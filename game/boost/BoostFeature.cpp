@@ -7,7 +7,7 @@
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/boost/TimedBoosts.h"
-#include "game/services/AdsVideoController.h"
+#include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
 #include "game/ui/UIGameplay.h"
@@ -18,13 +18,17 @@ namespace game {
 void BoostFeature::Register() {
     Feature f;
     f.name = "boost";
+    f.storeKeys = {
+        StoreKey::Int(22, "countTimeBooster", &GameManager::countTimeBooster),
+        StoreKey::IntArray(28, "firstTimeBooster", &GameManager::firstTimeBooster,
+                           GameManager::DefaultArray("firstTimeBooster")),
+    };
     // A booster box offers storage (0), blade power (1) or speed (2), each with its own placement.
     f.rewards = {
-        {TimedBoosts::kRewardBooster,
-         {PlacementKeys::R_Booster_Capacity, PlacementKeys::R_Booster_Blade, PlacementKeys::R_Booster_Speed},
-         &AdsVideoController::systemBooster},
-        {TimedBoosts::kRewardIncreaseCoin, {PlacementKeys::R_Booster_Coin}, &AdsVideoController::uiGameplay},
-        {TimedBoosts::kRewardSkinBooster, {PlacementKeys::R_Booster_Skin}, &AdsVideoController::systemSkinBooster},
+        {AdsRewardType::Booster,
+         {PlacementKeys::R_Booster_Capacity, PlacementKeys::R_Booster_Blade, PlacementKeys::R_Booster_Speed}},
+        {AdsRewardType::IncreaseCoin, {PlacementKeys::R_Booster_Coin}},
+        {AdsRewardType::SkinBooster, {PlacementKeys::R_Booster_Skin}},
     };
     f.areas = {{"Booster", &BoosterArea::TouchBooster}, {"BoosterSkin", &BoosterArea::TouchSkinBooster}};
     // Opened by name for a look at them: blade power (the first box of every save) and skin 7.

@@ -62,7 +62,7 @@ void SystemBooster::OnclickWatchVideo() {
     AdsVideoController::ShowAdsRewardBooster(idBooster, *this);
 }
 
-void SystemBooster::VideoSuccess(int) { VideoSuccessBooster(); }
+void SystemBooster::VideoSuccess(AdsRewardType) { VideoSuccessBooster(); }
 
 void SystemBooster::VideoSuccessBooster() {
     GM::LogVideoSuccessBooster(idBooster);

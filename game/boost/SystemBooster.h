@@ -43,7 +43,7 @@ class SystemBooster : public BoosterOffer {
     void OnclickUseGem();
     void UseBoosterSuccess();
 
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
 
     // Whether a booster id names a boost at all.
     static bool IsBooster(int id) { return id >= 0 && id < kBoosters; }

@@ -28,7 +28,7 @@ void SystemSkinBooster::OnclickWatchVideo() {
     AdsVideoController::ShowAdsRewardSkinBooster(*this);
 }
 
-void SystemSkinBooster::VideoSuccess(int) { VideoSuccess(); }
+void SystemSkinBooster::VideoSuccess(AdsRewardType) { VideoSuccess(); }
 
 void SystemSkinBooster::VideoSuccess() {
     GameManager::LogVideoSuccessSkinBooster(idBooster);

@@ -27,7 +27,7 @@ class SystemSkinBooster : public BoosterOffer {
     void VideoSuccess();
     void UseBoosterSuccess();
 
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
 
     // The skin a skin box's id lends, or -1.
     static int SkinOf(int id) { return id == 0 ? 7 : id == 1 ? 9 : -1; }

@@ -31,10 +31,6 @@ class TimedBoosts {
   public:
     enum Slot { kCapacity = 0, kMaxCapChem = 1, kMaxSpeed = 2, kIncreaseCoin = 3, kSkin = 4 };
     static constexpr int kSlots = 5;
-    // The advert reward kinds of the boosts: a box's booster, the coin boost, a skin box.
-    static constexpr int kRewardBooster = 6;
-    static constexpr int kRewardIncreaseCoin = 7;
-    static constexpr int kRewardSkinBooster = 10;
 
     explicit TimedBoosts(UIGameplay& host) : host_(host) {}
     // Its names refer into its own tuning.

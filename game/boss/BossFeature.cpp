@@ -1,8 +1,12 @@
 #include "game/boss/BossFeature.h"
 
+#include "game/boss/BossController.h"
 #include "game/boss/BossLane.h"
 #include "game/boss/BossTemplates.h"
 #include "game/boss/BossTuning.h"
+#include "game/boss/CreateBossController.h"
+#include "game/core/GameManager.h"
+#include "game/core/SaveGameController.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -10,6 +14,12 @@ namespace game {
 void BossFeature::Register() {
     Feature f;
     f.name = "boss";
+    f.storeKeys = {
+        StoreKey::Int(20, "indexBoss", &GameManager::indexBoss, StoreKey::Range{0, SaveGameController::kMaxStage}),
+        StoreKey::Int(21, "currentHpBoss", &BossController::currentHp),
+        StoreKey::Float(24, "timeCountDownBoss", &CreateBossController::timeCountDown),
+        StoreKey::Flag(26, "isFirstBoss", &GameManager::isFirstBoss),
+    };
     f.mapClasses = {{"bossLane", BossLane::Build}};
     f.tuning = {
         TuningLoader::Keeping<BossTuning>({"boss.json"}, &BossTuning::CheckedFrom),

@@ -1,14 +1,16 @@
 #include "game/core/SaveGameController.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Clock.h"
 #include "engine/io/KeyValueStore.h"
-#include "game/boss/BossController.h"
-#include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "game/core/TimeStamp.h"
+#include "game/wiring/Features.h"
 
 namespace game {
 
@@ -22,96 +24,64 @@ engine::KeyValueStore* Store() {
     return e ? e->GetService<engine::KeyValueStore>() : nullptr;
 }
 
-struct IntKey {
-    const char* key;
-    int* field;
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
 };
-struct ArrayKey {
-    const char* key;
-    std::vector<int>* field;
-};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
-// Keys 1 to 22 of the stored table, in order.
-const std::vector<IntKey>& IntKeys() {
-    static const std::vector<IntKey> keys{
-        {"idSkin", &GM::idSkin},
-        {"key_sound", &GM::key_sound},
-        {"key_music", &GM::key_music},
-        {"key_stage", &GM::key_stage},
-        {"stage", &GM::stage},
-        {"totalCoin", &GM::totalCoin},
-        {"totalGem", &GM::totalGem},
-        {"totalWood", &GM::totalWood},
-        {"totalPointFruit", &GM::totalPointFruit},
-        {"deliverySell", &GM::deliverySell},
-        {"deliveryQuest", &GM::deliveryQuest},
-        {"tutorial", &GM::tutorial},
-        {"woodOpenBridge", &GM::woodOpenBridge},
-        {"isUnlockBridge", &GM::isUnlockBridge},
-        {"saveDay", &GM::saveDay},
-        {"amountProduct", &GM::amountProduct},
-        {"key_language", &GM::key_language},
-        {"idEffect", &GM::idEffect},
-        {"totalWatchAds", &GM::totalWatchAds},
-        {"indexBoss", &GM::indexBoss},
-        {"currentHpBoss", &BossController::currentHp},
-        {"countTimeBooster", &GM::countTimeBooster},
+constexpr StoreKey::Range kStages{0, SaveGameController::kMaxStage};
+
+// The keys of the game's own state; the features add theirs (the boss's, the factory's, ...), and
+// the places of all of them together make the store's order.
+const std::vector<StoreKey>& OwnKeys() {
+    static const std::vector<StoreKey> keys{
+        StoreKey::Int(4, "key_stage", &GM::key_stage, kStages),
+        StoreKey::Int(5, "stage", &GM::stage, kStages),
+        StoreKey::Int(6, "totalCoin", &GM::totalCoin),
+        StoreKey::Int(7, "totalGem", &GM::totalGem),
+        StoreKey::Int(8, "totalWood", &GM::totalWood),
+        StoreKey::Int(9, "totalPointFruit", &GM::totalPointFruit),
+        StoreKey::Int(12, "tutorial", &GM::tutorial, StoreKey::Range{0, 3}),
+        StoreKey::Int(13, "woodOpenBridge", &GM::woodOpenBridge),
+        StoreKey::Int(14, "isUnlockBridge", &GM::isUnlockBridge),
+        StoreKey::Int(19, "totalWatchAds", &GM::totalWatchAds),
+        StoreKey::IntArray(27, "totalFruit", &GM::totalFruit, GM::DefaultArray("totalFruit")),
+        StoreKey::IntArray(30, "numberQuest", &GM::numberQuest, GM::DefaultArray("numberQuest")),
+        // One entry per stage played, so it may grow past its default up to the last stage there is.
+        StoreKey::IntArray(36, "key_playStage", &GM::key_playStage, GM::DefaultArray("key_playStage"),
+                           static_cast<std::size_t>(SaveGameController::kMaxStage) + 1),
     };
     return keys;
 }
 
-// Keys 27 to 40.
-const std::vector<ArrayKey>& ArrayKeys() {
-    static const std::vector<ArrayKey> keys{
-        {"totalFruit", &GM::totalFruit},
-        {"firstTimeBooster", &GM::firstTimeBooster},
-        {"firstTimeDelivery", &GM::firstTimeDelivery},
-        {"numberQuest", &GM::numberQuest},
-        {"levelUpgradeBlade", &GM::levelUpgradeBlade},
-        {"levelUpgradeCapacity", &GM::levelUpgradeCapacity},
-        {"levelUpgradeDelivery", &GM::levelUpgradeDelivery},
-        {"levelSkin", &GM::levelSkin},
-        {"levelUpgradeFactory", &GM::levelUpgradeFactory},
-        {"key_playStage", &GM::key_playStage},
-        {"bonusDailyRewards", &GM::bonusDailyRewards},
-        {"levelEffect", &GM::levelEffect},
-        {"levelPet", &GM::levelPet},
-        {"watchAdsPet", &GM::watchAdsPet},
-    };
-    return keys;
-}
-}  // namespace
-
-const std::vector<std::string>& SaveGameController::Keys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (auto& i : IntKeys()) k.push_back(i.key);
-        for (const char* s : {"timeSpawnZombieGem", "timeCountDownBoss", "saveTimeMakeProduct", "isFirstBoss"})
-            k.push_back(s);
-        for (auto& a : ArrayKeys()) k.push_back(a.key);
-        return k;
-    }();
+// Every key, in the store's order.
+std::vector<const StoreKey*> Table() {
+    std::vector<const StoreKey*> keys;
+    for (const StoreKey& k : OwnKeys()) keys.push_back(&k);
+    for (const Feature& f : Features::All())
+        for (const StoreKey& k : f.storeKeys) keys.push_back(&k);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const StoreKey* a, const StoreKey* b) { return a->place < b->place; });
     return keys;
 }
 
-bool SaveGameController::SaveGame() {
-    if (beforeSave) beforeSave();
-    engine::KeyValueStore* store = Store();
-    if (!store) return false;
-    return store->RunTransaction([store] {
-        for (auto& i : IntKeys()) store->SetInt(i.key, *i.field);
-        store->SetFloat("timeSpawnZombieGem", GM::timeSpawnZombieGem);
-        store->SetFloat("timeCountDownBoss", CreateBossController::timeCountDown);
-        store->SetString("saveTimeMakeProduct", GM::saveTimeMakeProduct.value_or(""));
-        store->SetInt("isFirstBoss", GM::isFirstBoss ? 1 : 0);
-        for (auto& a : ArrayKeys()) store->SetString(a.key, IntArrayCodec::Encode(*a.field));
-    });
+void Write(engine::KeyValueStore& store, const StoreKey& key) {
+    const std::string& name = key.name;
+    std::visit(Overloaded{
+                   [&](int* f) { store.SetInt(name, *f); },
+                   [&](float* f) { store.SetFloat(name, *f); },
+                   [&](std::optional<std::string>* f) { store.SetString(name, f->value_or("")); },
+                   [&](bool* f) { store.SetInt(name, *f ? 1 : 0); },
+                   [&](const StoreKey::IntArrayField& a) { store.SetString(name, IntArrayCodec::Encode(*a.field)); },
+               },
+               key.field);
 }
 
-void SaveGameController::LoadIntArray(engine::KeyValueStore& store, const std::string& key, std::vector<int>& field) {
+void LoadIntArray(engine::KeyValueStore& store, const std::string& key, const StoreKey::IntArrayField& array) {
     IntArrayCodec::Error error;
     std::vector<int> values = IntArrayCodec::Decode(store.GetString(key), error);
-    std::vector<int> defaults = GM::DefaultArray(key);
     switch (error) {
         case IntArrayCodec::Error::None:
             break;
@@ -123,51 +93,59 @@ void SaveGameController::LoadIntArray(engine::KeyValueStore& store, const std::s
             engine::Log::Error("Corrupt preference file for " + key);
             break;
     }
-    // A broken entry falls back to the default array, and a short one is padded with the default's
-    // tail, so code that indexes the field by its default length never reads past its end.
     if (error != IntArrayCodec::Error::None) {
-        field = defaults;
+        *array.field = array.defaults;
         return;
     }
-    for (size_t k = values.size(); k < defaults.size(); ++k) values.push_back(defaults[k]);
-    field = std::move(values);
+    for (size_t k = values.size(); k < array.defaults.size(); ++k) values.push_back(array.defaults[k]);
+    *array.field = std::move(values);
+}
+
+// A key the store lacks leaves its field as it is.
+void Read(engine::KeyValueStore& store, const StoreKey& key) {
+    const std::string& name = key.name;
+    if (!store.HasKey(name)) return;
+    std::visit(Overloaded{
+                   [&](int* f) { *f = store.GetInt(name, *f); },
+                   [&](float* f) { *f = store.GetFloat(name, *f); },
+                   [&](std::optional<std::string>* f) { *f = store.GetString(name, f->value_or("")); },
+                   [&](bool* f) { *f = store.GetInt(name, *f ? 1 : 0) == 1; },
+                   [&](const StoreKey::IntArrayField& a) { LoadIntArray(store, name, a); },
+               },
+               key.field);
+}
+
+// A damaged or edited store must not make the game read past a table or grow an array without end:
+// the values the game indexes or sizes by are brought into their range.
+void Bound(const StoreKey& key) {
+    if (int* const* f = std::get_if<int*>(&key.field); f && key.range)
+        **f = std::clamp(**f, key.range->lo, key.range->hi);
+    if (auto* a = std::get_if<StoreKey::IntArrayField>(&key.field); a && a->field->size() > a->longest)
+        a->field->resize(a->longest);
+}
+}  // namespace
+
+std::vector<std::string> SaveGameController::Keys() {
+    std::vector<std::string> names;
+    for (const StoreKey* key : Table()) names.push_back(key->name);
+    return names;
+}
+
+bool SaveGameController::SaveGame() {
+    if (beforeSave) beforeSave();
+    engine::KeyValueStore* store = Store();
+    if (!store) return false;
+    return store->RunTransaction([store] {
+        for (const StoreKey* key : Table()) Write(*store, *key);
+    });
 }
 
 void SaveGameController::LoadGame() {
     engine::KeyValueStore* store = Store();
     if (!store) return;
-    for (auto& i : IntKeys())
-        if (store->HasKey(i.key)) *i.field = store->GetInt(i.key, *i.field);
-    if (store->HasKey("timeSpawnZombieGem"))
-        GM::timeSpawnZombieGem = store->GetFloat("timeSpawnZombieGem", GM::timeSpawnZombieGem);
-    if (store->HasKey("timeCountDownBoss"))
-        CreateBossController::timeCountDown = store->GetFloat("timeCountDownBoss", CreateBossController::timeCountDown);
-    if (store->HasKey("saveTimeMakeProduct"))
-        GM::saveTimeMakeProduct = store->GetString("saveTimeMakeProduct", GM::saveTimeMakeProduct.value_or(""));
-    if (store->HasKey("isFirstBoss")) GM::isFirstBoss = store->GetInt("isFirstBoss", GM::isFirstBoss ? 1 : 0) == 1;
-    for (auto& a : ArrayKeys())
-        if (store->HasKey(a.key)) LoadIntArray(*store, a.key, *a.field);
-    BoundLoaded();
-}
-
-void SaveGameController::BoundLoaded() {
-    // A damaged or edited store must not make the game read past a table or grow an array without
-    // end: the values the game indexes or sizes by are brought into their range.
-    auto clamp = [](int& v, int lo, int hi) { v = v < lo ? lo : v > hi ? hi : v; };
-    clamp(GM::stage, 0, kMaxStage);
-    clamp(GM::key_stage, 0, kMaxStage);
-    clamp(GM::tutorial, 0, 3);
-    clamp(GM::key_sound, 0, 1);
-    clamp(GM::key_music, 0, 1);
-    clamp(GM::key_language, -1, 11);
-    clamp(GM::indexBoss, 0, kMaxStage);
-    clamp(GM::idSkin, 0, static_cast<int>(GM::DefaultArray("levelSkin").size()) - 1);
-    clamp(GM::idEffect, -1, static_cast<int>(GM::DefaultArray("levelEffect").size()) - 1);
-    for (auto& a : ArrayKeys()) {
-        size_t longest =
-            std::string(a.key) == "key_playStage" ? static_cast<size_t>(kMaxStage) + 1 : GM::DefaultArray(a.key).size();
-        if (a.field->size() > longest) a.field->resize(longest);
-    }
+    std::vector<const StoreKey*> table = Table();
+    for (const StoreKey* key : table) Read(*store, *key);
+    for (const StoreKey* key : table) Bound(*key);
 }
 
 void SaveGameController::FixTime() {

@@ -1,18 +1,14 @@
 #pragma once
 
-// Keeps the game state in the key-value store: every field under its own key, loaded when the
-// controller is created and written back, as one transaction, on pause, resume, quit and a stage win.
+// Keeps the game state in the key-value store: every field under its own key (the game's own keys
+// here, the rest registered by the features that own them), loaded when the controller is created
+// and written back, as one transaction, on pause, resume, quit and a stage win.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-
-namespace engine {
-class KeyValueStore;
-class Clock;
-}  // namespace engine
 
 namespace game {
 
@@ -27,8 +23,9 @@ class SaveGameController : public engine::Component {
     static bool SaveGame();
     // Run first by every save: settles what is still owed to the state (hand-overs in flight).
     static inline void (*beforeSave)() = nullptr;
-    // The keys in the order they are written and read.
-    static const std::vector<std::string>& Keys();
+    // The names of every key, the game's own and the features', in the order they are written and
+    // read.
+    static std::vector<std::string> Keys();
 
     void OnCreate() override;
     void OnApplicationPause(bool paused) override;
@@ -37,8 +34,6 @@ class SaveGameController : public engine::Component {
   private:
     void LoadGame();
     void FixTime();
-    static void BoundLoaded();
-    static void LoadIntArray(engine::KeyValueStore& store, const std::string& key, std::vector<int>& field);
 
     static engine::Handle<SaveGameController> instance;
 };

@@ -1,5 +1,6 @@
 #include "game/daily/DailyFeature.h"
 
+#include "game/core/GameManager.h"
 #include "game/daily/DailyRewardTemplate.h"
 #include "game/daily/DailyTuning.h"
 #include "game/ui/IGameplayScreen.h"
@@ -11,6 +12,11 @@ namespace game {
 void DailyFeature::Register() {
     Feature f;
     f.name = "daily";
+    f.storeKeys = {
+        StoreKey::Int(15, "saveDay", &GameManager::saveDay),
+        StoreKey::IntArray(37, "bonusDailyRewards", &GameManager::bonusDailyRewards,
+                           GameManager::DefaultArray("bonusDailyRewards")),
+    };
     f.panels = {{UIGameplay::kPanelDailyReward, [](engine::GameObject& root) { DailyRewardTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIDailyReward(); }}};
     f.tuning = {TuningLoader::Keeping<DailyTuning>({"daily.json"})};

@@ -1,10 +1,10 @@
 #include "game/delivery/DeliveryFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
 #include "game/delivery/DeliveryPanelTemplate.h"
 #include "game/delivery/DeliveryTuning.h"
 #include "game/delivery/FarmerArea.h"
-#include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
@@ -14,9 +14,15 @@ namespace game {
 void DeliveryFeature::Register() {
     Feature f;
     f.name = "delivery";
+    f.storeKeys = {
+        StoreKey::Int(10, "deliverySell", &GameManager::deliverySell),
+        StoreKey::Int(11, "deliveryQuest", &GameManager::deliveryQuest),
+        StoreKey::IntArray(29, "firstTimeDelivery", &GameManager::firstTimeDelivery,
+                           GameManager::DefaultArray("firstTimeDelivery")),
+    };
     f.rewards = {
-        {4, {PlacementKeys::R_FarmerSell}, &AdsVideoController::systemDelivery},
-        {5, {PlacementKeys::R_FarmerQuest}, &AdsVideoController::systemDelivery},
+        {AdsRewardType::DeliverySell, {PlacementKeys::R_FarmerSell}},
+        {AdsRewardType::DeliveryQuest, {PlacementKeys::R_FarmerQuest}},
     };
     f.areas = {{"ShopFarmer", &FarmerArea::TouchShopFarmer}, {"QuestFarmer", &FarmerArea::TouchQuestFarmer}};
     // Opened by name it offers the selling farmer.

@@ -78,10 +78,10 @@ void SystemDelivery::OnclickUseGem() {
         VideoSuccessSell();
 }
 
-void SystemDelivery::VideoSuccess(int typeAdsReward) {
-    if (typeAdsReward == 4)
+void SystemDelivery::VideoSuccess(AdsRewardType typeAdsReward) {
+    if (typeAdsReward == AdsRewardType::DeliverySell)
         VideoSuccessSell();
-    else if (typeAdsReward == 5)
+    else if (typeAdsReward == AdsRewardType::DeliveryQuest)
         VideoSuccessQuest();
 }
 

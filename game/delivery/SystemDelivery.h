@@ -45,7 +45,7 @@ class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
     void OnclickUseGem();
     void OnclickClose();
 
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
     void VideoSuccessSell();
     void VideoSuccessQuest();
 };

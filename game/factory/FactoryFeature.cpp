@@ -1,6 +1,7 @@
 #include "game/factory/FactoryFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
 #include "game/factory/FactoryArea.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
@@ -12,6 +13,12 @@ namespace game {
 void FactoryFeature::Register() {
     Feature f;
     f.name = "factory";
+    f.storeKeys = {
+        StoreKey::Int(16, "amountProduct", &GameManager::amountProduct),
+        StoreKey::Text(25, "saveTimeMakeProduct", &GameManager::saveTimeMakeProduct),
+        StoreKey::IntArray(35, "levelUpgradeFactory", &GameManager::levelUpgradeFactory,
+                           GameManager::DefaultArray("levelUpgradeFactory")),
+    };
     f.areas = {{"Factory", &FactoryArea::Touch}};
     f.panels = {{UIGameplay::kPanelFactory,
                  [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, Tuning<FactoryTuning>()); },

@@ -6,7 +6,6 @@
 #include "game/core/GameManager.h"
 #include "game/offers/OffersTemplates.h"
 #include "game/offers/OffersTuning.h"
-#include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
 #include "game/ui/UIGameplay.h"
@@ -31,8 +30,8 @@ void OffersFeature::Register() {
     Feature f;
     f.name = "offers";
     f.rewards = {
-        {8, {PlacementKeys::R_Bonus_Gem}, &AdsVideoController::systemWatchGem},
-        {12, {PlacementKeys::R_Bonus_KillBoss}, &AdsVideoController::systemWatchReward},
+        {AdsRewardType::BonusGem, {PlacementKeys::R_Bonus_Gem}},
+        {AdsRewardType::BonusKillBoss, {PlacementKeys::R_Bonus_KillBoss}},
     };
     f.panels = {
         {UIGameplay::kPanelWatchGem, [](engine::GameObject& root) { OffersTemplates::BuildWatchGem(root); },

@@ -36,12 +36,12 @@ void SystemWatchGem::OnclickWatchVideo() {
     // The panel goes at once; the gems must still reach a player who watches to the end.
     if (!paid_) {
         int base = baseGem, x = gemX;
-        AdsVideoController::systemWatchGem.LeavePayout([base, x] { GrantBonus(base, x); });
+        AdsVideoController::LeavePayout(AdsRewardType::BonusGem, [base, x] { GrantBonus(base, x); });
     }
     OnclickClose();
 }
 
-void SystemWatchGem::VideoSuccess(int) {
+void SystemWatchGem::VideoSuccess(AdsRewardType) {
     if (paid_) return;
     paid_ = true;
     GrantBonus(baseGem, gemX);

@@ -35,7 +35,7 @@ class SystemWatchGem : public SlidePanel, public AdsRewardReceiver {
     void Start() override;
 
     void OnclickWatchVideo();
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
     void OnclickClose();
 
     // Adds the bonus for a zombie's `baseGem` gems at `gemX` in all.

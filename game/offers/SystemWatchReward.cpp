@@ -49,7 +49,7 @@ void SystemWatchReward::OnclickWatchVideo() {
     AdsVideoController::ShowAdsRewardBonusKillBoss(*this);
 }
 
-void SystemWatchReward::VideoSuccess(int) {
+void SystemWatchReward::VideoSuccess(AdsRewardType) {
     if (closing()) return;
     Reward(rewardX);
     Close();

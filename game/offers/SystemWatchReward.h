@@ -40,7 +40,7 @@ class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
     void Start() override;
 
     void OnclickWatchVideo();
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
     void OnclickClose();
     void Reward(int num);
     void SetRewardImage(const std::string& sprite);

@@ -26,7 +26,7 @@ class AdsRewardAsker {
     void LeavePayout(std::function<void()> payout) { left_ = std::move(payout); }
 
     // The payout of a finished advert: to the receiver while it exists, else the payout it left.
-    void Pay(int typeAdsReward) {
+    void Pay(AdsRewardType typeAdsReward) {
         std::function<void()> left = std::exchange(left_, nullptr);
         if (AdsRewardReceiver* receiver = receiver_.Get())
             receiver->VideoSuccess(typeAdsReward);

@@ -5,12 +5,14 @@
 // VideoSuccess* method to run). A receiver must be a component, so that a payout arriving after
 // the panel has closed can be dropped.
 
+#include "game/services/AdsRewardType.h"
+
 namespace game {
 
 class AdsRewardReceiver {
   public:
     virtual ~AdsRewardReceiver() = default;
-    virtual void VideoSuccess(int typeAdsReward) = 0;
+    virtual void VideoSuccess(AdsRewardType typeAdsReward) = 0;
 };
 
 }  // namespace game

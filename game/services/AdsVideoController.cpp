@@ -19,18 +19,10 @@
 
 namespace game {
 
-int AdsVideoController::typeAdsReward = 0;
+AdsRewardType AdsVideoController::typeAdsReward = AdsRewardType::UpgradeBlade;
 std::string AdsVideoController::adUnitId;
 std::string AdsVideoController::adRewardUnitId;
 std::string AdsVideoController::bannerAdUnitId;
-AdsRewardAsker AdsVideoController::systemUpgrade;
-AdsRewardAsker AdsVideoController::systemDelivery;
-AdsRewardAsker AdsVideoController::systemBooster;
-AdsRewardAsker AdsVideoController::uiGameplay;
-AdsRewardAsker AdsVideoController::systemWatchGem;
-AdsRewardAsker AdsVideoController::systemWatchReward;
-AdsRewardAsker AdsVideoController::systemSkinBooster;
-AdsRewardAsker AdsVideoController::systemShop;
 
 void AdsVideoController::ApplySettings(const engine::AdvertSettings& settings) {
     adUnitId = settings.interstitialUnitId;
@@ -152,29 +144,30 @@ void AdsVideoController::OnRewardedLoadFailed() {
     Invoke("LoadRewardedAd", RetryDelay(retryAttemptRev), [this] { LoadRewardedAd(); });
 }
 
-void AdsVideoController::Request(int type, AdsRewardReceiver& panel, size_t variant) {
-    const RewardKind* kind = Features::Reward(type);
-    if (!kind || !kind->receiver) return;
+void AdsVideoController::Request(AdsRewardType type, AdsRewardReceiver& panel, size_t variant) {
+    RewardKind* kind = Features::Reward(type);
+    if (!kind) return;
     typeAdsReward = type;
-    kind->receiver->Set(panel);
+    kind->slot.Set(panel);
     // A variant without a placement (an unknown booster id) is recorded but shows nothing.
     if (variant < kind->placements.size()) ShowAdsRewardChinh(kind->placements[variant]);
 }
 
-void AdsVideoController::ShowAdsRewardUpgradeBlade(AdsRewardReceiver& p) { Request(0, p); }
-void AdsVideoController::ShowAdsRewardUpgradeCapacity(AdsRewardReceiver& p) { Request(1, p); }
-void AdsVideoController::ShowAdsRewardEvolve(AdsRewardReceiver& p) { Request(2, p); }
-void AdsVideoController::ShowAdsRewardUpgradeDelivery(AdsRewardReceiver& p) { Request(3, p); }
-void AdsVideoController::ShowAdsRewardDeliverySell(AdsRewardReceiver& p) { Request(4, p); }
-void AdsVideoController::ShowAdsRewardDeliveryQuest(AdsRewardReceiver& p) { Request(5, p); }
+using Type = AdsRewardType;
+void AdsVideoController::ShowAdsRewardUpgradeBlade(AdsRewardReceiver& p) { Request(Type::UpgradeBlade, p); }
+void AdsVideoController::ShowAdsRewardUpgradeCapacity(AdsRewardReceiver& p) { Request(Type::UpgradeCapacity, p); }
+void AdsVideoController::ShowAdsRewardEvolve(AdsRewardReceiver& p) { Request(Type::EvolveBlade, p); }
+void AdsVideoController::ShowAdsRewardUpgradeDelivery(AdsRewardReceiver& p) { Request(Type::UpgradeDelivery, p); }
+void AdsVideoController::ShowAdsRewardDeliverySell(AdsRewardReceiver& p) { Request(Type::DeliverySell, p); }
+void AdsVideoController::ShowAdsRewardDeliveryQuest(AdsRewardReceiver& p) { Request(Type::DeliveryQuest, p); }
 void AdsVideoController::ShowAdsRewardBooster(int _idBooster, AdsRewardReceiver& p) {
-    Request(6, p, _idBooster < 0 ? SIZE_MAX : static_cast<size_t>(_idBooster));
+    Request(Type::Booster, p, _idBooster < 0 ? SIZE_MAX : static_cast<size_t>(_idBooster));
 }
-void AdsVideoController::ShowAdsRewardIncreaseCoin(AdsRewardReceiver& p) { Request(7, p); }
-void AdsVideoController::ShowAdsRewardBonusGem(AdsRewardReceiver& p) { Request(8, p); }
-void AdsVideoController::ShowAdsRewardSkinBooster(AdsRewardReceiver& p) { Request(10, p); }
-void AdsVideoController::ShowAdsRewardPet(AdsRewardReceiver& p) { Request(11, p); }
-void AdsVideoController::ShowAdsRewardBonusKillBoss(AdsRewardReceiver& p) { Request(12, p); }
+void AdsVideoController::ShowAdsRewardIncreaseCoin(AdsRewardReceiver& p) { Request(Type::IncreaseCoin, p); }
+void AdsVideoController::ShowAdsRewardBonusGem(AdsRewardReceiver& p) { Request(Type::BonusGem, p); }
+void AdsVideoController::ShowAdsRewardSkinBooster(AdsRewardReceiver& p) { Request(Type::SkinBooster, p); }
+void AdsVideoController::ShowAdsRewardPet(AdsRewardReceiver& p) { Request(Type::Pet, p); }
+void AdsVideoController::ShowAdsRewardBonusKillBoss(AdsRewardReceiver& p) { Request(Type::BonusKillBoss, p); }
 
 void AdsVideoController::ShowAdsRewardChinh(const std::string& placementKey) {
     SendAttribution("af_rewarded_ad_eligible");
@@ -201,9 +194,12 @@ void AdsVideoController::ShowBanner() {
 void AdsVideoController::VideoSuccess() {
     // A panel closed before the payout gets nothing (unless it left its payout behind); the advert
     // still counts.
-    if (const RewardKind* kind = Features::Reward(typeAdsReward); kind && kind->receiver)
-        kind->receiver->Pay(typeAdsReward);
+    if (RewardKind* kind = Features::Reward(typeAdsReward)) kind->slot.Pay(typeAdsReward);
     TimeShowAdsSuccess();
+}
+
+void AdsVideoController::LeavePayout(AdsRewardType type, std::function<void()> payout) {
+    if (RewardKind* kind = Features::Reward(type)) kind->slot.LeavePayout(std::move(payout));
 }
 
 void AdsVideoController::TimeShowAdsSuccess() {

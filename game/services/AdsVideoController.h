@@ -8,13 +8,14 @@
 // the panels, paying the panel that asked and reporting each step to attribution. Every request is
 // static: a panel needs no reference to call it.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/services/AdvertService.h"
-#include "game/services/AdsRewardAsker.h"
 #include "game/services/AdsRewardReceiver.h"
+#include "game/services/AdsRewardType.h"
 
 namespace engine {
 struct AdvertSettings;
@@ -26,13 +27,10 @@ class AdsVideoController : public engine::Component {
   public:
     static AdsVideoController* singleton() { return singleton_.Get(); }
 
-    static int typeAdsReward;
+    static AdsRewardType typeAdsReward;
     static std::string adUnitId;
     static std::string adRewardUnitId;
     static std::string bannerAdUnitId;
-    // Who asked last, one slot per receiving panel; the reward kinds of the features name them.
-    static AdsRewardAsker systemUpgrade, systemDelivery, systemBooster, uiGameplay, systemWatchGem, systemWatchReward,
-        systemSkinBooster, systemShop;
 
     int retryAttempt = 0;
     int retryAttemptRev = 0;
@@ -63,6 +61,9 @@ class AdsVideoController : public engine::Component {
     // The payout: the success call of the panel that asked, if it still exists, then the bookkeeping.
     static void VideoSuccess();
     static void TimeShowAdsSuccess();
+    // For the last asker of a kind whose reward must arrive even after it has closed: the payout
+    // that runs in its place (see AdsRewardAsker). Call it after the request.
+    static void LeavePayout(AdsRewardType type, std::function<void()> payout);
 
     void LoadInterstitial();
     void LoadRewardedAd();
@@ -79,7 +80,7 @@ class AdsVideoController : public engine::Component {
     void StartSocial();
     // Shows the advert of a reward kind (a feature's row) for the panel; a kind no feature receives
     // does nothing.
-    static void Request(int type, AdsRewardReceiver& panel, size_t variant = 0);
+    static void Request(AdsRewardType type, AdsRewardReceiver& panel, size_t variant = 0);
 
     void OnInterstitialLoadFailed();
     void OnRewardedLoadFailed();

@@ -1,7 +1,7 @@
 #include "game/shop/ShopFeature.h"
 
 #include "engine/core/GameObject.h"
-#include "game/services/AdsVideoController.h"
+#include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
 #include "game/shop/ShopArea.h"
 #include "game/shop/ShopTemplate.h"
@@ -15,8 +15,19 @@ namespace game {
 void ShopFeature::Register() {
     Feature f;
     f.name = "shop";
+    // The equipped skin and blade effect are brought into the tables they index.
+    f.storeKeys = {
+        StoreKey::Int(1, "idSkin", &GameManager::idSkin,
+                      StoreKey::Range{0, static_cast<int>(GameManager::DefaultArray("levelSkin").size()) - 1}),
+        StoreKey::Int(18, "idEffect", &GameManager::idEffect,
+                      StoreKey::Range{-1, static_cast<int>(GameManager::DefaultArray("levelEffect").size()) - 1}),
+        StoreKey::IntArray(34, "levelSkin", &GameManager::levelSkin, GameManager::DefaultArray("levelSkin")),
+        StoreKey::IntArray(38, "levelEffect", &GameManager::levelEffect, GameManager::DefaultArray("levelEffect")),
+        StoreKey::IntArray(39, "levelPet", &GameManager::levelPet, GameManager::DefaultArray("levelPet")),
+        StoreKey::IntArray(40, "watchAdsPet", &GameManager::watchAdsPet, GameManager::DefaultArray("watchAdsPet")),
+    };
     f.rewards = {
-        {11, {PlacementKeys::R_Booster_Pet}, &AdsVideoController::systemShop},
+        {AdsRewardType::Pet, {PlacementKeys::R_Booster_Pet}},
     };
     f.areas = {{"Shop", &ShopArea::Touch}};
     f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },

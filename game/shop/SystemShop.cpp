@@ -248,7 +248,7 @@ void SystemShop::OnclickWatchAds(int id) {
     AdsVideoController::ShowAdsRewardPet(*this);
 }
 
-void SystemShop::VideoSuccess(int) {
+void SystemShop::VideoSuccess(AdsRewardType) {
     if (idPet < 0 || idPet >= static_cast<int>(GM::watchAdsPet.size()) ||
         idPet >= static_cast<int>(GM::levelPet.size()) || GM::levelPet[idPet] >= 1)
         return;

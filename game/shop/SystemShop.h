@@ -99,7 +99,7 @@ class SystemShop final : public SlidePanel, public AdsRewardReceiver {
 
     void SetInfoPet();
     void OnclickWatchAds(int id);
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
 
     void OnclickClose();
     // Once down: the field back, the interstitial check, and the panel gone.

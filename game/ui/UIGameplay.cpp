@@ -364,8 +364,8 @@ void UIGameplay::FlyWinGem(engine::Vec2 from) {
         });
 }
 
-void UIGameplay::VideoSuccess(int typeAdsReward) {
-    if (typeAdsReward == TimedBoosts::kRewardIncreaseCoin) VideoSuccessIncreaseCoin();
+void UIGameplay::VideoSuccess(AdsRewardType typeAdsReward) {
+    if (typeAdsReward == AdsRewardType::IncreaseCoin) VideoSuccessIncreaseCoin();
 }
 
 engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,

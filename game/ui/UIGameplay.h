@@ -171,7 +171,7 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     int ShownGems() const;
 
     // A rewarded advert asked for by this screen has paid out.
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
 
     // Builds the stage's map; the scene's build calls it before wiring the scene.
     void LoadMap();

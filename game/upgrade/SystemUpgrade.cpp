@@ -201,18 +201,18 @@ void SystemUpgrade::OnclickEvolve() {
     AdsVideoController::ShowAdsRewardEvolve(*this);
 }
 
-void SystemUpgrade::VideoSuccess(int typeAdsReward) {
+void SystemUpgrade::VideoSuccess(AdsRewardType typeAdsReward) {
     switch (typeAdsReward) {
-        case 0:
+        case AdsRewardType::UpgradeBlade:
             VideoSuccessBlade();
             break;
-        case 1:
+        case AdsRewardType::UpgradeCapacity:
             VideoSuccessCapacity();
             break;
-        case 2:
+        case AdsRewardType::EvolveBlade:
             VideoSuccessEvolve();
             break;
-        case 3:
+        case AdsRewardType::UpgradeDelivery:
             VideoSuccessDelivery();
             break;
         default:

@@ -77,7 +77,7 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     void OnclickWatchUpDelivery(int id);
     void OnclickClose();
 
-    void VideoSuccess(int typeAdsReward) override;
+    void VideoSuccess(AdsRewardType typeAdsReward) override;
     void VideoSuccessBlade();
     void VideoSuccessCapacity();
     void VideoSuccessEvolve();

@@ -1,7 +1,7 @@
 #include "game/upgrade/UpgradeFeature.h"
 
 #include "engine/core/GameObject.h"
-#include "game/services/AdsVideoController.h"
+#include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/UIGameplay.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
@@ -14,11 +14,19 @@ namespace game {
 void UpgradeFeature::Register() {
     Feature f;
     f.name = "upgrade";
+    f.storeKeys = {
+        StoreKey::IntArray(31, "levelUpgradeBlade", &GameManager::levelUpgradeBlade,
+                           GameManager::DefaultArray("levelUpgradeBlade")),
+        StoreKey::IntArray(32, "levelUpgradeCapacity", &GameManager::levelUpgradeCapacity,
+                           GameManager::DefaultArray("levelUpgradeCapacity")),
+        StoreKey::IntArray(33, "levelUpgradeDelivery", &GameManager::levelUpgradeDelivery,
+                           GameManager::DefaultArray("levelUpgradeDelivery")),
+    };
     f.rewards = {
-        {0, {PlacementKeys::R_UpgradeBlade}, &AdsVideoController::systemUpgrade},
-        {1, {PlacementKeys::R_UpgradeCapacity}, &AdsVideoController::systemUpgrade},
-        {2, {PlacementKeys::R_EvolveBlade}, &AdsVideoController::systemUpgrade},
-        {3, {PlacementKeys::R_UpgradeDelivery}, &AdsVideoController::systemUpgrade},
+        {AdsRewardType::UpgradeBlade, {PlacementKeys::R_UpgradeBlade}},
+        {AdsRewardType::UpgradeCapacity, {PlacementKeys::R_UpgradeCapacity}},
+        {AdsRewardType::EvolveBlade, {PlacementKeys::R_EvolveBlade}},
+        {AdsRewardType::UpgradeDelivery, {PlacementKeys::R_UpgradeDelivery}},
     };
     f.areas = {{"Upgrade", [](GameplayContext& context, engine::GameObject&) {
                     if (auto* screen = context.screen.Get()) screen->ShowUIUpgrade();

@@ -2,8 +2,8 @@
 
 // What one part of the game brings to the gameplay scene, registered in one place of its folder
 // (its <Name>Feature.cpp): the areas the player reacts to, the panels the screen opens, the map
-// classes it builds, the designer files it reads, the advert rewards it receives, and what it
-// hooks up once the stage's map stands.
+// classes it builds, the designer files it reads, the advert rewards it receives, the store keys
+// it keeps, and what it hooks up once the stage's map stands.
 
 #include <filesystem>
 #include <functional>
@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "game/core/TuningRegistry.h"
+#include "game/services/AdsRewardAsker.h"
+#include "game/services/AdsRewardType.h"
 #include "game/templates/MapTemplates.h"
+#include "game/wiring/StoreKey.h"
 
 namespace engine {
 class Engine;
@@ -21,7 +24,6 @@ class GameObject;
 
 namespace game {
 
-class AdsRewardAsker;
 class GameplayContext;
 class IGameplayScreen;
 
@@ -60,12 +62,13 @@ struct TuningLoader {
     }
 };
 
-// One kind of rewarded advert: its type number, the placement it is shown with (one per variant,
-// for kinds that differ by an id such as the booster's), and the slot that remembers who asked.
+// One kind of rewarded advert: its type, the placement it is shown with (one per variant, for
+// kinds that differ by an id such as the booster's), and the slot that remembers who asked last
+// for it, where its payout goes.
 struct RewardKind {
-    int type = -1;
+    AdsRewardType type;
     std::vector<std::string> placements;
-    AdsRewardAsker* receiver = nullptr;
+    AdsRewardAsker slot{};
 };
 
 struct Feature {
@@ -75,6 +78,7 @@ struct Feature {
     std::vector<MapClass> mapClasses;
     std::vector<TuningLoader> tuning;
     std::vector<RewardKind> rewards;
+    std::vector<StoreKey> storeKeys;
     // Other templates of the feature (pieces, world objects).
     std::function<void(engine::Engine&)> templates;
     // Runs once the stage's map is built and the scene's parts are known.

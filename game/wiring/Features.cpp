@@ -28,9 +28,10 @@ const AreaAction* Features::Area(const std::string& tag) {
     return nullptr;
 }
 
-const RewardKind* Features::Reward(int type) {
-    for (const Feature& f : All())
-        for (const RewardKind& r : f.rewards)
+RewardKind* Features::Reward(AdsRewardType type) {
+    All();
+    for (Feature& f : Mutable())
+        for (RewardKind& r : f.rewards)
             if (r.type == type) return &r;
     return nullptr;
 }

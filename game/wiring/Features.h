@@ -22,7 +22,9 @@ class Features {
 
     // What touching an area of this tag does, or null for a tag no feature knows.
     static const AreaAction* Area(const std::string& tag);
-    static const RewardKind* Reward(int type);
+    // The row of a reward kind, or null for a kind no feature receives. Its slot is written by each
+    // request of the kind.
+    static RewardKind* Reward(AdsRewardType type);
     static const PanelTemplate* Panel(const std::string& path);
     // Registers every feature's panels, templates and map classes with an engine.
     static void RegisterTemplates(engine::Engine& engine);

@@ -1,5 +1,6 @@
 #include "game/zombie/ZombieFeature.h"
 
+#include "game/core/GameManager.h"
 #include "game/wiring/Features.h"
 #include "game/zombie/ZombieTemplates.h"
 #include "game/zombie/ZombieTuning.h"
@@ -10,6 +11,8 @@ namespace game {
 void ZombieFeature::Register() {
     Feature f;
     f.name = "zombies";
+    // Nothing reads it any more; saves carry it, so it goes back out as it came in.
+    f.storeKeys = {StoreKey::Float(23, "timeSpawnZombieGem", &GameManager::timeSpawnZombieGem)};
     f.mapClasses = {{"zombieZone", ZombieZone::Build}};
     f.tuning = {
         TuningLoader::Keeping<ZombieTuning>({"zombies.json"}),

@@ -18,15 +18,16 @@
 
 using engine::AdFormat;
 using engine::ScriptedAdvertService;
+using game::AdsRewardType;
 using game::AdsVideoController;
 using game::GameManager;
 
 namespace {
 
-// A panel that asks for rewarded adverts and remembers the payouts it got.
+// A panel that asks for rewarded adverts and remembers the payouts it got, by kind number.
 struct FakePanel : engine::Component, game::AdsRewardReceiver {
     std::vector<int> paid;
-    void VideoSuccess(int typeAdsReward) override { paid.push_back(typeAdsReward); }
+    void VideoSuccess(AdsRewardType typeAdsReward) override { paid.push_back(game::ToNumber(typeAdsReward)); }
 };
 
 struct AfterAdsFullListener : engine::Component {
@@ -203,7 +204,7 @@ TEST_F(AdsVideoControllerTest, RewardedNotReadyShowsNothingAndAsksForNoLoad) {
     size_t calls = ads->calls().size();
     AdsVideoController::ShowAdsRewardBonusGem(*panel);
     EXPECT_EQ(ads->calls().size(), calls);
-    EXPECT_EQ(AdsVideoController::typeAdsReward, 8);
+    EXPECT_EQ(AdsVideoController::typeAdsReward, AdsRewardType::BonusGem);
     EXPECT_TRUE(panel->paid.empty());
 }
 
@@ -256,7 +257,7 @@ TEST_F(AdsVideoControllerTest, BoosterRequestWithAnUnknownIdShowsNothing) {
     FakePanel* panel = Panel();
     AdsVideoController::ShowAdsRewardBooster(3, *panel);
     EXPECT_EQ(ads->CountCalls("ShowRewarded"), 0);
-    EXPECT_EQ(AdsVideoController::typeAdsReward, 6);
+    EXPECT_EQ(AdsVideoController::typeAdsReward, AdsRewardType::Booster);
     EXPECT_EQ(GameManager::totalWatchAds, 0);
 }
 

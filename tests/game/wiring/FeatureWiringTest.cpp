@@ -128,13 +128,31 @@ TEST(FeatureWiring, EveryRequestedRewardKindHasOneRowWithKnownPlacementsAndASlot
     std::map<int, int> rows;
     for (const Feature& f : Features::All())
         for (const RewardKind& r : f.rewards) {
-            ++rows[r.type];
-            EXPECT_NE(r.receiver, nullptr) << r.type;
-            EXPECT_FALSE(r.placements.empty()) << r.type;
-            for (const std::string& p : r.placements) EXPECT_TRUE(kPlacements.count(p)) << r.type << " " << p;
+            int type = ToNumber(r.type);
+            ++rows[type];
+            EXPECT_FALSE(r.placements.empty()) << type;
+            for (const std::string& p : r.placements) EXPECT_TRUE(kPlacements.count(p)) << type << " " << p;
         }
     for (int type : kRequestedRewardKinds) EXPECT_EQ(rows[type], 1) << "reward kind " << type;
     EXPECT_EQ(rows.size(), kRequestedRewardKinds.size());
+
+    // Each kind's row is found by its kind and pays through a slot of its own: an asker of one kind
+    // is never paid for another.
+    struct Asker : engine::Component, AdsRewardReceiver {
+        std::vector<int> paid;
+        void VideoSuccess(AdsRewardType type) override { paid.push_back(ToNumber(type)); }
+    };
+    testing_world::TestWorld w;
+    std::map<int, Asker*> askers;
+    for (int type : kRequestedRewardKinds) {
+        RewardKind* row = Features::Reward(static_cast<AdsRewardType>(type));
+        ASSERT_NE(row, nullptr) << type;
+        askers[type] = w.engine.CreateObject("Asker")->AddComponent<Asker>();
+        row->slot.Set(*askers[type]);
+    }
+    for (int type : kRequestedRewardKinds)
+        Features::Reward(static_cast<AdsRewardType>(type))->slot.Pay(static_cast<AdsRewardType>(type));
+    for (auto& [type, asker] : askers) EXPECT_EQ(asker->paid, std::vector<int>{type}) << "reward kind " << type;
 }
 
 TEST(FeatureWiring, TheSceneIsWiredBeforeAnythingStarts) {
