@@ -3,10 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/delivery/DeliveryPanelTemplate.h"
 #include "game/delivery/DeliveryTuning.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
-#include "game/ui/UIGameplay.h"
+#include "game/ui/IGameplayScreen.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -23,7 +24,7 @@ void DeliveryFeature::Register() {
         {"QuestFarmer", [](PlayerController& p, engine::GameObject& farmer) { p.TriggerQuestFarmer(farmer); }},
     };
     // Opened by name it offers the selling farmer.
-    f.panels = {{UIGameplay::kPanelDelivery,
+    f.panels = {{SystemDelivery::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, DeliveryTuning::Load()); },
                  [](IGameplayScreen& screen) { screen.ShowUIDelivery(0); }}};
     f.tuning = {{{"delivery.json"}, [](const std::filesystem::path& dir) { DeliveryTuning::LoadFrom(dir); }}};

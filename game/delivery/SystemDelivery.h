@@ -23,6 +23,7 @@ class PriceButton;
 
 class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemDelivery";
     // 0: the selling farmer, 1: the quest farmer.
     int idDelivery = 0;
     std::vector<std::string> spriteDelivery;
@@ -34,7 +35,7 @@ class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
     engine::Handle<PriceButton> textPriceGem;
     int priceGem = 3;
 
-    void SetDelivery(int _idDelivery) override;
+    void SetDelivery(int _idDelivery);
     void Start() override;
 
     void OnclickUse();

@@ -3,8 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
+#include "game/factory/SystemFactory.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/UIGameplay.h"
+#include "game/ui/IGameplayScreen.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -13,7 +14,7 @@ void FactoryFeature::Register() {
     Feature f;
     f.name = "factory";
     f.areas = {{"Factory", [](PlayerController& p, engine::GameObject&) { p.TriggerFactory(); }}};
-    f.panels = {{UIGameplay::kPanelFactory,
+    f.panels = {{SystemFactory::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, FactoryTuning::Load()); },
                  [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};
     f.tuning = {{{"factory.json"}, [](const std::filesystem::path& dir) { FactoryTuning::LoadFrom(dir); }}};

@@ -22,6 +22,7 @@ namespace game {
 
 class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemRewardBoss";
     engine::Handle<engine::Text> textBefore, textAfter;
     int radius = 2;
     engine::Handle<engine::Text> textEvolve, txtLoseIt, title;
@@ -32,8 +33,8 @@ class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
     int rewardX = 0;
     TypeReward typeReward = TypeReward::Coin;
 
-    using KitPanel::SetParam;
-    void SetParam(IGameplayScreen* screen, RewardInfo rewardInfo) override;
+    // The reward of the boss just killed.
+    void SetReward(RewardInfo rewardInfo);
     void Start() override;
 
     void OnclickWatchVideo();

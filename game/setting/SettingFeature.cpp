@@ -1,8 +1,8 @@
 #include "game/setting/SettingFeature.h"
 
 #include "game/setting/SettingTemplate.h"
+#include "game/setting/SystemSetting.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -10,8 +10,8 @@ namespace game {
 void SettingFeature::Register() {
     Feature f;
     f.name = "setting";
-    f.panels = {
-        {UIGameplay::kPanelSetting, &SettingTemplate::Build, [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
+    f.panels = {{SystemSetting::kPath, PanelPlace::Middle, &SettingTemplate::Build,
+                 [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
     Features::Add(std::move(f));
 }
 

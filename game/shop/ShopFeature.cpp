@@ -6,8 +6,8 @@
 #include "game/services/PlacementKeys.h"
 #include "game/shop/ShopTemplate.h"
 #include "game/shop/ShopTuning.h"
+#include "game/shop/SystemShop.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void ShopFeature::Register() {
         {11, {PlacementKeys::R_Booster_Pet}, &AdsVideoController::systemShop},
     };
     f.areas = {{"Shop", [](PlayerController& p, engine::GameObject&) { p.TriggerShop(); }}};
-    f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },
+    f.panels = {{SystemShop::kPath, PanelPlace::Bottom, [](engine::GameObject& root) { ShopTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
     f.tuning = {{{"shop.json"}, [](const std::filesystem::path& dir) { ShopTuning::LoadFrom(dir); }}};
     Features::Add(std::move(f));

@@ -4,7 +4,8 @@
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
-#include "game/ui/UIGameplay.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/upgrade/SystemUpgrade.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
 #include "game/upgrade/UpgradeTuning.h"
 #include "game/wiring/Features.h"
@@ -23,7 +24,7 @@ void UpgradeFeature::Register() {
     f.areas = {{"Upgrade", [](PlayerController& p, engine::GameObject&) {
                     if (auto* ui = p.uiGamePlay.Get()) ui->ShowUIUpgrade();
                 }}};
-    f.panels = {{UIGameplay::kPanelUpgrade,
+    f.panels = {{SystemUpgrade::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, UpgradeTuning::Load()); },
                  [](IGameplayScreen& screen) { screen.ShowUIUpgrade(); }}};
     f.tuning = {{{"upgrade.json"}, [](const std::filesystem::path& dir) { UpgradeTuning::LoadFrom(dir); }}};
