@@ -38,7 +38,8 @@ class IGameplayScreen {
         });
     }
 
-    // The panels by their openers' names, each defined in its panel's feature folder.
+    // The panels by their openers' names, each defined in its panel's feature folder (one missing
+    // fails the link).
     void ShowUIUpgrade();
     void ShowUIFactory();
     void ShowUIShop();

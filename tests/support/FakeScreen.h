@@ -67,7 +67,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     using game::IGameplayScreen::OpenPanel;
     void OpenPanel(const std::string& path, const std::function<void(engine::GameObject&)>& hand) override {
         if (onOpen) onOpen(path);
-        engine::GameObject* panel = Make(path);
+        engine::GameObject* panel = Build(path);
         opened.push_back({path, panel});
         if (!panel) return;
         if (auto* p = panel->GetComponent<game::GameplayPanel>()) p->SetParam(this);
@@ -125,7 +125,7 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
   private:
     engine::Handle<engine::GameObject> shelf_;
 
-    engine::GameObject* Make(const std::string& path) {
+    engine::GameObject* Build(const std::string& path) {
         if (!shelf_) {
             shelf_ = engine().CreateObject("Shelf", &transform());
             shelf_->SetActive(false);
