@@ -10,7 +10,6 @@
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -33,9 +32,9 @@ void BoostFeature::Register() {
     f.areas = {{"Booster", &BoosterArea::TouchBooster}, {"BoosterSkin", &BoosterArea::TouchSkinBooster}};
     // Opened by name for a look at them: blade power (the first box of every save) and skin 7.
     f.panels = {
-        {UIGameplay::kPanelBooster, BoostTemplates::BuildSystemBooster,
+        {SystemBooster::kPath, PanelPlace::Bottom, BoostTemplates::BuildSystemBooster,
          [](IGameplayScreen& screen) { screen.ShowUIBooster(1, nullptr); }},
-        {UIGameplay::kPanelSkinBooster, BoostTemplates::BuildSystemSkinBooster,
+        {SystemSkinBooster::kPath, PanelPlace::Bottom, BoostTemplates::BuildSystemSkinBooster,
          [](IGameplayScreen& screen) { screen.ShowUISkinBooster(0, nullptr); }},
     };
     f.tuning = {TuningLoader::Keeping<BoostTuning>({"boost.json"})};

@@ -20,6 +20,7 @@ namespace game {
 
 class SystemBooster : public BoosterOffer {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemBooster";
     static constexpr int kBoosters = 3;
 
     std::vector<std::string> spriteBooster;
@@ -34,7 +35,7 @@ class SystemBooster : public BoosterOffer {
     // 0: the video and gem buttons of a paid use; 1: the free first-use button.
     std::vector<engine::Handle<engine::GameObject>> buttonAll;
 
-    void SetBooster(int _idBooster, engine::GameObject* _objectBooster) override;
+    void SetBooster(int _idBooster, engine::GameObject* _objectBooster);
     void Start() override;
 
     void OnclickUse();

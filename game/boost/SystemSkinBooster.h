@@ -17,11 +17,12 @@ namespace game {
 
 class SystemSkinBooster : public BoosterOffer {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemSkinBooster";
     std::vector<std::string> spriteSkin;
     engine::Handle<engine::Image> imageSkin;
     engine::Handle<engine::Text> textSkin;
 
-    void SetBooster(int _idBooster, engine::GameObject* _objectBooster) override;
+    void SetBooster(int _idBooster, engine::GameObject* _objectBooster);
 
     void OnclickWatchVideo();
     void VideoSuccess();

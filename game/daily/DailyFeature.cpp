@@ -1,10 +1,10 @@
 #include "game/daily/DailyFeature.h"
 
 #include "game/core/GameManager.h"
+#include "game/daily/DailyReward.h"
 #include "game/daily/DailyRewardTemplate.h"
 #include "game/daily/DailyTuning.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -17,7 +17,8 @@ void DailyFeature::Register() {
         StoreKey::IntArray(37, "bonusDailyRewards", &GameManager::bonusDailyRewards,
                            GameManager::DefaultArray("bonusDailyRewards")),
     };
-    f.panels = {{UIGameplay::kPanelDailyReward, [](engine::GameObject& root) { DailyRewardTemplate::Build(root); },
+    f.panels = {{DailyReward::kPath, PanelPlace::Middle,
+                 [](engine::GameObject& root) { DailyRewardTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIDailyReward(); }}};
     f.tuning = {TuningLoader::Keeping<DailyTuning>({"daily.json"})};
     Features::Add(std::move(f));

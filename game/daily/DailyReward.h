@@ -18,6 +18,7 @@ namespace game {
 
 class DailyReward : public CentredPanel {
   public:
+    static constexpr const char* kPath = "UIGameplay/dailyReward";
     std::vector<engine::Handle<engine::GameObject>> light;
     std::vector<engine::Handle<engine::GameObject>> Ticked;
     std::vector<engine::Handle<engine::Button>> boxBonus;

@@ -5,8 +5,9 @@
 #include "game/delivery/DeliveryPanelTemplate.h"
 #include "game/delivery/DeliveryTuning.h"
 #include "game/delivery/FarmerArea.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/services/PlacementKeys.h"
-#include "game/ui/UIGameplay.h"
+#include "game/ui/IGameplayScreen.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void DeliveryFeature::Register() {
     };
     f.areas = {{"ShopFarmer", &FarmerArea::TouchShopFarmer}, {"QuestFarmer", &FarmerArea::TouchQuestFarmer}};
     // Opened by name it offers the selling farmer.
-    f.panels = {{UIGameplay::kPanelDelivery,
+    f.panels = {{SystemDelivery::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, Tuning<DeliveryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIDelivery(0); }}};
     f.tuning = {TuningLoader::Keeping<DeliveryTuning>({"delivery.json"})};

@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds the panel that hires a delivery farmer (its template at UIGameplay::kPanelDelivery).
+// Builds the panel that hires a delivery farmer (its template at SystemDelivery::kPath).
 
 namespace engine {
 class GameObject;

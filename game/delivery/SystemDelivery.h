@@ -24,6 +24,7 @@ class PriceButton;
 
 class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemDelivery";
     // 0: the selling farmer, 1: the quest farmer.
     int idDelivery = 0;
     std::vector<std::string> spriteDelivery;
@@ -37,7 +38,7 @@ class SystemDelivery final : public SlidePanel, public AdsRewardReceiver {
     DeliveryTuning tuning;
     int& priceGem = tuning.priceGem;
 
-    void SetDelivery(int _idDelivery) override;
+    void SetDelivery(int _idDelivery);
     void Start() override;
 
     void OnclickUse();

@@ -5,7 +5,8 @@
 #include "game/factory/FactoryArea.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
-#include "game/ui/UIGameplay.h"
+#include "game/factory/SystemFactory.h"
+#include "game/ui/IGameplayScreen.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void FactoryFeature::Register() {
                            GameManager::DefaultArray("levelUpgradeFactory")),
     };
     f.areas = {{"Factory", &FactoryArea::Touch}};
-    f.panels = {{UIGameplay::kPanelFactory,
+    f.panels = {{SystemFactory::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, Tuning<FactoryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};
     f.tuning = {TuningLoader::Keeping<FactoryTuning>({"factory.json"})};

@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds the idle factory's panel (its template at UIGameplay::kPanelFactory).
+// Builds the idle factory's panel (its template at SystemFactory::kPath).
 
 #include <string>
 

@@ -30,6 +30,7 @@ class UpgradeLine;
 
 class SystemFactory final : public SlidePanel {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemFactory";
     // The tab buttons and contents: 0 production, 1 upgrades.
     engine::Handle<TabStrip> tabs;
     std::vector<engine::Handle<engine::Transform>> allProduct;

@@ -6,9 +6,10 @@
 #include "game/core/GameManager.h"
 #include "game/offers/OffersTemplates.h"
 #include "game/offers/OffersTuning.h"
+#include "game/offers/SystemWatchGem.h"
+#include "game/offers/SystemWatchReward.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -34,9 +35,11 @@ void OffersFeature::Register() {
         {AdsRewardType::BonusKillBoss, {PlacementKeys::R_Bonus_KillBoss}},
     };
     f.panels = {
-        {UIGameplay::kPanelWatchGem, [](engine::GameObject& root) { OffersTemplates::BuildWatchGem(root); },
+        {SystemWatchGem::kPath, PanelPlace::Bottom,
+         [](engine::GameObject& root) { OffersTemplates::BuildWatchGem(root); },
          [](IGameplayScreen& screen) { screen.ShowUIWatchBonusGem(kPreviewGems); }},
-        {UIGameplay::kPanelRewardBoss, [](engine::GameObject& root) { OffersTemplates::BuildRewardBoss(root); },
+        {SystemWatchReward::kPath, PanelPlace::Bottom,
+         [](engine::GameObject& root) { OffersTemplates::BuildRewardBoss(root); },
          [](IGameplayScreen& screen) { screen.ShowUIWatchBonusRewardKillBoss(NextBossReward()); }},
     };
     f.tuning = {TuningLoader::Keeping<OffersTuning>({"offers.json"})};

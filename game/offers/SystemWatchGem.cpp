@@ -6,12 +6,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
-#include "game/ui/IGameplayScreen.h"
 
 namespace game {
 
-void SystemWatchGem::SetParam(IGameplayScreen* screen, int _baseGem) {
-    uiGameplay = screen;
+void SystemWatchGem::SetBaseGem(int _baseGem) {
     baseGem = _baseGem;
     gemX = _baseGem * amount;
     if (textBeforeAfter.size() > 0)

@@ -22,6 +22,7 @@ namespace game {
 
 class SystemWatchGem : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemWatchGem";
     std::vector<engine::Handle<engine::Text>> textBeforeAfter;  // [0] the gems received, [1] after the bonus
     engine::Handle<engine::Text> textGem;
     // The designers' values, as the template hands them over; amount is the gem multiplier.
@@ -30,8 +31,8 @@ class SystemWatchGem : public SlidePanel, public AdsRewardReceiver {
     int baseGem = 0;
     int gemX = 0;
 
-    using KitPanel::SetParam;
-    void SetParam(IGameplayScreen* screen, int _baseGem) override;
+    // The gems the zombie gave, which the advert would multiply.
+    void SetBaseGem(int _baseGem);
     void Start() override;
 
     void OnclickWatchVideo();

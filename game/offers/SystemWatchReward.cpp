@@ -8,7 +8,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
-#include "game/ui/IGameplayScreen.h"
 
 namespace game {
 
@@ -18,8 +17,7 @@ void SetText(engine::Text* t, const std::string& s) {
 }
 }  // namespace
 
-void SystemWatchReward::SetParam(IGameplayScreen* screen, RewardInfo rewardInfo) {
-    uiGameplay = screen;
+void SystemWatchReward::SetReward(RewardInfo rewardInfo) {
     amount = rewardInfo.amount;
     typeReward = rewardInfo.typeReward;
     rewardX = amount * radius;

@@ -23,6 +23,7 @@ namespace game {
 
 class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemRewardBoss";
     engine::Handle<engine::Text> textBefore, textAfter;
     // The designers' values, as the template hands them over; radius is the boss multiplier.
     OffersTuning tuning;
@@ -35,8 +36,8 @@ class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
     int rewardX = 0;
     TypeReward typeReward = TypeReward::Coin;
 
-    using KitPanel::SetParam;
-    void SetParam(IGameplayScreen* screen, RewardInfo rewardInfo) override;
+    // The reward of the boss just killed.
+    void SetReward(RewardInfo rewardInfo);
     void Start() override;
 
     void OnclickWatchVideo();

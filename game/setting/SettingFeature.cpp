@@ -2,8 +2,8 @@
 
 #include "game/core/GameManager.h"
 #include "game/setting/SettingTemplate.h"
+#include "game/setting/SystemSetting.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -17,8 +17,8 @@ void SettingFeature::Register() {
         // -1 until a language is chosen; 11 is the last of the languages.
         StoreKey::Int(17, "key_language", &GameManager::key_language, StoreKey::Range{-1, 11}),
     };
-    f.panels = {
-        {UIGameplay::kPanelSetting, &SettingTemplate::Build, [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
+    f.panels = {{SystemSetting::kPath, PanelPlace::Middle, &SettingTemplate::Build,
+                 [](IGameplayScreen& screen) { screen.ShowUISetting(); }}};
     Features::Add(std::move(f));
 }
 

@@ -17,6 +17,7 @@ namespace game {
 
 class SystemSetting : public CentredPanel {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemSetting";
     // The language index shown as selected.
     int idLanguage = 0;
     // Entry i shows exactly when the switch's value is i: 0 off, 1 on.

@@ -6,8 +6,8 @@
 #include "game/shop/ShopArea.h"
 #include "game/shop/ShopTemplate.h"
 #include "game/shop/ShopTuning.h"
+#include "game/shop/SystemShop.h"
 #include "game/ui/IGameplayScreen.h"
-#include "game/ui/UIGameplay.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -30,7 +30,7 @@ void ShopFeature::Register() {
         {AdsRewardType::Pet, {PlacementKeys::R_Booster_Pet}},
     };
     f.areas = {{"Shop", &ShopArea::Touch}};
-    f.panels = {{UIGameplay::kPanelShop, [](engine::GameObject& root) { ShopTemplate::Build(root); },
+    f.panels = {{SystemShop::kPath, PanelPlace::Bottom, [](engine::GameObject& root) { ShopTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
     f.tuning = {TuningLoader::Keeping<ShopTuning>({"shop.json"}, &ShopTuning::CheckedFrom)};
     Features::Add(std::move(f));

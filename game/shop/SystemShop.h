@@ -30,6 +30,7 @@ class UpgradeLine;
 
 class SystemShop final : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemShop";
     static constexpr int kAdsPerPet = 10;
 
     // The tab buttons and the pages they show (buttonAll, systemAll).

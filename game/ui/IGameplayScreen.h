@@ -4,11 +4,16 @@
 // implements all of it; tests hand the player a fake. An operation added here and not implemented
 // is a compile error rather than a call that quietly does nothing.
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/core/DataRecords.h"
 
 namespace engine {
-class GameObject;
 class Transform;
 }  // namespace engine
 
@@ -18,17 +23,34 @@ class IGameplayScreen {
   public:
     virtual ~IGameplayScreen() = default;
 
-    // Panels. 0: the selling farmer, 1: the quest farmer.
-    virtual void ShowUIUpgrade() = 0;
-    virtual void ShowUIFactory() = 0;
-    virtual void ShowUIShop() = 0;
-    virtual void ShowUIDelivery(int _idDelivery) = 0;
-    virtual void ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster) = 0;
-    virtual void ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster) = 0;
-    virtual void ShowUIWatchBonusGem(int _gemBase) = 0;
-    virtual void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) = 0;
-    virtual void ShowUIDailyReward() = 0;
-    virtual void ShowUISetting() = 0;
+    // Opens the panel a feature registered at `path`, where its registration places it, and hands
+    // the made object to `hand` before it starts. A copy already showing stays and nothing is made.
+    virtual void OpenPanel(const std::string& path, const std::function<void(engine::GameObject&)>& hand) = 0;
+    // The same, handing over the panel's component of class T; a template without one is an error
+    // in the registration, reported rather than opened half set up.
+    template <class T, class Hand>
+    void OpenPanel(const std::string& path, Hand hand) {
+        OpenPanel(path, [path, hand = std::move(hand)](engine::GameObject& made) mutable {
+            if (T* panel = made.GetComponent<T>())
+                hand(*panel);
+            else
+                engine::Log::Error("the panel at \"" + path + "\" is not the one its opener expects");
+        });
+    }
+
+    // The panels by their openers' names, each defined in its panel's feature folder (one missing
+    // fails the link).
+    void ShowUIUpgrade();
+    void ShowUIFactory();
+    void ShowUIShop();
+    // 0: the selling farmer, 1: the quest farmer.
+    void ShowUIDelivery(int _idDelivery);
+    void ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster);
+    void ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster);
+    void ShowUIWatchBonusGem(int _gemBase);
+    void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo);
+    void ShowUIDailyReward();
+    void ShowUISetting();
     // The daily-reward button's handler; the shop opens the calendar through it too.
     virtual void OnclickDailyReward() = 0;
 

@@ -28,6 +28,8 @@
 #include "game/ui/GameplayPanel.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/kit/KitPanel.h"
+#include "game/ui/kit/SlidePanel.h"
+#include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -368,24 +370,25 @@ void UIGameplay::VideoSuccess(AdsRewardType typeAdsReward) {
     if (typeAdsReward == AdsRewardType::IncreaseCoin) VideoSuccessIncreaseCoin();
 }
 
-engine::GameObject* UIGameplay::OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
-                                          const std::function<void(GameplayPanel&)>& hand) {
+void UIGameplay::OpenPanel(const std::string& path, const std::function<void(engine::GameObject&)>& hand) {
+    const PanelTemplate* registered = Features::Panel(path);
+    if (!registered) {
+        engine::Log::Error("no feature registers a panel at \"" + path + "\"");
+        return;
+    }
+    const bool bottom = registered->place == PanelPlace::Bottom;
+    engine::Transform* point = bottom ? pointLowerCenter.Get() : pointFixAll.Get();
     // A panel already up is not stacked a second time (a second gem zombie cut while its offer
     // shows, an area brushed again): the one showing stays.
-    if (engine::GameObject* open = OpenCopyOf(path, point)) return open;
+    if (OpenCopyOf(path, point)) return;
     engine::GameObject* panel = engine().Instantiate(path, point);
-    if (!panel) return nullptr;
-    if (auto* p = panel->GetComponent<GameplayPanel>()) {
-        if (hand)
-            hand(*p);
-        else
-            p->SetParam(this);
-    }
+    if (!panel) return;
+    if (auto* p = panel->GetComponent<GameplayPanel>()) p->SetParam(this);
+    if (hand) hand(*panel);
     if (bottom)
-        SetChild(panel, point, {0, -600});
+        SetChild(panel, point, {0, SlidePanel::kHiddenY});
     else
         SetChildMiddle(panel, point);
-    return panel;
 }
 
 engine::GameObject* UIGameplay::OpenCopyOf(const std::string& path, engine::Transform* point) {
@@ -398,45 +401,6 @@ engine::GameObject* UIGameplay::OpenCopyOf(const std::string& path, engine::Tran
     }
     return nullptr;
 }
-
-engine::GameObject* UIGameplay::OpenBottomPanel(const std::string& path,
-                                                const std::function<void(GameplayPanel&)>& hand) {
-    return OpenPanel(path, pointLowerCenter.Get(), true, hand);
-}
-
-engine::GameObject* UIGameplay::OpenMiddlePanel(const std::string& path) {
-    return OpenPanel(path, pointFixAll.Get(), false, nullptr);
-}
-
-void UIGameplay::ShowUIUpgrade() { OpenBottomPanel(kPanelUpgrade); }
-void UIGameplay::ShowUIFactory() { OpenBottomPanel(kPanelFactory); }
-void UIGameplay::ShowUIShop() { OpenBottomPanel(kPanelShop); }
-void UIGameplay::ShowUIDelivery(int _idDelivery) {
-    OpenBottomPanel(kPanelDelivery, [this, _idDelivery](GameplayPanel& p) {
-        p.SetParam(this);
-        p.SetDelivery(_idDelivery);
-    });
-}
-void UIGameplay::ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster) {
-    OpenBottomPanel(kPanelBooster, [this, _idBooster, _objectBooster](GameplayPanel& p) {
-        p.SetParam(this);
-        p.SetBooster(_idBooster, _objectBooster);
-    });
-}
-void UIGameplay::ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster) {
-    OpenBottomPanel(kPanelSkinBooster, [this, _idBooster, _objectBooster](GameplayPanel& p) {
-        p.SetParam(this);
-        p.SetBooster(_idBooster, _objectBooster);
-    });
-}
-void UIGameplay::ShowUIWatchBonusGem(int _gemBase) {
-    OpenBottomPanel(kPanelWatchGem, [this, _gemBase](GameplayPanel& p) { p.SetParam(this, _gemBase); });
-}
-void UIGameplay::ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) {
-    OpenBottomPanel(kPanelRewardBoss, [this, rewardInfo](GameplayPanel& p) { p.SetParam(this, rewardInfo); });
-}
-void UIGameplay::ShowUIDailyReward() { OpenMiddlePanel(kPanelDailyReward); }
-void UIGameplay::ShowUISetting() { OpenMiddlePanel(kPanelSetting); }
 
 void UIGameplay::SetChild(engine::GameObject* child, engine::Transform* point, engine::Vec2 posStart) {
     if (!child) return;

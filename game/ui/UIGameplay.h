@@ -1,8 +1,8 @@
 #pragma once
 
 // The gameplay screen: the heads-up display of "GamePlay", where the scene's parts meet. It builds the
-// stage's map, shows the counters, paces the advert notice, opens every panel from its template and
-// passes what a panel asks for on to the farmer, his ring, the stick or the camera.
+// stage's map, shows the counters, paces the advert notice, opens the features' panels from their
+// templates and passes what a panel asks for on to the farmer, his ring, the stick or the camera.
 
 #include <functional>
 #include <string>
@@ -30,27 +30,11 @@ class Transform;
 namespace game {
 
 class BladeController;
-class GameplayPanel;
 class JoytickController;
 class TriggerUI;
 
 class UIGameplay : public engine::Component, public IGameplayScreen, public AdsRewardReceiver {
   public:
-    // The templates of the panels the screen opens.
-    static constexpr const char* kPanelUpgrade = "UIGameplay/systemUpgrade";
-    static constexpr const char* kPanelFactory = "UIGameplay/systemFactory";
-    static constexpr const char* kPanelShop = "UIGameplay/systemShop";
-    static constexpr const char* kPanelDelivery = "UIGameplay/systemDelivery";
-    static constexpr const char* kPanelBooster = "UIGameplay/systemBooster";
-    static constexpr const char* kPanelSkinBooster = "UIGameplay/systemSkinBooster";
-    static constexpr const char* kPanelWatchGem = "UIGameplay/systemWatchGem";
-    static constexpr const char* kPanelRewardBoss = "UIGameplay/systemRewardBoss";
-    static constexpr const char* kPanelDailyReward = "UIGameplay/dailyReward";
-    static constexpr const char* kPanelSetting = "UIGameplay/systemSetting";
-    static constexpr const char* kPanels[] = {kPanelUpgrade,     kPanelFactory,     kPanelShop,     kPanelDelivery,
-                                              kPanelBooster,     kPanelSkinBooster, kPanelWatchGem, kPanelRewardBoss,
-                                              kPanelDailyReward, kPanelSetting};
-
     // The stage win's burst at the exit gate.
     static constexpr const char* kWinFlash = "Effect/WinFlash";
     static constexpr const char* kWinConfetti = "Effect/WinConfetti";
@@ -90,17 +74,9 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void OnDestroy() override;
     void Update() override;
 
-    // Panels.
-    void ShowUIUpgrade() override;
-    void ShowUIFactory() override;
-    void ShowUIShop() override;
-    void ShowUIDelivery(int _idDelivery) override;
-    void ShowUIBooster(int _idBooster, engine::GameObject* _objectBooster) override;
-    void ShowUISkinBooster(int _idBooster, engine::GameObject* _objectBooster) override;
-    void ShowUIWatchBonusGem(int _gemBase) override;
-    void ShowUIWatchBonusRewardKillBoss(RewardInfo rewardInfo) override;
-    void ShowUIDailyReward() override;
-    void ShowUISetting() override;
+    // Panels: any registered one by its path (the ShowUI* openers come through here).
+    using IGameplayScreen::OpenPanel;
+    void OpenPanel(const std::string& path, const std::function<void(engine::GameObject&)>& hand) override;
     static void SetChild(engine::GameObject* child, engine::Transform* point, engine::Vec2 posStart);
     static void SetChildMiddle(engine::GameObject* child, engine::Transform* point);
 
@@ -188,14 +164,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     int winGemsLanded_ = 0;
 
     void CheckPet();
-    engine::GameObject* OpenPanel(const std::string& path, engine::Transform* point, bool bottom,
-                                  const std::function<void(GameplayPanel&)>& hand);
     // The copy of the panel at `path` showing under `point`, if one is up and not on its way out.
     engine::GameObject* OpenCopyOf(const std::string& path, engine::Transform* point);
-    // A panel under the bottom anchor, handed the screen (or what `hand` gives it).
-    engine::GameObject* OpenBottomPanel(const std::string& path,
-                                        const std::function<void(GameplayPanel&)>& hand = nullptr);
-    engine::GameObject* OpenMiddlePanel(const std::string& path);
     void BurstAt(engine::Vec3 gate);
     engine::Routine WinGems(engine::Vec3 gate, int gems);
     void FlyWinGem(engine::Vec2 from);

@@ -25,6 +25,7 @@ class UpgradeLine;
 
 class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
   public:
+    static constexpr const char* kPath = "UIGameplay/systemUpgrade";
     // Evolutions offered at most; the pictures run one further.
     static constexpr int kMaxEvolve = 13;
     // A blade line must be above this level, on all three lines, for an evolution.

@@ -3,7 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
-#include "game/ui/UIGameplay.h"
+#include "game/ui/IGameplayScreen.h"
+#include "game/upgrade/SystemUpgrade.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
 #include "game/upgrade/UpgradeTuning.h"
 #include "game/wiring/Features.h"
@@ -31,7 +32,7 @@ void UpgradeFeature::Register() {
     f.areas = {{"Upgrade", [](GameplayContext& context, engine::GameObject&) {
                     if (auto* screen = context.screen.Get()) screen->ShowUIUpgrade();
                 }}};
-    f.panels = {{UIGameplay::kPanelUpgrade,
+    f.panels = {{SystemUpgrade::kPath, PanelPlace::Bottom,
                  [](engine::GameObject& root) { UpgradePanelTemplate::Build(root, Tuning<UpgradeTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIUpgrade(); }}};
     f.tuning = {TuningLoader::Keeping<UpgradeTuning>({"upgrade.json"})};

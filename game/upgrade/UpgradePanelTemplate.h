@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds the upgrade hut's panel (its template at UIGameplay::kPanelUpgrade) and the burst shown on
+// Builds the upgrade hut's panel (its template at SystemUpgrade::kPath) and the burst shown on
 // the player after a purchase.
 
 #include <string>

@@ -34,10 +34,15 @@ struct AreaAction {
     std::function<void(GameplayContext& context, engine::GameObject& area)> touch;
 };
 
-// A panel template under its resource path ("UIGameplay/systemSetting"), and how the screen opens
-// it when a designer asks for it by name (the path's last part) on the command line.
+// Where the screen shows a panel: under its lower anchor, made out of sight below to slide up, or
+// stretched over its full-screen anchor.
+enum class PanelPlace { Bottom, Middle };
+
+// A panel template under its resource path ("UIGameplay/systemSetting"), where it shows, and how the
+// screen opens it when a designer asks for it by name (the path's last part) on the command line.
 struct PanelTemplate {
     std::string path;
+    PanelPlace place = PanelPlace::Bottom;
     std::function<void(engine::GameObject& root)> build;
     std::function<void(IGameplayScreen& screen)> open;
 };

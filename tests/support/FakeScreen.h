@@ -1,35 +1,59 @@
 #pragma once
 
-// A gameplay screen for tests: it records what the player and the panels ask of it.
+// A gameplay screen for tests: it records what the player and the panels ask of it. A panel it is
+// asked to open is made from its template (or its feature's registration) on an object kept
+// inactive, so a test sees what the opener handed the panel while the panel itself never starts.
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "game/core/GameManager.h"
+#include "engine/core/Handle.h"
+#include "game/ui/GameplayPanel.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/wiring/Features.h"
 
 namespace testing_world {
 
 class FakeScreen : public engine::Component, public game::IGameplayScreen {
   public:
-    // Each call by name, in order.
+    // Each call by name, in order (panels are in `opened`).
     std::vector<std::string> calls;
-    std::vector<int> delivery;
     std::vector<engine::Vec3> boosterDrops;
     std::vector<int> droppedCoins;
-    // The boss display and the reward offers, as last asked.
+    // The boss display, as last asked.
     std::vector<float> hpBoss;
     bool hpBossShown = false;
     bool directionBossShown = false;
-    std::vector<game::RewardInfo> bossRewards;
-    std::vector<int> bonusGems;
-    // The gem balance when each bonus-gem offer opened.
-    std::vector<int> gemsAtBonus;
     // (skin, badge icon) of each borrowed-skin boost.
     std::vector<std::pair<int, int>> skinBoosts;
+
+    // Each panel asked for, in order, and what was made for it (null for a path nothing builds).
+    struct Opened {
+        std::string path;
+        engine::Handle<engine::GameObject> panel;
+    };
+    std::vector<Opened> opened;
+    // Called as a panel is asked for, before it is made: what the game looked like at that moment.
+    std::function<void(const std::string& path)> onOpen;
+
+    int Opens(const std::string& path) const {
+        int n = 0;
+        for (const Opened& o : opened) n += o.path == path;
+        return n;
+    }
+    // The panels of class T made so far, in the order they were asked for.
+    template <class T>
+    std::vector<T*> Made() const {
+        std::vector<T*> made;
+        for (const Opened& o : opened)
+            if (engine::GameObject* panel = o.panel.Get())
+                if (T* p = panel->GetComponent<T>()) made.push_back(p);
+        return made;
+    }
 
     int Count(const std::string& name) const {
         int n = 0;
@@ -40,26 +64,15 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
     // A fake screen on an object of its own.
     static FakeScreen* Make(engine::Engine& e) { return e.CreateObject("FakeScreen")->AddComponent<FakeScreen>(); }
 
-    void ShowUIUpgrade() override { calls.push_back("ShowUIUpgrade"); }
-    void ShowUIFactory() override { calls.push_back("ShowUIFactory"); }
-    void ShowUIShop() override { calls.push_back("ShowUIShop"); }
-    void ShowUIDelivery(int id) override {
-        calls.push_back("ShowUIDelivery");
-        delivery.push_back(id);
+    using game::IGameplayScreen::OpenPanel;
+    void OpenPanel(const std::string& path, const std::function<void(engine::GameObject&)>& hand) override {
+        if (onOpen) onOpen(path);
+        engine::GameObject* panel = Build(path);
+        opened.push_back({path, panel});
+        if (!panel) return;
+        if (auto* p = panel->GetComponent<game::GameplayPanel>()) p->SetParam(this);
+        if (hand) hand(*panel);
     }
-    void ShowUIBooster(int, engine::GameObject*) override { calls.push_back("ShowUIBooster"); }
-    void ShowUISkinBooster(int, engine::GameObject*) override { calls.push_back("ShowUISkinBooster"); }
-    void ShowUIWatchBonusGem(int gemBase) override {
-        calls.push_back("ShowUIWatchBonusGem");
-        bonusGems.push_back(gemBase);
-        gemsAtBonus.push_back(game::GameManager::totalGem);
-    }
-    void ShowUIWatchBonusRewardKillBoss(game::RewardInfo reward) override {
-        calls.push_back("ShowUIWatchBonusRewardKillBoss");
-        bossRewards.push_back(reward);
-    }
-    void ShowUIDailyReward() override { calls.push_back("ShowUIDailyReward"); }
-    void ShowUISetting() override { calls.push_back("ShowUISetting"); }
     void OnclickDailyReward() override { calls.push_back("OnclickDailyReward"); }
     void CheckShowAdsFull() override { calls.push_back("CheckShowAdsFull"); }
     void CheckBoosterDrop(engine::Vec3 pos) override {
@@ -108,6 +121,24 @@ class FakeScreen : public engine::Component, public game::IGameplayScreen {
         directionBossShown = shown;
     }
     void DirectionArrow(engine::Transform&) override { calls.push_back("DirectionArrow"); }
+
+  private:
+    engine::Handle<engine::GameObject> shelf_;
+
+    engine::GameObject* Build(const std::string& path) {
+        if (!shelf_) {
+            shelf_ = engine().CreateObject("Shelf", &transform());
+            shelf_->SetActive(false);
+        }
+        engine::Transform* under = &shelf_->transform();
+        if (engine().templates().Has(path)) return engine().Instantiate(path, under);
+        const game::PanelTemplate* registered = game::Features::Panel(path);
+        if (!registered) return nullptr;
+        engine::Engine::BuildScope scope(engine());
+        engine::GameObject* root = engine().CreateObject(path.substr(path.find_last_of('/') + 1), under);
+        registered->build(*root);
+        return root;
+    }
 };
 
 }  // namespace testing_world

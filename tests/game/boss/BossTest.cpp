@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/character/CharacterStateController.h"
 #include "game/core/SaveGameController.h"
+#include "game/offers/SystemWatchReward.h"
 #include "game/player/MoveController.h"
 #include "tests/game/boss/BossFixture.h"
 
@@ -152,7 +153,7 @@ TEST_F(BossTest, AnUntouchedBossWalksItsLaneWithThreePausesAndJumpsAway) {
     // It got away: nothing paid, nothing moved on.
     EXPECT_EQ(BossController::currentHp, 10);
     EXPECT_EQ(GameManager::indexBoss, 0);
-    EXPECT_EQ(screen->Count("ShowUIWatchBonusRewardKillBoss"), 0);
+    EXPECT_EQ(screen->Opens(SystemWatchReward::kPath), 0);
 }
 
 TEST_F(BossTest, CentresDrawnCloseTogetherStillLeadToTheEnd) {
@@ -212,8 +213,8 @@ TEST_F(BossTest, DamageBelowZeroKillsOnceThenTheOfferOpensAndTheNextBossIsReady)
 
     RunUntilGone(3);
     EXPECT_EQ(Current(), nullptr);
-    ASSERT_EQ(screen->bossRewards.size(), 1u);
-    EXPECT_EQ(screen->bossRewards[0].amount, 100);
+    ASSERT_EQ(screen->Made<SystemWatchReward>().size(), 1u);
+    EXPECT_EQ(screen->Made<SystemWatchReward>()[0]->amount, 100);
     EXPECT_EQ(GameManager::indexBoss, 1);
     EXPECT_EQ(BossController::currentHp, 20);
     EXPECT_FLOAT_EQ(screen->hpBoss.back(), 1);

@@ -25,7 +25,7 @@ using testing_world::Shown;
 namespace {
 class Daily : public testing_world::PanelFixture {
   protected:
-    DailyReward* OpenDaily() { return Open<DailyReward>(UIGameplay::kPanelDailyReward); }
+    DailyReward* OpenDaily() { return Open<DailyReward>(DailyReward::kPath); }
     // 0 locked, 1 lit, 2 ticked; -1 a box drawn in none of those ways.
     static int Drawn(DailyReward& d, int i) {
         bool lit = Shown(d.light[i]), ticked = Shown(d.Ticked[i]), enabled = d.boxBonus[i]->interactable();

@@ -29,13 +29,16 @@ namespace {
 class DeliveryPanel : public panel_test::PanelFixture {
   protected:
     DeliveryPanel() {
-        w.engine.templates().Register(game::UIGameplay::kPanelDelivery, [](engine::GameObject& root) {
+        w.engine.templates().Register(game::SystemDelivery::kPath, [](engine::GameObject& root) {
             game::DeliveryTuning t;
             t.priceGem = 4;
             game::DeliveryPanelTemplate::Build(root, t);
         });
     }
-    SystemDelivery* Open(int id) { return PanelFixture::Open<SystemDelivery>(game::UIGameplay::kPanelDelivery, id); }
+    SystemDelivery* Open(int id) {
+        return PanelFixture::Open<SystemDelivery>(game::SystemDelivery::kPath,
+                                                  [id](SystemDelivery& p) { p.SetDelivery(id); });
+    }
     bool Closed() {
         w.RunSeconds(0.3);
         return w.engine.FindAll<SystemDelivery>().empty() && screen->Count("TriggerHide") == 1;

@@ -41,11 +41,11 @@ game::FactoryTuning Tuning() {
 class FactoryPanel : public panel_test::PanelFixture {
   protected:
     FactoryPanel() {
-        w.engine.templates().Register(game::UIGameplay::kPanelFactory, [](engine::GameObject& root) {
+        w.engine.templates().Register(game::SystemFactory::kPath, [](engine::GameObject& root) {
             game::FactoryPanelTemplate::Build(root, Tuning());
         });
     }
-    SystemFactory* Open() { return PanelFixture::Open<SystemFactory>(game::UIGameplay::kPanelFactory); }
+    SystemFactory* Open() { return PanelFixture::Open<SystemFactory>(game::SystemFactory::kPath); }
     std::int64_t NowMs() { return w.clock->UnixMs(); }
     // The factory's last unit was made this many seconds ago.
     void MadeSecondsAgo(double seconds) {
@@ -211,11 +211,11 @@ TEST_F(FactoryPanel, UpgradesCostGemsLinearlyAndStopAtTheirCap) {
 // made what those minutes make.
 TEST(FactoryAcrossARestart, TheTimeTheGameWasNotRunningIsCredited) {
     testing_world::TestWorld w;
-    w.engine.templates().Register(game::UIGameplay::kPanelFactory,
+    w.engine.templates().Register(game::SystemFactory::kPath,
                                   [](engine::GameObject& root) { game::FactoryPanelTemplate::Build(root, Tuning()); });
     w.engine.CreateObject("SaveGame")->AddComponent<game::SaveGameController>();
     auto openAndClose = [&w] {
-        auto* o = w.engine.Instantiate(game::UIGameplay::kPanelFactory, nullptr);
+        auto* o = w.engine.Instantiate(game::SystemFactory::kPath, nullptr);
         w.RunFrames(1);
         int amount = GM::amountProduct;
         w.engine.Destroy(o);

@@ -26,18 +26,20 @@ class Offers : public testing_world::PanelFixture {
     // As the player is handed a gem zombie's gems and then the offer.
     SystemWatchGem* OpenGem(int gems, int multiplier = 3) {
         GM::totalGem += gems;
-        engine::GameObject* o = w.engine.Instantiate(UIGameplay::kPanelWatchGem, nullptr);
+        engine::GameObject* o = w.engine.Instantiate(SystemWatchGem::kPath, nullptr);
         auto* p = o->GetComponent<SystemWatchGem>();
         p->amount = multiplier;
-        p->SetParam(screen, gems);
+        p->SetParam(screen);
+        p->SetBaseGem(gems);
         w.RunFrames(1);
         return p;
     }
     SystemWatchReward* OpenBoss(RewardInfo info, int multiplier = 2) {
-        engine::GameObject* o = w.engine.Instantiate(UIGameplay::kPanelRewardBoss, nullptr);
+        engine::GameObject* o = w.engine.Instantiate(SystemWatchReward::kPath, nullptr);
         auto* p = o->GetComponent<SystemWatchReward>();
         p->radius = multiplier;
-        p->SetParam(screen, info);
+        p->SetParam(screen);
+        p->SetReward(info);
         w.RunFrames(1);
         return p;
     }

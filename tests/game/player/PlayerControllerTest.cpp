@@ -3,9 +3,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataGame.h"
+#include "game/factory/SystemFactory.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/TutorialStep.h"
+#include "game/shop/SystemShop.h"
 #include "game/ui/ImageFlicker.h"
+#include "game/upgrade/SystemUpgrade.h"
 #include "tests/game/player/PlayerFixture.h"
 #include "tests/support/GameScenes.h"
 
@@ -120,11 +123,11 @@ class PlayerContactTest : public PlayerControllerTest {
 TEST_F(PlayerContactTest, AnAreaActsOnceForEachVisitThoughBothCirclesTouchIt) {
     Area("Upgrade", {3, 0});
     Walk({1, 0}, 1.0);  // the reach touches first, the body follows inside
-    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 1);
+    EXPECT_EQ(screen->Opens(SystemUpgrade::kPath), 1);
     Walk({-1, 0}, 1.5);
-    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 1);
+    EXPECT_EQ(screen->Opens(SystemUpgrade::kPath), 1);
     Walk({1, 0}, 1.5);
-    EXPECT_EQ(screen->Count("ShowUIUpgrade"), 2);
+    EXPECT_EQ(screen->Opens(SystemUpgrade::kPath), 2);
 }
 
 TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
@@ -136,12 +139,12 @@ TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
     Area("Shop", {-3, 0});
     size_t before = Popups();
     Walk({1, 0}, 1.0);
-    EXPECT_EQ(screen->Count("ShowUIFactory"), 0);
+    EXPECT_EQ(screen->Opens(SystemFactory::kPath), 0);
     ASSERT_EQ(Popups(), before + 1);
     // Stage index 3 is the one the board calls "Stage 4".
     EXPECT_EQ(w.engine.FindAll<MotionGame>().back()->text->text, "Unlocks at stage 4");
     Walk({-1, 0}, 2.0);
-    EXPECT_EQ(screen->Count("ShowUIShop"), 1);
+    EXPECT_EQ(screen->Opens(SystemShop::kPath), 1);
 }
 
 TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
@@ -150,7 +153,7 @@ TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
     Walk({1, 0}, 1.0);
     EXPECT_EQ(player().col.Get(), seller);
     Walk({-1, 0}, 2.0);
-    EXPECT_EQ(screen->delivery, (std::vector<int>{0, 1}));
+    EXPECT_EQ(HiringPanels(), (std::vector<int>{0, 1}));
     EXPECT_EQ(screen->Count("CheckShowAdsFull"), 2);
 }
 
@@ -185,8 +188,8 @@ TEST_F(PlayerContactTest, UnknownTagsDoNothing) {
     Area("Player", {-2, 0});
     Walk({1, 0}, 0.5);
     Walk({-1, 0}, 1.0);
-    EXPECT_EQ(screen->Count("ShowUIUpgrade") + screen->Count("ShowUIFactory") + screen->Count("ShowUIShop") +
-                  screen->Count("CheckShowAdsFull"),
+    EXPECT_EQ(screen->Opens(SystemUpgrade::kPath) + screen->Opens(SystemFactory::kPath) +
+                  screen->Opens(SystemShop::kPath) + screen->Count("CheckShowAdsFull"),
               0);
-    EXPECT_TRUE(screen->delivery.empty());
+    EXPECT_TRUE(screen->opened.empty());
 }

@@ -54,7 +54,7 @@ class PlayerFarmerTest : public player_test::EconomyFixture {
     QuestStage* stage = nullptr;
     FarmerShop* shop = nullptr;
     FarmerQuest* quest = nullptr;
-    const std::vector<int>& panels() const { return screen->delivery; }
+    std::vector<int> panels() const { return HiringPanels(); }
 };
 
 TEST_F(PlayerFarmerTest, AFarmerNotHiredOpensHisHiringPanelAndTakesNothing) {

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/harvest/BladeController.h"
 #include "game/harvest/IHit.h"
 #include "game/player/JoytickController.h"
@@ -128,6 +129,12 @@ class PlayerFixture : public ::testing::Test {
     }
 
     size_t Popups() const { return w.engine.FindAll<game::MotionGame>().size(); }
+    // The farmer of each hiring panel the player asked for, in order.
+    std::vector<int> HiringPanels() const {
+        std::vector<int> farmers;
+        for (auto* p : screen->Made<game::SystemDelivery>()) farmers.push_back(p->idDelivery);
+        return farmers;
+    }
 
     game::JoytickController& joy() { return *parts.joystick.Get(); }
     game::PlayerController& player() { return *parts.player.Get(); }

@@ -22,7 +22,7 @@ using testing_world::Shown;
 namespace {
 class Shop : public testing_world::PanelFixture {
   protected:
-    SystemShop* OpenShop() { return Open<SystemShop>(UIGameplay::kPanelShop); }
+    SystemShop* OpenShop() { return Open<SystemShop>(SystemShop::kPath); }
     static bool Equipped(SystemShop& s, int effect) {
         auto* frame = s.selectedEffect.Get();
         return frame && frame->gameObject().activeSelf() && frame->parent() == s.transEffectAll[effect].Get();

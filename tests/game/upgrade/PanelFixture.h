@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,15 +65,16 @@ class PanelFixture : public ::testing::Test {
         w.engine.LoadSceneNow("GamePlay");
     }
 
-    // Makes the panel of `path` as the screen's opener does; `hand` replaces SetParam(screen).
+    // Makes the panel of `path` as the screen's opener does: handed the screen, then what `hand`
+    // gives it.
     template <class Panel>
-    Panel* Open(const std::string& path, int delivery = -1) {
+    Panel* Open(const std::string& path, const std::function<void(Panel&)>& hand = nullptr) {
         engine::GameObject* o = w.engine.Instantiate(path, &lower->transform());
         EXPECT_NE(o, nullptr) << path;
         if (!o) return nullptr;
         auto* p = o->GetComponent<Panel>();
         p->SetParam(screen);
-        if (delivery >= 0) p->SetDelivery(delivery);
+        if (hand) hand(*p);
         game::UIGameplay::SetChild(o, &lower->transform(), {0, -600});
         w.RunFrames(1);
         return p;

@@ -41,11 +41,11 @@ game::UpgradeTuning Tuning() {
 class UpgradePanel : public panel_test::PanelFixture {
   protected:
     UpgradePanel() {
-        w.engine.templates().Register(game::UIGameplay::kPanelUpgrade, [](engine::GameObject& root) {
+        w.engine.templates().Register(game::SystemUpgrade::kPath, [](engine::GameObject& root) {
             game::UpgradePanelTemplate::Build(root, Tuning());
         });
     }
-    SystemUpgrade* Open() { return PanelFixture::Open<SystemUpgrade>(game::UIGameplay::kPanelUpgrade); }
+    SystemUpgrade* Open() { return PanelFixture::Open<SystemUpgrade>(game::SystemUpgrade::kPath); }
     static std::string PriceText(SystemUpgrade& p, int line) { return p.lineBlade[line]->buy->textPrice->text; }
 };
 

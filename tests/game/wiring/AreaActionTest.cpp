@@ -9,7 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
+#include "game/factory/SystemFactory.h"
 #include "game/player/PlayerController.h"
+#include "game/shop/SystemShop.h"
+#include "game/upgrade/SystemUpgrade.h"
 #include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
 #include "tests/support/FakeScreen.h"
@@ -107,7 +111,7 @@ TEST_F(AreaActionTest, WithoutAContextNoActionRuns) {
 
 struct ScreenCase {
     const char* tag;
-    const char* call;
+    const char* path;
 };
 
 TEST_F(AreaActionTest, TheFeaturesAreasOpenTheirPanelsOnTheScreenTheContextHoldsAtTheTouch) {
@@ -117,20 +121,22 @@ TEST_F(AreaActionTest, TheFeaturesAreasOpenTheirPanelsOnTheScreenTheContextHolds
     // Put in after the scene was wired: an area that kept a copy would still ask the real screen.
     auto* screen = testing_world::FakeScreen::Make(w.engine);
     context->screen = screen;
-    const ScreenCase cases[] = {{"Factory", "ShowUIFactory"},
-                                {"Shop", "ShowUIShop"},
-                                {"Upgrade", "ShowUIUpgrade"},
-                                {"ShopFarmer", "ShowUIDelivery"},
-                                {"QuestFarmer", "ShowUIDelivery"}};
+    const ScreenCase cases[] = {{"Factory", SystemFactory::kPath},
+                                {"Shop", SystemShop::kPath},
+                                {"Upgrade", SystemUpgrade::kPath},
+                                {"ShopFarmer", SystemDelivery::kPath},
+                                {"QuestFarmer", SystemDelivery::kPath}};
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.tag);
         engine::GameObject* area = MapArea(c.tag);
         ASSERT_NE(area, nullptr);
-        int before = screen->Count(c.call);
+        int before = screen->Opens(c.path);
         Touch(*area);
-        EXPECT_EQ(screen->Count(c.call), before + 1);
+        EXPECT_EQ(screen->Opens(c.path), before + 1);
     }
-    EXPECT_EQ(screen->delivery, (std::vector<int>{0, 1}));
+    std::vector<int> farmers;
+    for (SystemDelivery* d : screen->Made<SystemDelivery>()) farmers.push_back(d->idDelivery);
+    EXPECT_EQ(farmers, (std::vector<int>{0, 1}));
     // A hire from the panel hands over to the farmer the player stands at.
     EXPECT_EQ(player->col.Get(), MapArea("QuestFarmer"));
 }

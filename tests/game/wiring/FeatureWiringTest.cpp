@@ -1,5 +1,6 @@
 // Every area tag, panel, map class, designer file and advert reward kind the game names must be
-// registered by exactly one feature: a feature folder that forgets one fails here, not in play.
+// registered by exactly one feature: a feature folder that forgets one fails here, not in play. The
+// fixture feature of fixture/ joins them, to show a folder of its own is all a feature needs.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,16 @@
 #include <set>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/TiledMap.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/player/ArrowDirection.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
@@ -22,8 +27,13 @@
 #include "game/templates/GameplayTemplate.h"
 #include "game/templates/MapTemplates.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/kit/CentredPanel.h"
+#include "game/ui/kit/KitPanel.h"
+#include "game/ui/kit/SlidePanel.h"
 #include "game/wiring/Features.h"
 #include "game/wiring/GameplayContext.h"
+#include "tests/game/wiring/fixture/DemoFeature.h"
+#include "tests/game/wiring/fixture/DemoPanel.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TestWorld.h"
 
@@ -36,9 +46,9 @@ const std::vector<std::string> kAreaTags = {"Sell",  "Upgrade", "ShopFarmer",   
                                             "Quest", "Map",     "CompleteQuestMap", "Factory",
                                             "Shop",  "Booster", "BoosterSkin",      "Bridge"};
 
-// Panels whose feature has not landed yet. A feature that lands its panel takes it off this list
-// (the test below fails until it does).
-const std::set<std::string> kPanelsNotBuiltYet = {};
+// The fixture feature joins the game's before any test here looks at them, as a feature folder's
+// Register joins through the build's list.
+[[maybe_unused]] const bool kDemoJoined = (demo_feature::DemoFeature::Register(), true);
 
 // The reward kinds the advert requests ask for, and every placement name there is.
 const std::vector<int> kRequestedRewardKinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
@@ -77,24 +87,106 @@ TEST(FeatureWiring, EveryAreaTagHasOneActionAndEveryTagTheMapsUseIsKnown) {
             }
 }
 
-TEST(FeatureWiring, EveryPanelTheScreenOpensHasATemplateUnlessItsFeatureIsStillToCome) {
-    testing_world::TestWorld w;
-    GameplayTemplate::Register(w.engine);
-    std::set<std::string> screenPaths(std::begin(UIGameplay::kPanels), std::end(UIGameplay::kPanels));
-    for (const std::string& path : screenPaths) {
-        bool registered = w.engine.templates().Has(path);
-        if (kPanelsNotBuiltYet.count(path))
-            EXPECT_FALSE(registered) << path << " has landed: take it off the list of panels still to come";
-        else
-            EXPECT_TRUE(registered) << path;
-    }
+namespace {
+// The copies of a registered panel under the anchor its registration names, not on their way out.
+std::vector<KitPanel*> ShowingCopies(UIGameplay& screen, const PanelTemplate& panel) {
+    engine::Transform* anchor =
+        panel.place == PanelPlace::Bottom ? screen.pointLowerCenter.Get() : screen.pointFixAll.Get();
+    std::vector<KitPanel*> copies;
+    if (!anchor) return copies;
+    const std::string name = panel.path.substr(panel.path.rfind('/') + 1);
+    for (engine::Transform* child : anchor->children())
+        if (auto* p = child->gameObject().GetComponent<KitPanel>();
+            p && !p->closing() && child->gameObject().name() == name)
+            copies.push_back(p);
+    return copies;
+}
+}  // namespace
+
+TEST(FeatureWiring, EveryPanelIsRegisteredOnceAndItsOpenMakesItOnceOnTheScreen) {
     std::set<std::string> seen;
     for (const Feature& f : Features::All())
         for (const PanelTemplate& p : f.panels) {
-            EXPECT_TRUE(screenPaths.count(p.path)) << f.name << " registers " << p.path << ", which no opener names";
             EXPECT_TRUE(seen.insert(p.path).second) << p.path << " registered twice";
             EXPECT_TRUE(p.build && p.open) << p.path;
         }
+    EXPECT_TRUE(seen.count(demo_feature::DemoPanel::kPath));
+
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 1);
+    UIGameplay* screen = UIGame::Instance();
+    ASSERT_NE(screen, nullptr);
+    for (const Feature& f : Features::All())
+        for (const PanelTemplate& p : f.panels) {
+            SCOPED_TRACE(p.path);
+            if (!p.open) continue;
+            EXPECT_TRUE(w.engine.templates().Has(p.path));
+            ASSERT_TRUE(ShowingCopies(*screen, p).empty());
+            p.open(*screen);
+            auto copies = ShowingCopies(*screen, p);
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_EQ(copies[0]->uiGameplay.Get(), screen);
+            // A panel that slides up shows under the bottom anchor, a centred one over the whole screen.
+            EXPECT_TRUE(dynamic_cast<SlidePanel*>(copies[0]) || dynamic_cast<CentredPanel*>(copies[0]));
+            if (dynamic_cast<SlidePanel*>(copies[0])) EXPECT_EQ(p.place, PanelPlace::Bottom);
+            if (dynamic_cast<CentredPanel*>(copies[0])) EXPECT_EQ(p.place, PanelPlace::Middle);
+            // A second opening while it shows leaves the one there.
+            p.open(*screen);
+            EXPECT_EQ(ShowingCopies(*screen, p), copies);
+        }
+    w.RunFrames(1);
+}
+
+// A feature folder of its own is all a new panel needs: the screen opens it by its path, where its
+// registration places it, with what its opener hands it, and --panel finds it by name.
+TEST(FeatureWiring, TheFixtureFeaturesPanelOpensByPathWithItsArgument) {
+    using demo_feature::DemoPanel;
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 1);
+    UIGameplay* screen = UIGame::Instance();
+    ASSERT_NE(screen, nullptr);
+    screen->OpenPanel<DemoPanel>(DemoPanel::kPath, [](DemoPanel& p) { p.SetCount(7); });
+    auto* panel = w.engine.FindFirst<DemoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->count, 7);
+    EXPECT_EQ(panel->transform().parent(), screen->pointLowerCenter.Get());
+    EXPECT_EQ(panel->GetComponent<engine::RectTransform>()->anchoredPosition.y, SlidePanel::kHiddenY);
+    w.RunSeconds(0.6);
+    EXPECT_EQ(panel->GetComponent<engine::RectTransform>()->anchoredPosition.y, SlidePanel::kShortY);
+
+    EXPECT_EQ(app::PanelPath("systemDemo"), DemoPanel::kPath);
+    panel->SlideOut();
+    w.RunSeconds(0.3);
+    ASSERT_EQ(w.engine.FindFirst<DemoPanel>(), nullptr);
+    Features::Panel(DemoPanel::kPath)->open(*screen);
+    panel = w.engine.FindFirst<DemoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->count, DemoPanel::kPreviewCount);
+}
+
+TEST(FeatureWiring, APathNoFeatureRegistersOrAPanelOfAnotherClassIsReportedNotOpened) {
+    using demo_feature::DemoPanel;
+    testing_world::TestWorld w;
+    testing_world::LoadGameplayAt(w, 1);
+    UIGameplay* screen = UIGame::Instance();
+    ASSERT_NE(screen, nullptr);
+    // A template the engine has but no feature registers has no place on the screen.
+    w.engine.templates().Register("UIGameplay/systemStray", &DemoPanel::Build);
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    bool handed = false;
+    screen->OpenPanel("UIGameplay/systemStray", [&](engine::GameObject&) { handed = true; });
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(w.engine.FindFirst<DemoPanel>(), nullptr);
+    EXPECT_TRUE(engine::Log::Contains("UIGameplay/systemStray"));
+
+    // An opener expecting another class hands nothing over and says so; the panel still shows.
+    engine::Log::Clear();
+    screen->OpenPanel<SystemDelivery>(DemoPanel::kPath, [&](SystemDelivery&) { handed = true; });
+    EXPECT_FALSE(handed);
+    EXPECT_NE(w.engine.FindFirst<DemoPanel>(), nullptr);
+    EXPECT_TRUE(engine::Log::Contains(DemoPanel::kPath));
+    engine::Log::SetEcho(true);
 }
 
 TEST(FeatureWiring, EveryMapClassOfTheShippedLayoutsHasABuilder) {

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Observer.h"
 #include "game/economy/HandOverLedger.h"
+#include "game/offers/SystemWatchGem.h"
 #include "game/zombie/SpawnZombie.h"
 #include "game/zombie/ZombieController.h"
 #include "game/zombie/ZombieTemplates.h"
@@ -163,13 +164,16 @@ TEST_F(ZombieTest, AGoldZombiePaysFiveTimesItsDropAsThePiecesLandAndComesBackWhe
 TEST_F(ZombieTest, AGemZombiesGemsAreThePlayersBeforeTheOfferOpens) {
     ZombieController& z = At(true);
     int gems = GameManager::totalGem;
+    std::vector<int> gemsAtOffer;
+    screen->onOpen = [&](const std::string&) { gemsAtOffer.push_back(GameManager::totalGem); };
     z.ThuhoachNow(player().transform());
     w.RunSeconds(0.1);
     EXPECT_EQ(Pieces(), 1u);
     w.RunSeconds(2);
     EXPECT_EQ(GameManager::totalGem, gems + 5);
-    ASSERT_EQ(screen->bonusGems, std::vector<int>{5});
-    EXPECT_EQ(screen->gemsAtBonus, std::vector<int>{gems + 5});
+    ASSERT_EQ(screen->Made<SystemWatchGem>().size(), 1u);
+    EXPECT_EQ(screen->Made<SystemWatchGem>()[0]->baseGem, 5);
+    EXPECT_EQ(gemsAtOffer, std::vector<int>{gems + 5});
 }
 
 TEST_F(ZombieTest, ABossDoesNotPutZombiesAway) {

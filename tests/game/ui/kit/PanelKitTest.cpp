@@ -16,6 +16,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/SystemDelivery.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
 #include "game/ui/kit/CentredPanel.h"
@@ -50,7 +51,7 @@ struct TestSlide : SlidePanel {
 // A delivery-style panel that keeps what its opener hands it.
 struct TestDelivery : TestSlide {
     int idDelivery = -1;
-    void SetDelivery(int id) override { idDelivery = id; }
+    void SetDelivery(int id) { idDelivery = id; }
 };
 
 struct TestCentred : CentredPanel {
@@ -126,7 +127,7 @@ TEST_F(PanelKitTest, BottomPanelsSlideUpDimTheFieldAndOnCloseSlideDownRestoreItA
 TEST(KitOnTheScreen, AnOpenedPanelGetsItsArgumentDimsTheFieldAndGivesItBack) {
     testing_world::TestWorld w;
     testing_world::LoadGameplayAt(w, 0);
-    w.engine.templates().Register(UIGameplay::kPanelDelivery, [](GameObject& root) {
+    w.engine.templates().Register(SystemDelivery::kPath, [](GameObject& root) {
         auto* p = root.AddComponent<TestDelivery>();
         p->openY = SlidePanel::kShortY;
         p->dim = SlidePanel::Dim::NoBlades;
@@ -135,7 +136,7 @@ TEST(KitOnTheScreen, AnOpenedPanelGetsItsArgumentDimsTheFieldAndGivesItBack) {
     UIGameplay* screen = UIGame::Instance();
     ASSERT_NE(screen, nullptr);
     TriggerUI* trigger = screen->triggerUI.Get();
-    screen->ShowUIDelivery(1);
+    screen->OpenPanel<TestDelivery>(SystemDelivery::kPath, [](TestDelivery& p) { p.SetDelivery(1); });
     auto* panel = w.engine.FindFirst<TestDelivery>();
     ASSERT_NE(panel, nullptr);
     engine::Handle<TestDelivery> alive(panel);
