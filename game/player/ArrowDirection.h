@@ -1,8 +1,8 @@
 #pragma once
 
-// The guide arrow: turns every frame to point at one of four places of the map (exit, harvest
-// field, quest board, sell area) while its picture bobs. The player picks the place and shows or
-// hides the arrow.
+// The pointer that guides the player: each frame it aims at the target the player code chose (the
+// exit, the field, the quest board or the selling spot) and its image bobs up and down. The player
+// code also decides when it shows.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
