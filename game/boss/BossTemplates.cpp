@@ -17,6 +17,7 @@
 #include "game/character/CharacterStateController.h"
 #include "game/character/SkeletalAnimationController.h"
 #include "game/core/GameManager.h"
+#include "game/harvest/AutoDestroy.h"
 #include "game/harvest/AutoSorting.h"
 
 namespace game {
@@ -41,7 +42,8 @@ void Puff(GameObject& root, const std::string& image, float size, float from, fl
     p->startScale = from;
     p->endScale = to;
     p->seconds = seconds;
-    p->destroyWhenDone = destroy;
+    // Gone as it has faded; the boss's smoke is timed by the boss.
+    if (destroy) root.AddComponent<AutoDestroy>()->timeToDestroy = seconds;
 }
 
 // The body the blades cut: a six-cornered outline inside the figure's standing pose, narrower
