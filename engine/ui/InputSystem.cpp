@@ -43,9 +43,11 @@ static_assert(kScancodes.back() == SDL_SCANCODE_F11, "a scancode for every key, 
 
 int InputSystem::Code(Key key) { return kScancodes[static_cast<size_t>(key)]; }
 
-bool InputSystem::GetKey(Key key) const { return held_.count(Code(key)) > 0; }
-
-bool InputSystem::GetKeyDown(Key key) const { return pressedThisFrame_.count(Code(key)) > 0; }
+std::uint32_t InputSystem::NamedBit(int code) {
+    for (size_t k = 0; k < kScancodes.size(); ++k)
+        if (kScancodes[k] == code) return 1u << k;
+    return 0;
+}
 
 InputSystem* InputSystem::Install(Engine& engine) {
     if (auto* s = engine.GetSystem<InputSystem>()) return s;
@@ -154,17 +156,26 @@ Vec2 InputSystem::PadVector() const {
 }
 
 void InputSystem::Input(Engine& engine) {
-    pressedThisFrame_.clear();
-    auto events = std::move(queue_);
+    anyPressed_ = false;
+    namedPressed_ = 0;
+    // Swapped, not moved: both buffers keep their room from frame to frame. What the step's
+    // callbacks queue waits for the next step.
+    std::vector<Event>& events = stepping_;
+    events.swap(queue_);
     queue_.clear();
     float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
     for (const Event& e : events) {
         switch (e.kind) {
             case Event::Kind::KeyDown:
-                if (!e.repeat && held_.insert(e.code).second) pressedThisFrame_.insert(e.code);
+                if (!e.repeat && held_.insert(e.code).second) {
+                    anyPressed_ = true;
+                    namedHeld_ |= NamedBit(e.code);
+                    namedPressed_ |= NamedBit(e.code);
+                }
                 break;
             case Event::Kind::KeyUp:
                 held_.erase(e.code);
+                namedHeld_ &= ~NamedBit(e.code);
                 break;
             case Event::Kind::Mouse:
                 Pointer(engine, e.phase, kMousePointer, {e.x * pixelScale_.x, e.y * pixelScale_.y});
@@ -180,6 +191,7 @@ void InputSystem::Input(Engine& engine) {
                 break;
         }
     }
+    events.clear();
     Vec2 keys = KeyVector(), pad = PadVector();
     std::vector<Handle<Joystick>> sticks;
     for (Joystick* j : engine.FindAll<Joystick>())

@@ -7,6 +7,7 @@
 // gives presses that nothing takes to the joystick, and steps the joysticks; a joystick that a
 // press-taking layer covers entirely (a modal overlay) is stepped as if nothing were pressed.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -51,10 +52,10 @@ class InputSystem : public EngineSystem {
 
     void Input(Engine& engine) override;
 
-    bool GetKey(Key key) const;
-    bool GetKeyDown(Key key) const;
+    bool GetKey(Key key) const { return (namedHeld_ >> static_cast<unsigned>(key)) & 1u; }
+    bool GetKeyDown(Key key) const { return (namedPressed_ >> static_cast<unsigned>(key)) & 1u; }
     // Any key at all went down this frame, named or not.
-    bool AnyKeyDown() const { return !pressedThisFrame_.empty(); }
+    bool AnyKeyDown() const { return anyPressed_; }
     // Arrow keys and WASD as a vector, y up; each axis -1, 0 or 1.
     Vec2 KeyVector() const;
     // The gamepad's left stick, y up, before the dead zone.
@@ -93,12 +94,17 @@ class InputSystem : public EngineSystem {
     static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4],
                             RectTransform::SpaceMemo& memo, CoversAny&& coversAny);
     void Press(Engine& engine, long long id, Vec2 screen);
-    // The platform's code of a named key.
+    // The platform's code of a named key, and the bit of the key a code names (0 for none).
     static int Code(Key key);
+    static std::uint32_t NamedBit(int code);
 
-    std::vector<Event> queue_;
-    // Platform key codes, so that keys without an engine name count too.
-    std::set<int> held_, pressedThisFrame_;
+    std::vector<Event> queue_, stepping_;
+    // Platform key codes held, so that keys without an engine name count too; the named ones as
+    // bits by Key, read each frame.
+    std::set<int> held_;
+    std::uint32_t namedHeld_ = 0, namedPressed_ = 0;
+    bool anyPressed_ = false;
+    static_assert(kKeyCount <= 32, "a bit for every key");
     std::map<int, float> axes_;
     std::map<long long, Capture> captures_;
     Vec2 pointer_;
