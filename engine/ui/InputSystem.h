@@ -2,10 +2,10 @@
 
 // Gathers the frame's input: mouse, touch, keyboard and gamepad events from the platform (SDL's,
 // turned into the engine's own as they come), or the same events built by InjectPointer /
-// InjectKey / InjectAxis for tests and the bot. In the frame's
-// input step it routes presses to the topmost pressable UI element under the pointer (buttons),
-// gives presses that nothing takes to the joystick, and steps the joysticks; a joystick that a
-// press-taking layer covers entirely (a modal overlay) is stepped as if nothing were pressed.
+// InjectKey / InjectAxis for tests and the bot. In the frame's input step it routes presses to the
+// topmost pressable UI element under the pointer (buttons), gives presses that nothing takes to the
+// joystick, and steps the joysticks; a joystick that a press-taking layer covers entirely (a modal
+// overlay) is stepped as if nothing were pressed.
 
 #include <cstdint>
 #include <map>
@@ -27,7 +27,7 @@ class Canvas;
 class Joystick;
 
 enum class PointerPhase { Down, Move, Up };
-// The gamepad's left stick, as SDL reports it: x right, y down, each -1 to 1.
+// The gamepad's left stick: x right, y down, each -1 to 1.
 enum class PadAxis { LeftX, LeftY };
 
 class InputSystem : public EngineSystem {
