@@ -32,7 +32,7 @@ struct Walker : Component {
 void BM_EngineTick(benchmark::State& state) {
     Engine e(1);
     for (int i = 0; i < 2000; ++i) {
-        auto* o = e.CreateObject("o" + std::to_string(i));
+        auto* o = e.CreateObject(std::string("o").append(std::to_string(i)));
         o->transform().SetPosition({float(i % 50) - 25, float(i / 50) - 20, 0});
         auto* s = o->AddComponent<Spinner>();
         if (i < 500) Tweens::LocalMoveY(o->transform(), 1.6f, 0.5f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);

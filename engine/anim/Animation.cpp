@@ -12,14 +12,15 @@ Vec2 Mix(Vec2 a, Vec2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)
 Color Mix(Color a, Color b, float t) { return Lerp(a, b, t); }
 
 template <typename T>
-T SampleKeys(const std::vector<Key<T>>& keys, float time) {
+T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (keys.empty()) return T{};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     // The last key at or before `time`.
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
-    const Key<T>& k0 = *(next - 1);
-    const Key<T>& k1 = *next;
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const Keyframe<T>& k0 = *(next - 1);
+    const Keyframe<T>& k1 = *next;
     float span = k1.time - k0.time;
     float t = span > 0 ? (time - k0.time) / span : 1.0f;
     switch (k0.curve) {
@@ -36,9 +37,9 @@ T SampleKeys(const std::vector<Key<T>>& keys, float time) {
 
 }  // namespace
 
-float Animation::Sample(const std::vector<Key<float>>& keys, float time) { return SampleKeys(keys, time); }
-Vec2 Animation::Sample(const std::vector<Key<Vec2>>& keys, float time) { return SampleKeys(keys, time); }
-Color Animation::Sample(const std::vector<Key<Color>>& keys, float time) { return SampleKeys(keys, time); }
+float Animation::Sample(const std::vector<Keyframe<float>>& keys, float time) { return SampleKeys(keys, time); }
+Vec2 Animation::Sample(const std::vector<Keyframe<Vec2>>& keys, float time) { return SampleKeys(keys, time); }
+Color Animation::Sample(const std::vector<Keyframe<Color>>& keys, float time) { return SampleKeys(keys, time); }
 
 void Animation::Apply(Skeleton& skeleton, float time) const {
     for (const BoneTimeline& tl : bones) {

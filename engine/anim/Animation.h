@@ -17,7 +17,7 @@ class Skeleton;
 enum class Curve { Linear, Stepped, Smooth };
 
 template <typename T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     Curve curve = Curve::Linear;
@@ -25,9 +25,9 @@ struct Key {
 
 struct BoneTimeline {
     int bone = -1;
-    std::vector<Key<float>> rotate;    // degrees added to the setup rotation
-    std::vector<Key<Vec2>> translate;  // added to the setup position
-    std::vector<Key<Vec2>> scale;      // multiplies the setup scale
+    std::vector<Keyframe<float>> rotate;    // degrees added to the setup rotation
+    std::vector<Keyframe<Vec2>> translate;  // added to the setup position
+    std::vector<Keyframe<Vec2>> scale;      // multiplies the setup scale
 };
 
 struct AttachmentKey {
@@ -37,7 +37,7 @@ struct AttachmentKey {
 
 struct SlotTimeline {
     int slot = -1;
-    std::vector<Key<Color>> color;  // replaces the setup colour
+    std::vector<Keyframe<Color>> color;  // replaces the setup colour
     std::vector<AttachmentKey> attachment;
 };
 
@@ -58,9 +58,9 @@ class Animation {
     // bones and slots are overwritten, the rest is left alone.
     void Apply(Skeleton& skeleton, float time) const;
 
-    static float Sample(const std::vector<Key<float>>& keys, float time);
-    static Vec2 Sample(const std::vector<Key<Vec2>>& keys, float time);
-    static Color Sample(const std::vector<Key<Color>>& keys, float time);
+    static float Sample(const std::vector<Keyframe<float>>& keys, float time);
+    static Vec2 Sample(const std::vector<Keyframe<Vec2>>& keys, float time);
+    static Color Sample(const std::vector<Keyframe<Color>>& keys, float time);
 };
 
 }  // namespace engine

@@ -29,13 +29,13 @@ float ReadKeyTime(const AnimJsonReader& key, float previous, float duration) {
 }
 
 template <typename T, typename ReadValue>
-std::vector<Key<T>> ReadKeys(const AnimJsonReader& list, float duration, ReadValue readValue) {
-    std::vector<Key<T>> keys;
+std::vector<Keyframe<T>> ReadKeys(const AnimJsonReader& list, float duration, ReadValue readValue) {
+    std::vector<Keyframe<T>> keys;
     float previous = 0;
     for (size_t i = 0; i < list.Size(); ++i) {
         AnimJsonReader k = list.Index(i);
         k.ExpectObject();
-        Key<T> key;
+        Keyframe<T> key;
         key.time = previous = ReadKeyTime(k, previous, duration);
         key.value = readValue(k);
         key.curve = ReadCurve(k);

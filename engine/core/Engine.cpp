@@ -6,6 +6,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "engine/core/EngineInternals.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
-Engine::Engine(std::uint64_t seed) : seed_(seed), random_(seed) {
+Engine::Engine(std::uint64_t seed) : seed_(seed), random_(seed), in_(std::make_unique<Internals>(*this)) {
     activeScene_ = std::make_unique<Scene>(*this, "");
     persistentScene_ = std::make_unique<Scene>(*this, "KeepAcrossLoads");
     gCurrent = this;
@@ -57,7 +58,7 @@ Engine* Engine::CurrentOrNull() { return gCurrent; }
 // Steps 2, 5 and 6 use scaled time.
 void Engine::Tick(float dt) {
     if (dt < 0) dt = 0;
-    inFrame_ = true;
+    in_->inFrame = true;
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -67,45 +68,47 @@ void Engine::Tick(float dt) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Input(*this);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Physics(*this, time_.deltaTime);
 
-    {
-        // Those still waiting (inactive or disabled, often many in pooled or hidden objects) are
-        // packed to the front in place, moved rather than copied: no allocation and no reference
-        // counting for them each frame.
-        auto pending = std::move(pendingStart_);
-        pendingStart_.clear();
-        size_t kept = 0;
-        for (size_t i = 0; i < pending.size(); ++i) {
-            Component* c = pending[i].Get();
-            if (!c || c->started_) continue;
-            if (!c->IsActiveAndEnabled()) {
-                if (kept != i) pending[kept] = std::move(pending[i]);
-                ++kept;
-                continue;
-            }
-            c->started_ = true;
-            c->Start();
-        }
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
-        // Components that were created during these Starts were appended meanwhile.
-        pending.insert(pending.end(), std::make_move_iterator(pendingStart_.begin()),
-                       std::make_move_iterator(pendingStart_.end()));
-        pendingStart_ = std::move(pending);
-    }
+    StartPending();
 
-    RunPhase(updaters_, &Component::Update);
+    Internals::RunPhase(in_->updaters, &Component::Update);
 
     timers_.Update(time_.time);
     routines_.Update(time_.time);
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Animate(*this, time_.deltaTime);
 
-    RunPhase(lateUpdaters_, &Component::LateUpdate);
+    Internals::RunPhase(in_->lateUpdaters, &Component::LateUpdate);
 
     ProcessDestroys();
     ProcessSceneLoad();
 
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render(*this);
-    inFrame_ = false;
+    in_->inFrame = false;
+}
+
+void Engine::StartPending() {
+    // Those still waiting (inactive or disabled, often many in pooled or hidden objects) are packed
+    // to the front in place, moved rather than copied: no allocation and no reference counting for
+    // them each frame.
+    auto& waiting = in_->pendingStart;
+    auto pending = std::move(waiting);
+    waiting.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i].Get();
+        if (!c || c->started_) continue;
+        if (!c->IsActiveAndEnabled()) {
+            if (kept != i) pending[kept] = std::move(pending[i]);
+            ++kept;
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(kept), pending.end());
+    // Components that were created during these Starts were appended meanwhile.
+    pending.insert(pending.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    waiting = std::move(pending);
 }
 
 size_t Engine::NextTypeSlot() {
@@ -113,35 +116,50 @@ size_t Engine::NextTypeSlot() {
     return next++;
 }
 
-std::uint64_t Engine::OrderKey(const Component& c) const {
+std::uint64_t Engine::Internals::OrderKey(const Component& c) const {
     const GameObject& o = *c.owner_;
-    std::uint64_t persistent = &o.scene() == persistentScene_.get() ? 1 : 0;
+    std::uint64_t persistent = &o.scene() == engine.persistentScene_.get() ? 1 : 0;
     return (persistent << 63) | ((o.order_ & 0x7fffffffu) << 32) | c.serial_;
 }
 
-ComponentClassLists& Engine::ClassOf(Component& c) const {
-    ComponentClassLists& cls = classes_[&typeid(c)];
-    if (cls.generation != listGeneration_) {
-        for (auto& list : typeLists_) {
+ComponentClassLists& Engine::Internals::ClassOf(Component& c) {
+    ComponentClassLists& cls = classes[&typeid(c)];
+    if (cls.generation != listGeneration) {
+        for (auto& list : typeLists) {
             if (!list) continue;
             auto [known, fresh] = list->casts.try_emplace(&typeid(c));
             if (!fresh) continue;
             known->second = list->test(&c);
             if (known->second.first) cls.lists.emplace_back(list.get(), known->second.second);
         }
-        cls.generation = listGeneration_;
+        cls.generation = listGeneration;
     }
     return cls;
 }
 
-std::unique_ptr<ComponentTypeList> Engine::NewTypeList(std::pair<bool, std::ptrdiff_t> (*test)(Component*)) const {
+const ComponentQuery& Engine::Requery(size_t slot, CastTest test) const {
+    auto& lists = in_->typeLists;
+    if (slot >= lists.size()) {
+        lists.resize(slot + 1);
+        queries_.resize(slot + 1, nullptr);
+    }
+    auto& list = lists[slot];
+    if (!list) {
+        list = in_->NewTypeList(test);
+        queries_[slot] = list.get();
+    }
+    if (list->stale) in_->Refresh(*list);
+    return *list;
+}
+
+std::unique_ptr<ComponentTypeList> Engine::Internals::NewTypeList(CastTest test) {
     auto list = std::make_unique<ComponentTypeList>();
     list->test = test;
-    ++listGeneration_;
+    ++listGeneration;
     // Whether a class casts to the type is asked once; most do not, and a failed dynamic_cast is
     // slow.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i];
         if (!c) continue;
         auto [known, fresh] = list->casts.try_emplace(&typeid(*c));
         if (fresh) {
@@ -155,7 +173,7 @@ std::unique_ptr<ComponentTypeList> Engine::NewTypeList(std::pair<bool, std::ptrd
     return list;
 }
 
-void Engine::RefreshTypeList(ComponentTypeList& list) const {
+void Engine::Internals::Refresh(ComponentTypeList& list) const {
     if (list.holes) {
         std::erase_if(list.items, [](const ComponentTypeList::Item& i) { return !i.component; });
         list.holes = 0;
@@ -174,10 +192,10 @@ void Engine::RefreshTypeList(ComponentTypeList& list) const {
         if (c->owner_->activeInHierarchy_) list.active.push_back(item.cast);
     }
     if (list.active != list.previous) ++list.activeVersion;
-    list.dirty = false;
+    list.stale = false;
 }
 
-void Engine::AddToLists(Component& c) {
+void Engine::Internals::AddToLists(Component& c) {
     ComponentClassLists& cls = ClassOf(c);
     c.classLists_ = &cls;
     if (cls.lists.empty()) return;
@@ -185,11 +203,11 @@ void Engine::AddToLists(Component& c) {
     for (auto& [list, offset] : cls.lists) {
         if (!list->items.empty() && key < list->items.back().key) list->unsorted = true;
         list->items.push_back({key, &c, reinterpret_cast<char*>(&c) + offset});
-        list->dirty = true;
+        list->stale = true;
     }
 }
 
-void Engine::RemoveFromLists(Component& c) {
+void Engine::Internals::RemoveFromLists(Component& c) {
     if (!c.classLists_) return;
     const std::uint64_t key = OrderKey(c);
     for (auto& [list, offset] : c.classLists_->lists) {
@@ -209,20 +227,20 @@ void Engine::RemoveFromLists(Component& c) {
         if (it == items.end()) continue;
         it->component = nullptr;
         ++list->holes;
-        list->dirty = true;
+        list->stale = true;
     }
 }
 
 void Engine::TouchLists(Component& c) {
     if (!c.classLists_) return;
-    for (auto& entry : c.classLists_->lists) entry.first->dirty = true;
+    for (auto& entry : c.classLists_->lists) entry.first->stale = true;
 }
 
 void Engine::TouchLists(GameObject& o) {
     for (auto& c : o.components_) TouchLists(*c);
 }
 
-void Engine::RunPhase(const ComponentList& list, void (Component::*hook)()) {
+void Engine::Internals::RunPhase(const ComponentList& list, void (Component::*hook)()) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Indexed each time: a hook may add components, and the list may move.
@@ -232,14 +250,25 @@ void Engine::RunPhase(const ComponentList& list, void (Component::*hook)()) {
 }
 
 void Engine::RegisterScene(const std::string& name, std::function<void(Engine&)> build) {
-    sceneBuilders_[name] = std::move(build);
+    in_->sceneBuilders[name] = std::move(build);
 }
 
-void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+bool Engine::HasScene(const std::string& name) const { return in_->sceneBuilders.count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) { in_->pendingScene = name; }
 
 void Engine::LoadSceneNow(const std::string& name) {
-    auto it = sceneBuilders_.find(name);
-    if (it == sceneBuilders_.end()) {
+    assert(!in_->inFrame && "LoadSceneNow inside a frame: use LoadScene");
+    if (in_->inFrame) {
+        Log::Error("LoadSceneNow(\"" + name + "\") inside a frame refused: LoadScene queues it to the frame's end");
+        return;
+    }
+    ReplaceScene(name);
+}
+
+void Engine::ReplaceScene(const std::string& name) {
+    auto it = in_->sceneBuilders.find(name);
+    if (it == in_->sceneBuilders.end()) {
         Log::Error("no scene named \"" + name + "\"");
         return;
     }
@@ -250,10 +279,11 @@ void Engine::LoadSceneNow(const std::string& name) {
 }
 
 void Engine::ProcessSceneLoad() {
-    if (pendingScene_.empty()) return;
-    std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
-    LoadSceneNow(name);
+    auto& pending = in_->pendingScene;
+    if (pending.empty()) return;
+    std::string name = std::move(pending);
+    pending.clear();
+    ReplaceScene(name);
 }
 
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
@@ -261,7 +291,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     scene.objects_.push_back(std::make_unique<GameObject>(scene, name));
     StructureChanged();
     GameObject* o = scene.objects_.back().get();
-    o->order_ = ++nextObjectOrder_;
+    o->order_ = ++in_->nextObjectOrder;
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -292,27 +322,29 @@ GameObject* Engine::Build(const std::string& path, Transform* parent, const std:
 }
 
 void Engine::Register(Component& c) {
-    c.serial_ = nextComponentSerial_++;
-    components_.Add(c);
-    AddToLists(c);
+    Internals& in = *in_;
+    c.serial_ = in.nextComponentSerial++;
+    in.components.Add(c);
+    in.AddToLists(c);
     // Most components have no per-frame hook; the frame's loops never visit those.
-    if (!c.noUpdate_) updaters_.Add(c);
-    if (!c.noLateUpdate_) lateUpdaters_.Add(c);
+    if (!c.noUpdate_) in.updaters.Add(c);
+    if (!c.noLateUpdate_) in.lateUpdaters.Add(c);
     if (c.hearsVisibility_) {
-        ++visibilityListeners_;
-        ++visibilityListenerChanges_;
+        ++in.visibilityListeners;
+        ++in.visibilityListenerChanges;
     }
 }
 
 void Engine::Unregister(Component& c) {
-    if (c.creationIndex_ < components_.size() && components_[c.creationIndex_] == &c) {
-        RemoveFromLists(c);
-        components_.Remove(c);
-        if (!c.noUpdate_) updaters_.Remove(c);
-        if (!c.noLateUpdate_) lateUpdaters_.Remove(c);
+    Internals& in = *in_;
+    if (c.creationIndex_ < in.components.size() && in.components[c.creationIndex_] == &c) {
+        in.RemoveFromLists(c);
+        in.components.Remove(c);
+        if (!c.noUpdate_) in.updaters.Remove(c);
+        if (!c.noLateUpdate_) in.lateUpdaters.Remove(c);
         if (c.hearsVisibility_) {
-            --visibilityListeners_;
-            ++visibilityListenerChanges_;
+            --in.visibilityListeners;
+            ++in.visibilityListenerChanges;
             --c.owner_->visibilityListeners_;
         }
     }
@@ -321,19 +353,20 @@ void Engine::Unregister(Component& c) {
 }
 
 void Engine::RequestCreation(Component& c) {
-    if (buildDepth_ > 0)
-        pendingCreation_.emplace_back(&c);
+    if (in_->buildDepth > 0)
+        in_->pendingCreation.emplace_back(&c);
     else
         RunCreation(c);
 }
 
 void Engine::FlushCreation() {
     // Creation hooks may create more objects; those run in this same pass.
-    for (size_t i = 0; i < pendingCreation_.size(); ++i) {
-        Handle<Component> h = pendingCreation_[i];
+    auto& pending = in_->pendingCreation;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Handle<Component> h = pending[i];
         if (Component* c = h.Get()) RunCreation(*c);
     }
-    pendingCreation_.clear();
+    pending.clear();
 }
 
 void Engine::RunCreation(Component& c) {
@@ -348,19 +381,19 @@ void Engine::RunCreation(Component& c) {
         c.enabledCalled_ = true;
         c.OnEnable();
     }
-    pendingStart_.push_back(h);
+    in_->pendingStart.push_back(h);
 }
 
 void Engine::Destroy(GameObject* object, float delay) {
     if (!object || object->destroyQueued_) return;
     if (delay > 0) {
-        delayedDestroys_.emplace_back(time_.time + delay, Handle<GameObject>(object));
+        in_->delayedDestroys.emplace_back(time_.time + delay, Handle<GameObject>(object));
         return;
     }
     object->destroyQueued_ = true;
     TouchLists(*object);
     StructureChanged();
-    destroyQueue_.emplace_back(object);
+    in_->destroyQueue.emplace_back(object);
 }
 
 void Engine::Destroy(Component* component) {
@@ -368,7 +401,7 @@ void Engine::Destroy(Component* component) {
     component->destroyQueued_ = true;
     TouchLists(*component);
     StructureChanged();
-    componentDestroyQueue_.emplace_back(component);
+    in_->componentDestroyQueue.emplace_back(component);
 }
 
 void Engine::DestroyImmediate(GameObject* object) {
@@ -378,16 +411,18 @@ void Engine::DestroyImmediate(GameObject* object) {
 }
 
 void Engine::ProcessDestroys() {
-    for (auto& [due, h] : delayedDestroys_)
+    Internals& in = *in_;
+    auto& delayed = in.delayedDestroys;
+    for (auto& [due, h] : delayed)
         if (due <= time_.time) Destroy(h.Get());
-    delayedDestroys_.erase(std::remove_if(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                          [&](auto& d) { return d.first <= time_.time || !d.second.Get(); }),
-                           delayedDestroys_.end());
+    delayed.erase(std::remove_if(delayed.begin(), delayed.end(),
+                                 [&](auto& d) { return d.first <= time_.time || !d.second.Get(); }),
+                  delayed.end());
 
     // OnDestroy hooks may destroy more; keep going until the queues are empty.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        auto components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
+    while (!in.destroyQueue.empty() || !in.componentDestroyQueue.empty()) {
+        auto components = std::move(in.componentDestroyQueue);
+        in.componentDestroyQueue.clear();
         for (auto& h : components) {
             Component* c = h.Get();
             if (!c) continue;
@@ -400,16 +435,16 @@ void Engine::ProcessDestroys() {
             auto& list = c->owner_->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
         }
-        auto objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        auto objects = std::move(in.destroyQueue);
+        in.destroyQueue.clear();
         for (auto& h : objects)
             if (GameObject* o = h.Get()) DestroyNow(o);
         SweepDeadObjects();
     }
 
-    components_.PackIfSparse();
-    updaters_.PackIfSparse();
-    lateUpdaters_.PackIfSparse();
+    in.components.PackIfSparse();
+    in.updaters.PackIfSparse();
+    in.lateUpdaters.PackIfSparse();
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -456,9 +491,8 @@ void Engine::TearDown(Scene& scene) {
     for (auto& h : roots)
         if (GameObject* o = h.Get(); o && !o->dead_) DestroyNow(o);
     SweepDeadObjects();
-    pendingCreation_.erase(
-        std::remove_if(pendingCreation_.begin(), pendingCreation_.end(), [](auto& h) { return !h.Get(); }),
-        pendingCreation_.end());
+    auto& pending = in_->pendingCreation;
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [](auto& h) { return !h.Get(); }), pending.end());
 }
 
 void Engine::KeepAcrossLoads(GameObject* object) {
@@ -483,13 +517,13 @@ void Engine::KeepAcrossLoads(GameObject* object) {
         GameObject& o = **it;
         // Out of the type lists under the old key, back in under the new one at the persistent
         // scene's end.
-        for (auto& c : o.components_) RemoveFromLists(*c);
+        for (auto& c : o.components_) in_->RemoveFromLists(*c);
         o.scene_ = persistentScene_.get();
-        o.order_ = ++nextObjectOrder_;
+        o.order_ = ++in_->nextObjectOrder;
         for (auto& c : o.components_)
             for (auto& [list, offset] : c->classLists_->lists) {
-                list->items.push_back({OrderKey(*c), c.get(), reinterpret_cast<char*>(c.get()) + offset});
-                list->unsorted = list->dirty = true;
+                list->items.push_back({in_->OrderKey(*c), c.get(), reinterpret_cast<char*>(c.get()) + offset});
+                list->unsorted = list->stale = true;
             }
         persistentScene_->objects_.push_back(std::move(*it));
     }
@@ -498,9 +532,10 @@ void Engine::KeepAcrossLoads(GameObject* object) {
 }
 
 void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
-    size_t count = components_.size();
+    const ComponentList& components = in_->components;
+    size_t count = components.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = components[i];
         if (c && c->created_ && c->owner_->activeInHierarchy_ && !c->destroyQueued_) fn(*c);
     }
 }
@@ -516,6 +551,16 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::SendApplicationQuit() {
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+long Engine::visibilityListeners() const { return in_->visibilityListeners; }
+
+std::uint64_t Engine::visibilityListenerChanges() const { return in_->visibilityListenerChanges; }
+
+Engine::BuildScope::BuildScope(Engine& e) : e_(e) { ++e_.in_->buildDepth; }
+
+Engine::BuildScope::~BuildScope() {
+    if (--e_.in_->buildDepth == 0) e_.FlushCreation();
 }
 
 size_t Engine::ObjectCount() const { return activeScene_->objects().size() + persistentScene_->objects().size(); }

@@ -4,18 +4,15 @@
 // One Engine is current at a time (the game's service locator); tests make their own.
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "engine/core/ComponentList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -39,33 +36,14 @@ struct Screen {
     int SafeHeight() const { return bottomInset <= 0 ? height : bottomInset >= height ? 0 : height - bottomInset; }
 };
 
-// The live components of one queried type, kept up to date as components come and go, in scene
-// and creation order: items are tagged with an order key (the scene, the object's place in it,
-// the component's creation) and sorted by it only when one came in out of order. The answers
-// (active objects only, or all) are rebuilt from the items only after one of them changed.
-struct ComponentTypeList {
-    struct Item {
-        std::uint64_t key = 0;
-        Component* component = nullptr;  // nullptr once it left
-        void* cast = nullptr;            // the component as T*
-    };
-    std::vector<Item> items;
-    size_t holes = 0;
-    bool unsorted = false;
-    bool dirty = true;
+// What a query of one component type answers (FindAll, ForEach, FindFirst), as pointers to the
+// type: kept between the changes that could alter it, so asking every frame costs a look-up. The
+// engine's own bookkeeping behind it lives in EngineInternals.h.
+struct ComponentQuery {
     std::vector<void*> active, all;
-    // Counts the refreshes that changed `active`; `previous` is the refresh's scratch.
+    // Counts the refreshes that changed `active`.
     std::uint64_t activeVersion = 0;
-    std::vector<void*> previous;
-    // By a component's own class: whether it casts to the type, and the pointer offset if so.
-    std::unordered_map<const std::type_info*, std::pair<bool, std::ptrdiff_t>> casts;
-    std::pair<bool, std::ptrdiff_t> (*test)(Component*) = nullptr;
-};
-// The queried types a component class belongs to, with the offset of the cast to each.
-struct ComponentClassLists {
-    std::vector<std::pair<ComponentTypeList*, std::ptrdiff_t>> lists;
-    // The number of type lists made when this class was last matched against all of them.
-    size_t generation = 0;
+    bool stale = true;
 };
 
 class Engine {
@@ -89,10 +67,12 @@ class Engine {
 
     // Scenes. A scene is built by its registered function inside a build scope.
     void RegisterScene(const std::string& name, std::function<void(Engine&)> build);
-    bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) > 0; }
+    bool HasScene(const std::string& name) const;
     // Queued: the current scene is replaced at the end of the frame.
     void LoadScene(const std::string& name);
-    // Replaces the scene at once; only outside a frame (start-up, tests).
+    // Replaces the scene at once; only outside a frame (start-up, tests). Inside a frame it would
+    // free objects whose hooks are still running: a debug build stops there, a release build
+    // refuses and logs it (LoadScene is the way from inside a frame).
     void LoadSceneNow(const std::string& name);
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return *persistentScene_; }
@@ -137,14 +117,14 @@ class Engine {
     void TreeChanged() { ++treeChanges_; }
     unsigned long treeVersion() const { return structureVersion_ + treeChanges_; }
     // Live components that override OnBecameVisible or OnBecameInvisible.
-    long visibilityListeners() const { return visibilityListeners_; }
+    long visibilityListeners() const;
     // Counts components that hear visibility coming and going.
-    std::uint64_t visibilityListenerChanges() const { return visibilityListenerChanges_; }
+    std::uint64_t visibilityListenerChanges() const;
     // Changes whenever the active components of type T (what ForEach<T> visits) change.
     template <class T>
     std::uint64_t ActiveVersion() const {
         Query<T>(false);
-        return typeLists_[TypeSlot<T>()]->activeVersion;
+        return queries_[TypeSlot<T>()]->activeVersion;
     }
     // While it holds, FindAll and ForEach see the same components in the same order.
     unsigned long structureVersion() const { return structureVersion_; }
@@ -160,10 +140,8 @@ class Engine {
     // tree is built and its fields are set.
     class BuildScope {
       public:
-        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
-        ~BuildScope() {
-            if (--e_.buildDepth_ == 0) e_.FlushCreation();
-        }
+        explicit BuildScope(Engine& e);
+        ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
@@ -223,6 +201,9 @@ class Engine {
   private:
     friend class GameObject;
     friend class Component;
+    // The bookkeeping: component lists, type lists, creation, start and destroy queues, scenes to
+    // build. Defined in EngineInternals.h, which only the engine's own sources include.
+    struct Internals;
 
     static size_t NextTypeSlot();
     template <class T>
@@ -230,8 +211,10 @@ class Engine {
         static const size_t slot = NextTypeSlot();
         return slot;
     }
+    // Whether a component is a T, and the pointer offset of the cast if so.
+    using CastTest = std::pair<bool, std::ptrdiff_t> (*)(Component*);
     template <class T>
-    static std::pair<bool, std::ptrdiff_t> CastTest(Component* c) {
+    static std::pair<bool, std::ptrdiff_t> CastTo(Component* c) {
         T* t = dynamic_cast<T*>(c);
         if (!t) return {false, 0};
         return {true, reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c)};
@@ -239,35 +222,32 @@ class Engine {
     template <class T>
     const std::vector<void*>& Query(bool includeInactive) const {
         const size_t slot = TypeSlot<T>();
-        if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
-        auto& list = typeLists_[slot];
-        if (!list) list = NewTypeList(&CastTest<T>);
-        if (list->dirty) RefreshTypeList(*list);
-        return includeInactive ? list->all : list->active;
+        const ComponentQuery* query = slot < queries_.size() ? queries_[slot] : nullptr;
+        if (!query || query->stale) query = &Requery(slot, &CastTo<T>);
+        return includeInactive ? query->all : query->active;
     }
-    std::unique_ptr<ComponentTypeList> NewTypeList(std::pair<bool, std::ptrdiff_t> (*test)(Component*)) const;
-    void RefreshTypeList(ComponentTypeList& list) const;
-    ComponentClassLists& ClassOf(Component& c) const;
-    std::uint64_t OrderKey(const Component& c) const;
-    void AddToLists(Component& c);
-    void RemoveFromLists(Component& c);
+    // Makes the type's list on its first query, brings a stale answer up to date.
+    const ComponentQuery& Requery(size_t slot, CastTest test) const;
+
+    // For GameObject and Component.
+    void Register(Component& c);
+    void RequestCreation(Component& c);
     // A component's membership of an answer may have changed (activity, queued destruction).
     static void TouchLists(Component& c);
     void TouchLists(GameObject& o);
 
     GameObject* Build(const std::string& path, Transform* parent, const std::function<void(GameObject&)>& place);
-    void Register(Component& c);
     void Unregister(Component& c);
-    void RequestCreation(Component& c);
     void FlushCreation();
     void RunCreation(Component& c);
+    void StartPending();
     void ProcessDestroys();
     void ProcessSceneLoad();
+    void ReplaceScene(const std::string& name);
     void DestroyNow(GameObject* object);
     void SweepDeadObjects();
     void TearDown(Scene& scene);
     void ForEachComponent(const std::function<void(Component&)>& fn);
-    void RunPhase(const ComponentList& list, void (Component::*hook)());
 
     Time time_;
     std::uint64_t seed_;
@@ -275,8 +255,6 @@ class Engine {
     Screen screen_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
-    std::map<std::string, std::function<void(Engine&)>> sceneBuilders_;
-    std::string pendingScene_;
     TemplateRegistry templates_;
     TimerScheduler timers_;
     RoutineScheduler routines_;
@@ -287,32 +265,13 @@ class Engine {
     // type's type_info (one per class in this statically linked program) beats a map ordered by
     // comparing type names.
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> services_;
-    // By type slot; made on a type's first query, then kept up to date.
-    mutable std::vector<std::unique_ptr<ComponentTypeList>> typeLists_;
-    // Node-based, so a component may keep a pointer to its class's entry.
-    mutable std::unordered_map<const std::type_info*, ComponentClassLists> classes_;
-    std::uint64_t nextObjectOrder_ = 0;
-    std::uint32_t nextComponentSerial_ = 0;
-    // Type lists made so far; a class matched against fewer is matched against the rest.
-    mutable size_t listGeneration_ = 0;
+    // By type slot: each type's answer, owned by its list in the internals; nullptr until asked.
+    mutable std::vector<ComponentQuery*> queries_;
     unsigned long structureVersion_ = 0;
     unsigned long treeChanges_ = 0;
-
-    // Every live component in creation order, and those whose class has an Update or a LateUpdate.
-    ComponentList components_{&Component::creationIndex_};
-    ComponentList updaters_{&Component::updateIndex_};
-    ComponentList lateUpdaters_{&Component::lateUpdateIndex_};
-    long visibilityListeners_ = 0;
-    std::uint64_t visibilityListenerChanges_ = 0;
-    size_t nextCreationIndex_ = 0;
-    std::vector<Handle<Component>> pendingCreation_;
-    std::vector<Handle<Component>> pendingStart_;
-    std::vector<Handle<GameObject>> destroyQueue_;
-    std::vector<std::pair<double, Handle<GameObject>>> delayedDestroys_;
-    std::vector<Handle<Component>> componentDestroyQueue_;
-    int buildDepth_ = 0;
-    bool inFrame_ = false;
     bool quitRequested_ = false;
+    // Last, so it goes first: the destructor has torn the scenes down by then.
+    std::unique_ptr<Internals> in_;
 };
 
 }  // namespace engine

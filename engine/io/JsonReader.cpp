@@ -75,7 +75,7 @@ JsonReader JsonReader::operator[](std::string_view key) const {
     Require(node_->is_object(), "an object");
     std::string path = path_;
     if (IsPlainName(key))
-        path += (path.empty() ? "" : ".") + std::string(key);
+        path.append(path.empty() ? "" : ".").append(key);
     else
         path += "[\"" + std::string(key) + "\"]";
     auto it = node_->find(key);

@@ -1,6 +1,9 @@
 #include "engine/ui/InputSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -27,14 +30,79 @@ float SpanBound(const GameObject& o, RectTransform::SpaceMemo& memo) {
 
 // Marks touches made by InjectPointer; they take the same path as a touch screen's.
 constexpr SDL_TouchID kInjectedTouch = 0x0b07;
+
+// By engine::Key: the key's place on the keyboard, whatever the layout prints on it.
+constexpr std::array<SDL_Scancode, kKeyCount> kScancodes = {
+    SDL_SCANCODE_TAB,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_ESCAPE,
+    SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,  SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,
+    SDL_SCANCODE_W,    SDL_SCANCODE_A,      SDL_SCANCODE_S,     SDL_SCANCODE_D,
+    SDL_SCANCODE_P,    SDL_SCANCODE_F3,     SDL_SCANCODE_F9,    SDL_SCANCODE_F11,
+};
+static_assert(kScancodes.back() == SDL_SCANCODE_F11, "a scancode for every key, in the enum's order");
 }  // namespace
+
+int InputSystem::Code(Key key) { return kScancodes[static_cast<size_t>(key)]; }
+
+std::uint32_t InputSystem::NamedBit(int code) {
+    for (size_t k = 0; k < kScancodes.size(); ++k)
+        if (kScancodes[k] == code) return 1u << k;
+    return 0;
+}
 
 InputSystem* InputSystem::Install(Engine& engine) {
     if (auto* s = engine.GetSystem<InputSystem>()) return s;
     return engine.AddSystem<InputSystem>();
 }
 
-void InputSystem::HandleEvent(const SDL_Event& event) { queue_.push_back(event); }
+void InputSystem::HandleEvent(const SDL_Event& e) {
+    Event event;
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            event.kind = e.type == SDL_KEYDOWN ? Event::Kind::KeyDown : Event::Kind::KeyUp;
+            event.repeat = e.key.repeat != 0;
+            event.code = e.key.keysym.scancode;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their mouse copies are dropped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            event.kind = Event::Kind::Mouse;
+            event.phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
+            event.x = static_cast<float>(e.button.x);
+            event.y = static_cast<float>(e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+            event.kind = Event::Kind::Mouse;
+            event.x = static_cast<float>(e.motion.x);
+            event.y = static_cast<float>(e.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            event.kind = Event::Kind::Touch;
+            event.phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                          : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                   : PointerPhase::Move;
+            event.finger = static_cast<long long>(e.tfinger.fingerId);
+            event.x = e.tfinger.x;
+            event.y = e.tfinger.y;
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            event.kind = Event::Kind::PadAdded;
+            event.code = e.cdevice.which;
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            event.kind = Event::Kind::PadAxis;
+            event.code = e.caxis.axis;
+            event.value = std::max(-1.0f, e.caxis.value / 32767.0f);
+            break;
+        default:
+            return;
+    }
+    queue_.push_back(event);
+}
 
 void InputSystem::InjectPointer(PointerPhase phase, float x, float y, int pointer) {
     SDL_Event e{};
@@ -51,32 +119,32 @@ void InputSystem::InjectPointer(PointerPhase phase, float x, float y, int pointe
     HandleEvent(e);
 }
 
-void InputSystem::InjectKey(SDL_Scancode key, bool down) {
+void InputSystem::InjectKey(Key key, bool down) {
+    const auto code = static_cast<SDL_Scancode>(Code(key));
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.scancode = key;
-    e.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(code);
     HandleEvent(e);
 }
 
-void InputSystem::InjectAxis(SDL_GameControllerAxis axis, float value) {
+void InputSystem::InjectAxis(PadAxis axis, float value) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERAXISMOTION;
-    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.axis = static_cast<Uint8>(axis == PadAxis::LeftX ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_LEFTY);
     e.caxis.value = static_cast<Sint16>(std::clamp(value, -1.0f, 1.0f) * 32767);
     HandleEvent(e);
 }
 
 void InputSystem::InjectLeftStick(Vec2 direction) {
-    InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, direction.x);
-    InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -direction.y);
+    InjectAxis(PadAxis::LeftX, direction.x);
+    InjectAxis(PadAxis::LeftY, -direction.y);
 }
 
 Vec2 InputSystem::KeyVector() const {
-    auto on = [&](SDL_Scancode a, SDL_Scancode b) { return GetKey(a) || GetKey(b) ? 1.f : 0.f; };
-    return {on(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - on(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),
-            on(SDL_SCANCODE_UP, SDL_SCANCODE_W) - on(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)};
+    auto on = [&](Key a, Key b) { return GetKey(a) || GetKey(b) ? 1.f : 0.f; };
+    return {on(Key::Right, Key::D) - on(Key::Left, Key::A), on(Key::Up, Key::W) - on(Key::Down, Key::S)};
 }
 
 Vec2 InputSystem::PadVector() const {
@@ -88,50 +156,42 @@ Vec2 InputSystem::PadVector() const {
 }
 
 void InputSystem::Input(Engine& engine) {
-    pressedThisFrame_.clear();
-    auto events = std::move(queue_);
+    anyPressed_ = false;
+    namedPressed_ = 0;
+    // Swapped, not moved: both buffers keep their room from frame to frame. What the step's
+    // callbacks queue waits for the next step.
+    std::vector<Event>& events = stepping_;
+    events.swap(queue_);
     queue_.clear();
     float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
-    for (const SDL_Event& e : events) {
-        switch (e.type) {
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && held_.insert(e.key.keysym.scancode).second)
-                    pressedThisFrame_.insert(e.key.keysym.scancode);
+    for (const Event& e : events) {
+        switch (e.kind) {
+            case Event::Kind::KeyDown:
+                if (!e.repeat && held_.insert(e.code).second) {
+                    anyPressed_ = true;
+                    namedHeld_ |= NamedBit(e.code);
+                    namedPressed_ |= NamedBit(e.code);
+                }
                 break;
-            case SDL_KEYUP:
-                held_.erase(e.key.keysym.scancode);
+            case Event::Kind::KeyUp:
+                held_.erase(e.code);
+                namedHeld_ &= ~NamedBit(e.code);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches arrive as finger events too; their mouse copies are dropped.
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                Pointer(engine, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, kMousePointer,
-                        {e.button.x * pixelScale_.x, e.button.y * pixelScale_.y});
+            case Event::Kind::Mouse:
+                Pointer(engine, e.phase, kMousePointer, {e.x * pixelScale_.x, e.y * pixelScale_.y});
                 break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Pointer(engine, PointerPhase::Move, kMousePointer,
-                        {e.motion.x * pixelScale_.x, e.motion.y * pixelScale_.y});
+            case Event::Kind::Touch:
+                Pointer(engine, e.phase, e.finger, {e.x * w, e.y * h});
                 break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP:
-                Pointer(engine,
-                        e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                        : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                 : PointerPhase::Move,
-                        static_cast<long long>(e.tfinger.fingerId), {e.tfinger.x * w, e.tfinger.y * h});
+            case Event::Kind::PadAdded:
+                if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerOpen(e.code);
                 break;
-            case SDL_CONTROLLERDEVICEADDED:
-                if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerOpen(e.cdevice.which);
-                break;
-            case SDL_CONTROLLERAXISMOTION:
-                axes_[e.caxis.axis] = std::max(-1.0f, e.caxis.value / 32767.0f);
-                break;
-            default:
+            case Event::Kind::PadAxis:
+                axes_[e.code] = e.value;
                 break;
         }
     }
+    events.clear();
     Vec2 keys = KeyVector(), pad = PadVector();
     std::vector<Handle<Joystick>> sticks;
     for (Joystick* j : engine.FindAll<Joystick>())

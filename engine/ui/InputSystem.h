@@ -1,13 +1,13 @@
 #pragma once
 
-// Gathers the frame's input: mouse, touch, keyboard and gamepad events from SDL, or the same
-// events built by InjectPointer / InjectKey / InjectAxis for tests and the bot. In the frame's
-// input step it routes presses to the topmost pressable UI element under the pointer (buttons),
-// gives presses that nothing takes to the joystick, and steps the joysticks; a joystick that a
-// press-taking layer covers entirely (a modal overlay) is stepped as if nothing were pressed.
+// Gathers the frame's input: mouse, touch, keyboard and gamepad events from the platform (SDL's,
+// turned into the engine's own as they come), or the same events built by InjectPointer /
+// InjectKey / InjectAxis for tests and the bot. In the frame's input step it routes presses to the
+// topmost pressable UI element under the pointer (buttons), gives presses that nothing takes to the
+// joystick, and steps the joysticks; a joystick that a press-taking layer covers entirely (a modal
+// overlay) is stepped as if nothing were pressed.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -15,7 +15,10 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Key.h"
 #include "engine/ui/RectTransform.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -24,6 +27,8 @@ class Canvas;
 class Joystick;
 
 enum class PointerPhase { Down, Move, Up };
+// The gamepad's left stick: x right, y down, each -1 to 1.
+enum class PadAxis { LeftX, LeftY };
 
 class InputSystem : public EngineSystem {
   public:
@@ -37,9 +42,9 @@ class InputSystem : public EngineSystem {
     void HandleEvent(const SDL_Event& event);
     // Screen pixels (the engine's screen), y down.
     void InjectPointer(PointerPhase phase, float x, float y, int pointer = 0);
-    void InjectKey(SDL_Scancode key, bool down);
-    // value in -1..1; y is down, as SDL reports it.
-    void InjectAxis(SDL_GameControllerAxis axis, float value);
+    void InjectKey(Key key, bool down);
+    // value in -1..1; y is down.
+    void InjectAxis(PadAxis axis, float value);
     // The gamepad's left stick pushed toward `direction` (y up, length 0 to 1), as two axis events.
     void InjectLeftStick(Vec2 direction);
     // Window coordinates to drawable pixels, for HiDPI windows.
@@ -47,9 +52,10 @@ class InputSystem : public EngineSystem {
 
     void Input(Engine& engine) override;
 
-    bool GetKey(SDL_Scancode key) const { return held_.count(key) > 0; }
-    bool GetKeyDown(SDL_Scancode key) const { return pressedThisFrame_.count(key) > 0; }
-    bool AnyKeyDown() const { return !pressedThisFrame_.empty(); }
+    bool GetKey(Key key) const { return (namedHeld_ >> static_cast<unsigned>(key)) & 1u; }
+    bool GetKeyDown(Key key) const { return (namedPressed_ >> static_cast<unsigned>(key)) & 1u; }
+    // Any key at all went down this frame, named or not.
+    bool AnyKeyDown() const { return anyPressed_; }
     // Arrow keys and WASD as a vector, y up; each axis -1, 0 or 1.
     Vec2 KeyVector() const;
     // The gamepad's left stick, y up, before the dead zone.
@@ -61,6 +67,20 @@ class InputSystem : public EngineSystem {
     PressTarget lastPressTarget() const { return lastPress_; }
 
   private:
+    // An event as the input step reads it.
+    struct Event {
+        enum class Kind : unsigned char { KeyDown, KeyUp, Mouse, Touch, PadAdded, PadAxis };
+        Kind kind = Kind::KeyDown;
+        PointerPhase phase = PointerPhase::Move;
+        bool repeat = false;
+        // The key's platform code, the pad's axis, or the index of a pad that came.
+        int code = 0;
+        long long finger = 0;
+        // Mouse: window coordinates; touch: fractions of the screen.
+        float x = 0, y = 0;
+        // A pad axis, -1 to 1.
+        float value = 0;
+    };
     struct Capture {
         Handle<Canvas> canvas;
         Handle<Button> button;
@@ -74,9 +94,17 @@ class InputSystem : public EngineSystem {
     static bool AnyMayCover(Engine& engine, const Joystick& stick, const Vec2 (&corners)[4],
                             RectTransform::SpaceMemo& memo, CoversAny&& coversAny);
     void Press(Engine& engine, long long id, Vec2 screen);
+    // The platform's code of a named key, and the bit of the key a code names (0 for none).
+    static int Code(Key key);
+    static std::uint32_t NamedBit(int code);
 
-    std::vector<SDL_Event> queue_;
-    std::set<SDL_Scancode> held_, pressedThisFrame_;
+    std::vector<Event> queue_, stepping_;
+    // Platform key codes held, so that keys without an engine name count too; the named ones as
+    // bits by Key, read each frame.
+    std::set<int> held_;
+    std::uint32_t namedHeld_ = 0, namedPressed_ = 0;
+    bool anyPressed_ = false;
+    static_assert(kKeyCount <= 32, "a bit for every key");
     std::map<int, float> axes_;
     std::map<long long, Capture> captures_;
     Vec2 pointer_;

@@ -13,6 +13,7 @@
 #include "game/core/Observer.h"
 #include "game/core/Saturating.h"
 #include "game/economy/HandOverLedger.h"
+#include "game/harvest/AutoDestroy.h"
 #include "game/harvest/FruitController.h"
 #include "game/player/MoveController.h"
 #include "game/services/AudioController.h"
@@ -117,7 +118,8 @@ bool BossController::InView() const {
 
 void BossController::Appear() {
     engine::Engine& e = engine();
-    if (engine::GameObject* smoke = e.Instantiate(smokeEff, pointStart)) e.Destroy(smoke, 2);
+    if (engine::GameObject* smoke = e.Instantiate(smokeEff, pointStart))
+        smoke->AddComponent<AutoDestroy>()->timeToDestroy = 2;
     engine::GameObject& walker = Walker();
     walker.transform().SetPosition(pointStart);
     Observer::Instance().Notify(TopicName::bossAppear, &transform());

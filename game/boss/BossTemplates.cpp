@@ -19,6 +19,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/TuningRegistry.h"
+#include "game/harvest/AutoDestroy.h"
 #include "game/harvest/AutoSorting.h"
 
 namespace game {
@@ -43,7 +44,8 @@ void Puff(GameObject& root, const std::string& image, float size, float from, fl
     p->startScale = from;
     p->endScale = to;
     p->seconds = seconds;
-    p->destroyWhenDone = destroy;
+    // Gone as it has faded; the boss's smoke is timed by the boss.
+    if (destroy) root.AddComponent<AutoDestroy>()->timeToDestroy = seconds;
 }
 
 // The body the blades cut: a six-cornered outline inside the figure's standing pose, narrower

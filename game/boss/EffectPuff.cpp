@@ -19,7 +19,6 @@ void EffectPuff::Start() {
                                   0, seconds, engine::Handle<engine::Tracked>(s))
             .SetEase(engine::Ease::Linear);
     }
-    if (destroyWhenDone) engine().Destroy(&gameObject(), seconds);
 }
 
 }  // namespace game

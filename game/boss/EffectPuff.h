@@ -1,7 +1,7 @@
 #pragma once
 
 // A short effect on the field (smoke, a splash, the kill's celebration): its picture swells and
-// fades out, and the object goes when it has faded if told to.
+// fades out. How long its object stays is an AutoDestroy's business.
 
 #include "engine/core/Component.h"
 
@@ -12,7 +12,6 @@ class EffectPuff : public engine::Component {
     float startScale = 0.5f;
     float endScale = 1.5f;
     float seconds = 1;
-    bool destroyWhenDone = true;
 
     void Start() override;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-// The selling farmer, on the object tagged "ShopFarmer". Once hired he takes the player's whole
-// load at his spot (the player's side prices it and flies the coins back) and then walks his
-// route to the shop with the sack.
+// The farmer who sells for the player; his object carries the "ShopFarmer" tag. After hiring, the
+// player unloads everything onto him where he stands (the player side works out the price and sends
+// the coins flying back), and he carries the sack along his path to the shop.
 
 #include "engine/core/GameObject.h"
 #include "game/economy/FarmerWalk.h"

@@ -1,10 +1,7 @@
 #include "game/harvest/AnimalController.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/timing/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/PlayerController.h"
@@ -26,46 +23,6 @@ void AnimalController::SetParam(float _minX, float _maxX, float _minY, float _ma
     minY = _minY;
     maxY = _maxY;
     fruitGenerator = _fruitGenerator;
-}
-
-void AnimalController::RandomPointMove() {
-    engine::Random& rnd = engine().random();
-    engine::Vec3 at = transform().position();
-    // Always towards the other half of the pen.
-    float dx = at.x < (minX + maxX) * 0.5f ? rnd.Range(6.0f, 18.0f) : rnd.Range(-18.0f, -6.0f);
-    float tx = std::clamp(at.x + dx, minX, maxX);
-    float ty = std::clamp(at.y + rnd.Range(-12.0f, 12.0f), minY, maxY);
-    engine::Handle<AnimalController> self = this;
-    tween = engine::Tweens::Move(transform(), {tx, ty, 0}, speed)
-                .SetSpeedBased()
-                .SetEase(engine::Ease::Linear)
-                .OnComplete([self] {
-                    if (auto* me = self.Get()) me->AfterMove();
-                });
-    if (auto* s = skeletonZombie.Get()) s->SetScaleX(tx > at.x ? 1.0f : -1.0f);
-    Move();
-}
-
-void AnimalController::AfterMove() {
-    SetAnim("Idle", true, 1);
-    Invoke(kRandomPointMove, engine().random().Range(2.5f, 5.5f), [this] { RandomPointMove(); });
-}
-
-void AnimalController::Move() { SetAnim("Move", true, 1.4f); }
-
-void AnimalController::Idle() { SetAnim("Idle", true, 1); }
-
-void AnimalController::SetAnim(const std::string& nameAnim, bool loop, float timeScale) {
-    auto* s = skeletonZombie.Get();
-    if (!s || s->CurrentAnimationName(0) == nameAnim) return;
-    if (auto* entry = s->SetAnimation(0, nameAnim, loop)) entry->timeScale = timeScale;
-}
-
-void AnimalController::Tint(float rgb) {
-    if (auto* s = skeletonZombie.Get()) {
-        engine::Color c = s->color();
-        s->SetColor({1, rgb, rgb, c.a});
-    }
 }
 
 void AnimalController::Thuhoach(engine::Transform& player, bool isMaxCap) {
@@ -133,10 +90,6 @@ void AnimalController::OpenBox() {
     if (isBossDisappear)
         if (auto* box = boxCollider.Get()) box->SetEnabled(true);
     crrHp = hp;
-}
-
-engine::Drawable* AnimalController::SortingRenderer() {
-    return gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 }  // namespace game

@@ -4,37 +4,23 @@
 // the pen's rectangle, flashes red when hit, releases its produce at zero hit points, vanishes,
 // and comes back where it fell after its cooldown.
 
-#include <string>
-
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/timing/TweenRef.h"
-#include "game/harvest/FruitController.h"
+#include "game/harvest/WanderingController.h"
 
 namespace game {
 
 class FruitGenerator;
 
-class AnimalController : public FruitController {
+class AnimalController : public WanderingController {
   public:
-    static constexpr const char* kRandomPointMove = "RandomPointMove";
+    // Walks up to 12 up or down, rests 2.5 to 5.5 s.
+    AnimalController() : WanderingController({12.0f, 2.5f, 5.5f}) { speed = 1.5f; }
 
-    float speed = 1.5f;
-    engine::Handle<engine::SkeletonAnimation> skeletonZombie;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    engine::TweenRef tween;
-    bool isDeath = false;
     engine::Handle<FruitGenerator> fruitGenerator;
 
     void OnCreate() override;
     void Start() override;
 
     void SetParam(float _minX, float _maxX, float _minY, float _maxY, FruitGenerator* _fruitGenerator);
-    void RandomPointMove();
-    void AfterMove();
-    void Move();
-    void Idle();
-    void SetAnim(const std::string& nameAnim, bool loop, float timeScale);
-    void SetSpeed(float _speed) { speed = _speed; }
 
     void Thuhoach(engine::Transform& player, bool isMaxCap) override;
     void ThuhoachNow(engine::Transform& player) override;
@@ -44,13 +30,6 @@ class AnimalController : public FruitController {
     void AnimalThuHoach();
     engine::Routine BackToCay() override;
     void OpenBox() override;
-
-  protected:
-    // The skeleton's renderer, found on the animal or its children.
-    engine::Drawable* SortingRenderer() override;
-
-  private:
-    void Tint(float rgb);
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
-// A harvest target standing in the field: a crop or a tree. Blade hits take hit points off it
-// and shake it; at zero it releases its produce, which hops out and then jumps into the player,
-// and it fades out; a crop grows back after its cooldown, a tree never does. While a boss is on
-// the field every target stops taking hits and is drawn at the back.
+// A crop or a tree the blades can cut. Each hit lowers its hit points and shakes it; when none are
+// left its produce pops out, then leaps to the player, and the target fades away. Crops regrow after
+// a cooldown, trees stay gone. As long as a boss is about, nothing can be cut and every target is
+// sorted behind the rest.
 
 #include <any>
 #include <functional>

@@ -13,9 +13,9 @@ void SystemWatchGem::SetBaseGem(int _baseGem) {
     baseGem = _baseGem;
     gemX = _baseGem * amount;
     if (textBeforeAfter.size() > 0)
-        if (auto* t = textBeforeAfter[0].Get()) t->text = "x" + std::to_string(baseGem);
+        if (auto* t = textBeforeAfter[0].Get()) t->text = std::string("x").append(std::to_string(baseGem));
     if (textBeforeAfter.size() > 1)
-        if (auto* t = textBeforeAfter[1].Get()) t->text = "x" + std::to_string(gemX);
+        if (auto* t = textBeforeAfter[1].Get()) t->text = std::string("x").append(std::to_string(gemX));
     auto* loc = engine().GetService<engine::Localization>();
     if (auto* t = textGem.Get())
         t->text = (loc ? loc->GetText("General/GEM") : "General/GEM") + " x" + std::to_string(amount);

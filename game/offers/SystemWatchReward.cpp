@@ -23,8 +23,8 @@ void SystemWatchReward::SetReward(RewardInfo rewardInfo) {
     rewardX = amount * radius;
     auto* loc = engine().GetService<engine::Localization>();
     auto text = [loc](const std::string& term) { return loc ? loc->GetText(term) : term; };
-    SetText(textBefore.Get(), "x" + std::to_string(amount));
-    SetText(textAfter.Get(), "x" + std::to_string(rewardX));
+    SetText(textBefore.Get(), std::string("x").append(std::to_string(amount)));
+    SetText(textAfter.Get(), std::string("x").append(std::to_string(rewardX)));
     SetText(textEvolve.Get(), text("General/Reward") + " x" + std::to_string(radius));
     SetText(txtLoseIt.Get(), text("General/Lose it"));
     SetText(title.Get(), text("General/REWARD BONUS"));

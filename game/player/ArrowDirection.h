@@ -1,8 +1,8 @@
 #pragma once
 
-// The guide arrow over the player's head, bobbing, always aimed at the place the player chose for
-// it: the exit, the field, the board or the sell area. Those places come with the map and are looked
-// up in the scene's context each frame, so an arrow made before the map still finds them.
+// The pointer over the player's head: each frame it aims at the place the player code chose (the
+// exit, the field, the quest board or the selling spot), found in the scene's context, so an arrow
+// made before the map still finds it; its image bobs up and down.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// Keeps the camera on the player; swings it over to a boss when one appears (the player cannot
-// walk meanwhile) and back when told, and can shake.
+// The camera tracks the player. A boss showing up makes it pan across to the boss (the player is held
+// still until it returns) and back on request; it can also shake.
 
 #include <any>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// Walks the player with the on-screen stick, turns the figure the way it walks, plays the idle
-// and walk animations (the loaded ones while the storage is full), dresses the player in a skin
-// with its bonus, runs the skill of the skins that have one, and keeps the walking speed that
-// upgrades, boosts and the blade ring change.
+// Moves the player by the on-screen stick and faces the figure along its path. Picks the standing or
+// walking animation (their laden variants once storage is full), puts on a skin with its bonus,
+// runs the special skill of skins that carry one, and holds the pace that upgrades, boosts and the
+// blade ring adjust.
 
 #include <string>
 

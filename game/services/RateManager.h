@@ -1,8 +1,8 @@
 #pragma once
 
-// Sends the player to the store to rate the game: the rate buttons open the store page, and the
-// platform's rating prompt, shown once the first stage's quests are done, routes its answer.
-// Stateless; the prompt and the URL opener are the engine's services.
+// Asks for a store rating. The rate buttons open the game's page in the store; the platform's own
+// prompt, offered after the opening stage's quests are finished, has its answer routed here. Holds
+// no state: prompt and URL opener come from the engine's services.
 
 #include <optional>
 #include <string>

@@ -39,9 +39,6 @@ namespace game {
 namespace {
 using namespace engine;
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kShade{0.08f, 0.12f, 0.06f, 0.45f};
-
 // The kit's counter: a pill with its icon inside the left end and a number that shrinks to fit.
 constexpr Vec2 kPill{330, 96};
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Destroys a skeletal-animation object after its animation has completed a set number of times.
+// Removes its object once the skeleton's animation has looped a given number of times.
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fixed mapping from the saved language index to the language the text layer is set to, and
-// from the device's language to an index on the first launch.
+// Fixed tables: a saved language index to the language the texts use, and, on a first launch, the
+// device's language to such an index.
 
 #include <string>
 

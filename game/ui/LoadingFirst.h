@@ -1,7 +1,7 @@
 #pragma once
 
-// The start screen's logic: applies the saved language (or picks one from the device's on the first
-// launch), rolls the daily reward over on a new day, and opens "Loading" on a tap.
+// Logic of the start screen: sets the saved language (on a first launch, one chosen from what the
+// device uses), moves the daily reward on when the date changes, and opens "Loading" when tapped.
 
 #include <string>
 

@@ -46,7 +46,7 @@ void MotionGame::Rise(float duration, float fadeDuration) {
 }
 
 void MotionGame::SetText(int price) {
-    if (auto* t = text.Get()) t->text = "+" + std::to_string(price);
+    if (auto* t = text.Get()) t->text = std::string("+").append(std::to_string(price));
 }
 
 void MotionGame::SetTextUnlock(int level) {

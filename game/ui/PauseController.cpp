@@ -1,7 +1,5 @@
 #include "game/ui/PauseController.h"
 
-#include <SDL_scancode.h>
-
 #include "engine/core/Engine.h"
 #include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -89,7 +87,7 @@ void PauseController::OnApplicationFocus(bool focused) {
 
 void PauseController::Update() {
     if (auto* input = engine().GetSystem<InputSystem>()) {
-        if (!paused_ && (input->GetKeyDown(SDL_SCANCODE_ESCAPE) || input->GetKeyDown(SDL_SCANCODE_P)))
+        if (!paused_ && (input->GetKeyDown(Key::Escape) || input->GetKeyDown(Key::P)))
             Pause();
         else if (paused_ && pausedFrame_ != engine().time().frameCount && input->AnyKeyDown())
             Resume();

@@ -44,7 +44,7 @@ void TriggerUI::RunCameraFollow() { TweenSizeTo(2.5f, 0.5f); }
 void TriggerUI::BackCameraFollow() { TweenSizeTo(0, 0.25f); }
 
 void TriggerUI::Hide() {
-    // The lift snaps back at once; Size keeps its last value until a tween starts from it.
+    // The camera's offset returns to zero immediately; Size stays put until a tween begins there.
     if (auto* cam = cameraFollow.Get()) cam->offset.y = 0;
     if (auto* p = panel.Get()) p->SetActive(false);
     if (auto* j = joytickObject.Get()) j->SetActive(true);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Switches the gameplay screen into and out of panel mode: while a panel is open the joystick is
-// hidden, the player stops, a backdrop shows and the camera lifts.
+// Puts the gameplay screen in and out of panel mode. With a panel up, the stick is hidden, the player
+// halts, a backdrop appears and the camera rises.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

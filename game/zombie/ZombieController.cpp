@@ -1,10 +1,7 @@
 #include "game/zombie/ZombieController.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/timing/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/player/PieceFlight.h"
@@ -35,45 +32,6 @@ void ZombieController::SetParam(float _minX, float _maxX, float _minY, float _ma
     maxY = _maxY;
     amount = _goldDrop;
     spawnZombie = _spawnZombie;
-}
-
-void ZombieController::RandomPointMove() {
-    engine::Random& rnd = engine().random();
-    engine::Vec3 at = transform().position();
-    float dx = at.x < (minX + maxX) * 0.5f ? rnd.Range(6.0f, 18.0f) : rnd.Range(-18.0f, -6.0f);
-    float tx = std::clamp(at.x + dx, minX, maxX);
-    float ty = std::clamp(at.y + rnd.Range(-10.0f, 10.0f), minY, maxY);
-    engine::Handle<ZombieController> self(this);
-    tween = engine::Tweens::Move(transform(), {tx, ty, 0}, speed)
-                .SetSpeedBased()
-                .SetEase(engine::Ease::Linear)
-                .OnComplete([self] {
-                    if (auto* me = self.Get()) me->AfterMove();
-                });
-    if (auto* s = skeletonZombie.Get()) s->SetScaleX(tx > at.x ? 1.0f : -1.0f);
-    Move();
-}
-
-void ZombieController::AfterMove() {
-    SetAnim("Idle", true, 1);
-    Invoke(kRandomPointMove, engine().random().Range(1.5f, 3.0f), [this] { RandomPointMove(); });
-}
-
-void ZombieController::Move() { SetAnim("Move", true, 1.4f); }
-
-void ZombieController::Idle() { SetAnim("Idle", true, 1); }
-
-void ZombieController::SetAnim(const std::string& nameAnim, bool loop, float timeScale) {
-    auto* s = skeletonZombie.Get();
-    if (!s || s->CurrentAnimationName(0) == nameAnim) return;
-    if (auto* entry = s->SetAnimation(0, nameAnim, loop)) entry->timeScale = timeScale;
-}
-
-void ZombieController::Tint(float rgb) {
-    if (auto* s = skeletonZombie.Get()) {
-        engine::Color c = s->color();
-        s->SetColor({1, rgb, rgb, c.a});
-    }
 }
 
 void ZombieController::Thuhoach(engine::Transform& player, bool isMaxCap) {
@@ -161,10 +119,6 @@ engine::Routine ZombieController::FlyToP(engine::Handle<engine::GameObject> frui
         if (isGem)
             if (auto* p = GameplayContext::CurrentPlayer()) p->ShowQuestionAds(amount);
     });
-}
-
-engine::Drawable* ZombieController::SortingRenderer() {
-    return gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
 }
 
 }  // namespace game

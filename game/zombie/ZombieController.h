@@ -5,28 +5,21 @@
 // also opens the bonus-gem offer), vanishes, and after its cooldown comes back where it fell. Unlike
 // crops and animals it pays no heed to a boss: it keeps its collider and its drawing order.
 
-#include <string>
-
-#include "engine/anim/SkeletonAnimation.h"
-#include "engine/timing/TweenRef.h"
 #include "game/economy/HandOverLedger.h"
-#include "game/harvest/FruitController.h"
+#include "game/harvest/WanderingController.h"
 
 namespace game {
 
 class SpawnZombie;
 
-class ZombieController : public FruitController {
+class ZombieController : public WanderingController {
   public:
-    static constexpr const char* kRandomPointMove = "RandomPointMove";
     static constexpr int kCoinPieces = 5;
 
+    // Walks up to 10 up or down, rests 1.5 to 3 s.
+    ZombieController() : WanderingController({10.0f, 1.5f, 3.0f}) {}
+
     bool isGem = false;
-    float speed = 1;
-    engine::Handle<engine::SkeletonAnimation> skeletonZombie;
-    float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    engine::TweenRef tween;
-    bool isDeath = false;
     int amount = 0;
     engine::Handle<SpawnZombie> spawnZombie;
 
@@ -37,12 +30,6 @@ class ZombieController : public FruitController {
     void Thuhoach(engine::Transform& player, bool isMaxCap) override;
     void ThuhoachNow(engine::Transform& player) override;
 
-    void RandomPointMove();
-    void AfterMove();
-    void Move();
-    void Idle();
-    void SetAnim(const std::string& nameAnim, bool loop, float timeScale);
-    void SetSpeed(float _speed) { speed = _speed; }
     engine::Routine CompleteShake2(engine::Handle<engine::Transform> player);
     void InstanceGoldGem(engine::Handle<engine::Transform> player);
     // Runs on the player: it lands even when the zombie is long gone. What it pays is settled in
@@ -54,11 +41,7 @@ class ZombieController : public FruitController {
     engine::Routine BackToCay() override;
     void OpenBox() override;
 
-  protected:
-    engine::Drawable* SortingRenderer() override;
-
   private:
-    void Tint(float rgb);
     int completeListener_ = 0;
 };
 

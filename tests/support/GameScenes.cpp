@@ -49,7 +49,7 @@ void UseEnglish(engine::Engine& engine, const std::unordered_map<std::string, st
     auto loc = std::make_shared<engine::Localization>();
     engine::Language english;
     english.name = "English";
-    english.code = "en";
+    english.code = std::string("en");
     loc->AddLanguage(english, terms);
     loc->SetLanguage("English");
     engine.SetService<engine::Localization>(loc);

@@ -60,7 +60,7 @@ TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
         {"data/b.json", "data/b.json: no such asset in " + root.string()},
     };
     for (const auto& [path, message] : cases)
-        EXPECT_EQ(testing_world::DataErrorOf([&] { AssetPaths::ResolveUnder(root, path); }), message);
+        EXPECT_EQ(testing_world::DataErrorOf([&, p = path] { AssetPaths::ResolveUnder(root, p); }), message);
     EXPECT_EQ(AssetPaths::ResolveUnder(root, "data/a.json"), root / "data/a.json");
 }
 

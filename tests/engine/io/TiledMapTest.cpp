@@ -124,7 +124,7 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
          "maps/Map3.tmj: layers[0].type: expected tilelayer, objectgroup, imagelayer or group, found "
          "\"hexagons\""},
     };
-    for (const auto& [text, message] : cases) EXPECT_EQ(errorOf([&] { Parse(text); }), message);
+    for (const auto& [text, message] : cases) EXPECT_EQ(errorOf([&, t = text] { Parse(t); }), message);
 
     // Thousands of nested groups are refused with a message, not walked until the stack runs out.
     std::string deep;

@@ -47,16 +47,16 @@ struct Stick : ::testing::Test {
 TEST_F(Stick, KeysGiveUnitVectorsAndOneRelease) {
     const float d = std::sqrt(0.5f);
     struct Case {
-        std::vector<SDL_Scancode> keys;
+        std::vector<Key> keys;
         Vec2 expected;
     } cases[] = {
-        {{SDL_SCANCODE_RIGHT}, {1, 0}},
-        {{SDL_SCANCODE_A}, {-1, 0}},
-        {{SDL_SCANCODE_W}, {0, 1}},
-        {{SDL_SCANCODE_DOWN}, {0, -1}},
-        {{SDL_SCANCODE_UP, SDL_SCANCODE_D}, {d, d}},
-        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_S}, {-d, -d}},
-        {{SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP}, {0, 1}},  // opposites cancel
+        {{Key::Right}, {1, 0}},
+        {{Key::A}, {-1, 0}},
+        {{Key::W}, {0, 1}},
+        {{Key::Down}, {0, -1}},
+        {{Key::Up, Key::D}, {d, d}},
+        {{Key::Left, Key::S}, {-d, -d}},
+        {{Key::Left, Key::Right, Key::Up}, {0, 1}},  // opposites cancel
     };
     for (auto& c : cases) {
         moves.clear();
@@ -74,8 +74,8 @@ TEST_F(Stick, KeysGiveUnitVectorsAndOneRelease) {
     }
     // Left and right together is no direction at all: nothing moves.
     moves.clear();
-    input->InjectKey(SDL_SCANCODE_LEFT, true);
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(Key::Left, true);
+    input->InjectKey(Key::Right, true);
     Frame();
     EXPECT_TRUE(moves.empty());
 }
@@ -138,11 +138,11 @@ TEST_F(Stick, PressesOutsideThePlayAreaAndSecondFingersAreIgnored) {
 }
 
 TEST_F(Stick, GamepadLeftStickHasADeadZoneAndHidingTheStickReleasesIt) {
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.15f);
+    input->InjectAxis(PadAxis::LeftX, 0.15f);
     Frame();
     EXPECT_TRUE(moves.empty()) << "inside the dead zone";
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6f);
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);  // SDL's y is down: this is up
+    input->InjectAxis(PadAxis::LeftX, 0.6f);
+    input->InjectAxis(PadAxis::LeftY, -1.0f);  // the pad's y is down: this is up
     Frame();
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_GT(moves.back().y, 0);
@@ -154,8 +154,8 @@ TEST_F(Stick, GamepadLeftStickHasADeadZoneAndHidingTheStickReleasesIt) {
     Frame();
     EXPECT_EQ(moves.size(), 1u);
     stick->gameObject().SetActive(true);
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    input->InjectAxis(PadAxis::LeftX, 0);
+    input->InjectAxis(PadAxis::LeftY, 0);
     Frame();
     EXPECT_EQ(releases, 1);
 }
@@ -173,7 +173,7 @@ TEST_F(Stick, AnOverlayOverThePlayAreaTakesTheKeysAndThePad) {
     shade->AddComponent<Image>();
     overlay->SetActive(false);
 
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(Key::Right, true);
     Frame();
     ASSERT_EQ(moves.size(), 1u);
     overlay->SetActive(true);
@@ -181,7 +181,7 @@ TEST_F(Stick, AnOverlayOverThePlayAreaTakesTheKeysAndThePad) {
     Frame();
     EXPECT_EQ(moves.size(), 1u) << "the held key moves nothing under the overlay";
     EXPECT_EQ(releases, 1);
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 1);
+    input->InjectAxis(PadAxis::LeftX, 1);
     Frame();
     EXPECT_EQ(moves.size(), 1u);
 
@@ -190,8 +190,8 @@ TEST_F(Stick, AnOverlayOverThePlayAreaTakesTheKeysAndThePad) {
     Frame();
     EXPECT_EQ(moves.size(), 2u);
     rt->anchorMax = {1, 1};
-    input->InjectKey(SDL_SCANCODE_RIGHT, false);
-    input->InjectAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    input->InjectKey(Key::Right, false);
+    input->InjectAxis(PadAxis::LeftX, 0);
     Frame();
     overlay->SetActive(false);
     Frame();
@@ -214,7 +214,7 @@ TEST_F(Stick, AnOverlayMovedByItsParentCoversTheStickOnlyWhileOverIt) {
     shade->AddComponent<RectTransform>()->Stretch();
     shade->AddComponent<Image>();
 
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(Key::Right, true);
     struct Step {
         const char* what;
         Vec2 at;
@@ -257,7 +257,7 @@ TEST_F(Stick, ASmallPictureScaledUpByItsParentsCoversTheStick) {
     badge->AddComponent<RectTransform>()->sizeDelta = {20, 20};
     badge->AddComponent<Image>();
 
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(Key::Right, true);
     struct Step {
         const char* what;
         float outerScale, innerScale;
@@ -291,7 +291,7 @@ TEST_F(Stick, AnOverlayOnACanvasOfAnotherScaleCoversTheStick) {
     shade->AddComponent<RectTransform>()->Stretch();
     shade->AddComponent<Image>();
 
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(Key::Right, true);
     Frame();
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(releases, 0) << "never moved, so nothing to release";

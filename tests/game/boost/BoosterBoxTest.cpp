@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/boost/AutoDestroy.h"
 #include "game/boost/BoostTemplates.h"
 #include "game/boost/SystemBooster.h"
 #include "game/boost/SystemSkinBooster.h"
 #include "game/player/PlayerController.h"
 #include "game/wiring/GameplayContext.h"
 #include "tests/game/boost/BoostFixture.h"
-#include "tests/support/TestWorld.h"
 
 using namespace game;
 using boost_test::BoostScene;
@@ -47,15 +45,4 @@ TEST_F(BoostScene, ABoxCanBePickedUpOnlyAfterHalfASecondAndIsGoneAtFifteen) {
         w.RunSeconds(0.5);
         EXPECT_FALSE(h);
     }
-}
-
-TEST(AutoDestroyTest, AnObjectGoesTheSetTimeAfterItsFirstFrame) {
-    testing_world::TestWorld w;
-    engine::GameObject* smoke = w.engine.CreateObject("Smoke");
-    smoke->AddComponent<AutoDestroy>()->timeToDestroy = 2;
-    engine::Handle<engine::GameObject> h(smoke);
-    w.RunSeconds(1.95);
-    EXPECT_TRUE(h);
-    w.RunSeconds(0.1);
-    EXPECT_FALSE(h);
 }

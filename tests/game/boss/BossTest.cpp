@@ -119,8 +119,10 @@ TEST_F(BossTest, AnUntouchedBossWalksItsLaneWithThreePausesAndJumpsAway) {
     w.RunSeconds(1.9);
     EXPECT_FLOAT_EQ(walker.position().x, kStartX);
     EXPECT_EQ(camBack, 0);
+    EXPECT_EQ(Count("Smoke"), 1u);
     w.RunSeconds(0.2);
     EXPECT_EQ(camBack, 1);
+    EXPECT_EQ(Count("Smoke"), 0u);  // two seconds of it
     EXPECT_EQ(State(boss), CharacterState::Move);
     EXPECT_EQ(boss.graphic->CurrentAnimationName(0).rfind("Move", 0), 0u);
 
@@ -210,6 +212,9 @@ TEST_F(BossTest, DamageBelowZeroKillsOnceThenTheOfferOpensAndTheNextBossIsReady)
     engine::Vec2 at = boss.Walker().transform().position().xy();
     w.RunSeconds(1);
     EXPECT_EQ(boss.Walker().transform().position().xy(), at);
+    EXPECT_EQ(Count("Celebration"), 1u);
+    w.RunSeconds(0.35);
+    EXPECT_EQ(Count("Celebration"), 0u);  // gone once it has faded
 
     RunUntilGone(3);
     EXPECT_EQ(Current(), nullptr);

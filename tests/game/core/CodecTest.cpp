@@ -7,7 +7,7 @@ using game::IntArrayCodec;
 using game::TimeStamp;
 
 TEST(IntArrayCodec, KnownVectors) {
-    // 01 | 00 00 00 00 | 05 00 00 00 | 2C 01 00 00
+    // The marker byte 1, then each value in four bytes, lowest first: 0, 5 and 300 (0x12C).
     EXPECT_EQ(IntArrayCodec::Encode({0, 5, 300}), "AQAAAAAFAAAALAEAAA==");
     EXPECT_EQ(IntArrayCodec::Encode({}), "AQ==");
     EXPECT_EQ(IntArrayCodec::Encode({-1}), "Af////8=");

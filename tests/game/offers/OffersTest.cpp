@@ -185,7 +185,8 @@ TEST_F(OffersScene, AGemZombiesQuestionOpensTheOfferOnTheScreenAndItsBonusOutliv
     w.RunSeconds(0.6);
     SystemWatchGem* offer = w.engine.FindFirst<SystemWatchGem>();
     ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(offer->textBeforeAfter[1]->text, "x" + std::to_string(5 * Tuning<OffersTuning>().gemMultiplier));
+    EXPECT_EQ(offer->textBeforeAfter[1]->text,
+              std::string("x").append(std::to_string(5 * Tuning<OffersTuning>().gemMultiplier)));
     ASSERT_TRUE(Press(*offer, "Watch"));
     w.RunSeconds(0.5);
     ASSERT_EQ(w.engine.FindFirst<SystemWatchGem>(), nullptr);

@@ -1,16 +1,18 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/BuildInfo.h"
 #include "game/tools/ArtSheet.h"
+#include "tests/support/PngImage.h"
 
 namespace fs = std::filesystem;
 
@@ -35,15 +37,13 @@ struct Sheet : ::testing::Test {
     }
 
     // Pixels of a cell's picture that differ from the cell's plain background.
-    static int DrawnPixels(SDL_Surface* page, const game::ArtSheet::Cell& c) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_RGBA32, 0);
+    static int DrawnPixels(const engine::test::PngImage& page, const game::ArtSheet::Cell& c) {
         int n = 0;
         for (int y = c.y; y < c.y + c.height; ++y)
             for (int x = c.x; x < c.x + c.width; ++x) {
-                const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+                const std::uint8_t* p = page.At(x, y);
                 n += std::abs(p[0] - 242) > 8 || std::abs(p[1] - 242) > 8 || std::abs(p[2] - 237) > 8;
             }
-        SDL_FreeSurface(rgba);
         return n;
     }
 };
@@ -56,14 +56,14 @@ TEST_F(Sheet, EverySpriteAndSkeletonPoseGetsALabelledCellThatIsNotBlank) {
     ASSERT_FALSE(files.empty());
     EXPECT_EQ(files[0], dir / "sheet.png");
 
-    std::vector<SDL_Surface*> pages;
+    std::vector<engine::test::PngImage> pages;
     for (auto& f : files) {
-        SDL_Surface* s = IMG_Load(f.string().c_str());
-        ASSERT_NE(s, nullptr) << f;
-        EXPECT_EQ(s->w, 2400);
-        EXPECT_GT(s->h, 500);
-        EXPECT_LE(s->h, 16000);
-        pages.push_back(s);
+        auto page = engine::test::PngImage::Load(f.string());
+        ASSERT_TRUE(page.loaded()) << f;
+        EXPECT_EQ(page.width(), 2400);
+        EXPECT_GT(page.height(), 500);
+        EXPECT_LE(page.height(), 16000);
+        pages.push_back(std::move(page));
     }
     size_t svgs = 0;
     for (auto& e : fs::recursive_directory_iterator(AssetsDir() / "art")) svgs += e.path().extension() == ".svg";
@@ -83,7 +83,6 @@ TEST_F(Sheet, EverySpriteAndSkeletonPoseGetsALabelledCellThatIsNotBlank) {
         ASSERT_NE(it, sheet.cells().end());
         EXPECT_GT(DrawnPixels(pages[it->page], *it), it->width * it->height / 20);
     }
-    for (SDL_Surface* s : pages) SDL_FreeSurface(s);
 }
 
 TEST_F(Sheet, MissingFoldersAreNamedAndATallSheetSplitsIntoPages) {
@@ -108,10 +107,9 @@ TEST_F(Sheet, MissingFoldersAreNamedAndATallSheetSplitsIntoPages) {
     ASSERT_EQ(files.size(), 4u);
     EXPECT_EQ(files[1], dir / "small-2.png");
     for (auto& f : files) {
-        SDL_Surface* s = IMG_Load(f.string().c_str());
-        ASSERT_NE(s, nullptr) << f;
-        EXPECT_LE(s->h, 1200);
-        SDL_FreeSurface(s);
+        auto page = engine::test::PngImage::Load(f.string());
+        ASSERT_TRUE(page.loaded()) << f;
+        EXPECT_LE(page.height(), 1200);
     }
     EXPECT_EQ(sheet.cells().size(), 40u);
     EXPECT_EQ(sheet.cells().back().page, 3u);

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -26,12 +25,12 @@ TEST(Showcase, TheFarmerWalksUnderTheKeysAndTheButtonsWork) {
     ASSERT_NE(farmer, nullptr);
     auto* figure = farmer->GetComponent<engine::SkeletonAnimation>();
     EXPECT_EQ(figure->CurrentAnimationName(), "Idle");
-    input->InjectKey(SDL_SCANCODE_LEFT, true);
+    input->InjectKey(engine::Key::Left, true);
     w.RunSeconds(1);
     EXPECT_NEAR(farmer->transform().position().x, -4, 0.2);
     EXPECT_EQ(figure->CurrentAnimationName(), "Move");
     EXPECT_TRUE(figure->flipX());
-    input->InjectKey(SDL_SCANCODE_LEFT, false);
+    input->InjectKey(engine::Key::Left, false);
     w.RunFrames(2);
     EXPECT_EQ(figure->CurrentAnimationName(), "Idle");
 

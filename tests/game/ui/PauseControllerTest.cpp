@@ -29,7 +29,7 @@ class PauseTest : public ::testing::Test {
         w.engine.LoadSceneNow(PauseController::kPlayScene);
         w.RunFrames(1);
     }
-    void Press(SDL_Scancode key) {
+    void Press(engine::Key key) {
         input->InjectKey(key, true);
         w.RunFrames(1);
         input->InjectKey(key, false);
@@ -50,12 +50,12 @@ class PauseTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(PauseTest, EscOrPStopsGameTimeUnderTheCardUntilTheNextKeyOrTap) {
-    for (SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P}) {
+    for (engine::Key key : {engine::Key::Escape, engine::Key::P}) {
         Press(key);
         ASSERT_TRUE(pause->paused());
         EXPECT_TRUE(pause->card->activeSelf());
         EXPECT_EQ(GameSecondsOver(1), 0);
-        Press(SDL_SCANCODE_SPACE);
+        Press(engine::Key::Space);
         EXPECT_FALSE(pause->paused());
         EXPECT_FALSE(pause->card->activeSelf());
         EXPECT_EQ(w.engine.time().timeScale, 1);
@@ -75,7 +75,7 @@ TEST_F(PauseTest, EscOrPStopsGameTimeUnderTheCardUntilTheNextKeyOrTap) {
 
 TEST_F(PauseTest, OnlyPlayPauses) {
     w.engine.LoadSceneNow("Loading");
-    Press(SDL_SCANCODE_ESCAPE);
+    Press(engine::Key::Escape);
     EXPECT_FALSE(pause->paused());
     EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
 }
@@ -92,19 +92,19 @@ TEST_F(PauseTest, AnAdvertAndThePauseHoldTimeTogether) {
     ads->ShowRewarded("unit", "R_Booster");
     EXPECT_EQ(GameSecondsOver(1), 0);
     // Paused under the advert, resumed while it still shows: still no time.
-    Press(SDL_SCANCODE_P);
+    Press(engine::Key::P);
     ASSERT_TRUE(pause->paused());
-    Press(SDL_SCANCODE_SPACE);
+    Press(engine::Key::Space);
     ASSERT_FALSE(pause->paused());
     EXPECT_EQ(GameSecondsOver(1), 0);
     ads->FinishShowing();
     EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
     // The advert goes while the game is paused: time waits for the player.
     ads->ShowInterstitial("unit", "I_Gameplay");
-    Press(SDL_SCANCODE_ESCAPE);
+    Press(engine::Key::Escape);
     ads->FinishShowing();
     EXPECT_EQ(GameSecondsOver(1), 0);
-    Press(SDL_SCANCODE_SPACE);
+    Press(engine::Key::Space);
     EXPECT_NEAR(GameSecondsOver(1), 1, 0.02);
 }
 
@@ -116,7 +116,7 @@ TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     testing_world::LoadGameplayAt(w, 0);
     auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
-    input->InjectKey(SDL_SCANCODE_RIGHT, true);
+    input->InjectKey(engine::Key::Right, true);
     float x0 = player->transform().position().x;
     w.RunSeconds(0.5);
     float x1 = player->transform().position().x;

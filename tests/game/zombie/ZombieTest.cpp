@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +104,32 @@ TEST_F(ZombieTest, AZoneFillsOnceWithGoldZombiesOrOneGemZombieThatWalkInsideIt) 
         }
     }
     EXPECT_EQ(w.engine.FindAll<ZombieController>().size(), 4u);
+}
+
+// A zombie's roam is shorter than an animal's: at most 10 up or down a walk, 1.5 to 3 s of rest.
+TEST_F(ZombieTest, WalksAtMostTenUpOrDownAndRestsOneAndAHalfToThreeSeconds) {
+    Zone(true, 20, -60, 20, 60);  // one column, tall: every walk is straight up or down
+    ZombieController& z = *w.engine.FindAll<ZombieController>().back();
+    const double frame = 1 / 60.0;
+    float lastY = z.transform().position().y, longestWalk = 0;
+    double shortestRest = 99, longestRest = 0;
+    for (int walk = 0; walk < 12; ++walk) {
+        for (int i = 0; i < 20 * 60 && !z.IsInvoking(ZombieController::kRandomPointMove); ++i) w.RunFrames(1);
+        ASSERT_TRUE(z.IsInvoking(ZombieController::kRandomPointMove));
+        const float y = z.transform().position().y;
+        EXPECT_LE(std::fabs(y - lastY), 10 + 1e-3);
+        longestWalk = std::max(longestWalk, std::fabs(y - lastY));
+        lastY = y;
+        const double arrived = w.engine.time().time;
+        for (int i = 0; i < 10 * 60 && z.IsInvoking(ZombieController::kRandomPointMove); ++i) w.RunFrames(1);
+        const double rest = w.engine.time().time - arrived;
+        shortestRest = std::min(shortestRest, rest);
+        longestRest = std::max(longestRest, rest);
+    }
+    EXPECT_GT(longestWalk, 2);
+    EXPECT_GE(shortestRest, 1.5 - frame);
+    EXPECT_LE(longestRest, 3 + 2 * frame);
+    EXPECT_GT(longestRest - shortestRest, 0.1);  // drawn, not fixed
 }
 
 TEST_F(ZombieTest, HitPointsGoOneOrThreeAHitWhateverTheBladeLevels) {

@@ -1,4 +1,4 @@
-#include "game/boost/AutoDestroy.h"
+#include "game/harvest/AutoDestroy.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// Removes its object a set time after its first frame (the boss's smoke cloud, short effects).
+// Removes its object a set time after its first frame: the lifetime of short effects on the field
+// (the boss's smoke, the splash of its jump, the kill's celebration).
 
 #include "engine/core/Component.h"
 #include "engine/timing/Routine.h"
