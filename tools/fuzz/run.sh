@@ -10,7 +10,7 @@ only=${2:-}
 export ORCHARDINE_ASSETS=$root/assets
 seeds_of() {
   case $1 in
-    StoreValuesFuzz) printf '%s\n' "AQAAAAEAAAACAAAAAwAAAA==" "AQ==" "638710000000000000" ;;
+    StoreValuesFuzz) printf '%s\n' "AQAAAAEAAAACAAAAAwAAAA==" "AQ==" "638710000000000000" "1000000000000" "2096884800" ;;
     JsonTablesFuzz) for f in "$root"/assets/data/*.json; do printf '\001'; cat "$f"; echo; done ;;
     TiledMapFuzz) ls "$root"/assets/maps/*.tmj ;;
     SkeletonFuzz) find "$root"/assets/skeletons -name '*.json' | head -20 ;;
