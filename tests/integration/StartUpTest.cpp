@@ -150,10 +150,8 @@ TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     };
     for (const auto& [file, text] : broken) {
         engine::test::TempDir assets;
-        for (auto& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "data")
-                fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
-        fs::copy(real / "data", assets / "data");
+        // A copy: links out of the assets folder are refused.
+        fs::copy(real, assets.Path(), fs::copy_options::recursive);
         std::ofstream(assets / "data" / file) << text;
         engine::test::TempDir save;
         std::string env = "ORCHARDINE_ASSETS=" + assets.Path().string();
