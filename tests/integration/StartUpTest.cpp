@@ -113,6 +113,19 @@ TEST(StartUp, AWindowRunWritesItsScreenshotWhenItEnds) {
 }
 
 // A window run on a machine without a display must not play on unseen.
+// A screenshot that cannot be written, even where opening the file works, fails the run.
+TEST(StartUp, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    engine::test::TempDir dir;
+    auto run = [&](const std::string& shot) {
+        return RunGame({"--headless", "--frames", "2", "--data-dir", dir.Path().string(), "--screenshot", shot})
+            .exitCode;
+    };
+    EXPECT_NE(run("/dev/full"), 0);
+    EXPECT_NE(run((dir / "no/such/folder/shot.png").string()), 0);
+    EXPECT_EQ(run((dir / "shot.png").string()), 0);
+    EXPECT_GT(fs::file_size(dir / "shot.png"), 100u);
+}
+
 TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
     struct SavedEnv {
         std::string name;
@@ -132,10 +145,21 @@ TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
 }
 
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
-    EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--test-setup", "coins=2147483648"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
+    // Bad usage stops before anything runs: an empty save folder (it would mean the player's own),
+    // a run that never ends or ends at once without saying so, a stage no saved game may hold.
+    const std::vector<std::vector<std::string>> usage = {
+        {"--frames", "-3"},
+        {"--test-setup", "coins=x"},
+        {"--test-setup", "coins=2147483648"},
+        {"--test-setup", "stage=2147483647"},
+        {"--test-setup", "stage=100000000"},
+        {"--headless", "--stop-after-stage", "0"},
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--seconds", "nan"},
+        {"--headless", "--seconds", "inf"},
+        {"--headless", "--seconds", "1e300"},
+    };
+    for (const auto& args : usage) EXPECT_EQ(RunGame(args).exitCode, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 
     // A broken designer table, in a copy of the assets the game is pointed at: one the first scene
