@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 
@@ -16,19 +18,33 @@ namespace {
 
 constexpr int kAppend = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
 
+// A record that keeps failing (an unwritable folder) is said once, and again after it last worked.
+std::mutex gFailingMutex;
+std::set<std::string> gFailing;
+
+void Warn(const std::filesystem::path& file, const std::string& message) {
+    std::lock_guard lock(gFailingMutex);
+    if (gFailing.insert(file.string()).second) Log::Warning(message);
+}
+
+void Worked(const std::filesystem::path& file) {
+    std::lock_guard lock(gFailingMutex);
+    gFailing.erase(file.string());
+}
+
 // Opens without following a link; -1 and logged when it cannot, or when it is no plain file.
 int OpenRecord(const std::filesystem::path& file, int flags, const std::string& what) {
     int fd = ::open(file.c_str(), flags, 0644);
     if (fd < 0) {
         if (errno == ELOOP)
-            Log::Warning(what + ": " + file.string() + " is a link; not writing through it");
+            Warn(file, what + ": " + file.string() + " is a link; not writing through it");
         else
-            Log::Warning(what + ": cannot open " + file.string() + ": " + std::strerror(errno));
+            Warn(file, what + ": cannot open " + file.string() + ": " + std::strerror(errno));
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        Log::Warning(what + ": " + file.string() + " is not a plain file; not writing it");
+        Warn(file, what + ": " + file.string() + " is not a plain file; not writing it");
         ::close(fd);
         return -1;
     }
@@ -80,14 +96,17 @@ bool StateFile::AppendLine(const std::filesystem::path& file, const std::string&
         ok = false;
         error = errno;
     }
-    if (!ok) Log::Warning(what + ": cannot write " + file.string() + " (" + std::strerror(error) + "); a line is lost");
+    if (!ok)
+        Warn(file, what + ": cannot write " + file.string() + " (" + std::strerror(error) + "); a line is lost");
+    else
+        Worked(file);
     return ok;
 }
 
 bool StateFile::Replace(const std::filesystem::path& file, const std::string& text, const std::string& what) {
     struct stat st {};
     if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        Log::Warning(what + ": " + file.string() + " is a link; not writing through it");
+        Warn(file, what + ": " + file.string() + " is a link; not writing through it");
         return false;
     }
     std::filesystem::path tmp = file;
@@ -106,8 +125,11 @@ bool StateFile::Replace(const std::filesystem::path& file, const std::string& te
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        Log::Warning(what + ": cannot write " + file.string() + " (" + std::strerror(error) +
-                     "); the previous one is kept");
+        Warn(file,
+             what + ": cannot write " + file.string() + " (" + std::strerror(error) + "); the previous one is kept");
+    } else {
+        Worked(file);
+        Worked(tmp);
     }
     return ok;
 }
@@ -116,6 +138,7 @@ bool StateFile::CanAppend(const std::filesystem::path& file, const std::string& 
     int fd = OpenRecord(file, kAppend, what);
     if (fd < 0) return false;
     ::close(fd);
+    Worked(file);
     return true;
 }
 

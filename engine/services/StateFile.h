@@ -3,6 +3,7 @@
 // Writing the desktop services' records (JSON lines, the notifications file) in the state folder.
 // A record that is a link is never written through, whatever it points at: it is refused and logged.
 // A write that does not land whole (a full disk) leaves the file as it was and says so in the log.
+// A record that keeps failing is said once, and again only after a write of it has worked.
 
 #include <cstdint>
 #include <filesystem>

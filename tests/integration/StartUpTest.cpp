@@ -21,6 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IntArrayCodec.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -124,6 +125,40 @@ TEST(StartUp, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(run((dir / "no/such/folder/shot.png").string()), 0);
     EXPECT_EQ(run((dir / "shot.png").string()), 0);
     EXPECT_GT(fs::file_size(dir / "shot.png"), 100u);
+}
+
+// A data folder that cannot be written: the game plays on from the saved stage (not from stage 0)
+// and says that this run's progress will not be saved.
+TEST(StartUp, AReadOnlyDataFolderPlaysFromTheSavedGame) {
+    engine::test::TempDir save, out;
+    ASSERT_EQ(RunGame({"--headless", "--seconds", "1", "--data-dir", save.Path().string(), "--test-setup", "stage=3"})
+                  .exitCode,
+              0);
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "orchardine";
+    fs::path err = out / "stderr.txt";
+    ::chmod(out.Path().c_str(), 0777);
+    // Made before the child starts: it only opens, duplicates and runs the game.
+    std::vector<std::string> args{exe.string(), "--headless", "--autoplay", "--stop-after-stage", "3",
+                                  "--seconds",  "3000",       "--data-dir", save.Path().string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int rc = testing_world::InReadOnlyFolder(save.Path(), [&] {
+        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 2) < 0) return 121;
+        ::execve(exe.c_str(), argv.data(), environ);
+        return 122;
+    });
+    std::ifstream in(err);
+    std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(rc, 0) << said;
+    EXPECT_NE(said.find("prefs.sqlite cannot be used"), std::string::npos) << said;
+    EXPECT_NE(said.find("playing on from the saved game read from it, but progress of this run is kept in memory "
+                        "only and will not be saved"),
+              std::string::npos);
+    EXPECT_NE(said.find("bot: won stage 3"), std::string::npos) << said;
+    EXPECT_EQ(said.find("bot: won stage 0"), std::string::npos);
+    EXPECT_EQ(StoredText(save / "prefs.sqlite", "stage"), "3");
 }
 
 TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
