@@ -511,6 +511,12 @@ std::vector<std::string> MapTemplates::CheckCosts(const engine::TiledMap& map) {
                                    std::to_string(kMaxGroundSprites) + " pieces here; make them smaller or fewer");
                 return problems;
             }
+            // A zone may set its own zombie counts and drops: within the bounds the zombie table has.
+            if (o.className == "zombieZone") {
+                intIn(o, "spawnAmount", 0, 50);
+                intIn(o, "goldDrop", 0, 100000);
+                intIn(o, "gemDrop", 0, 1000);
+            }
             if (o.className != "field") continue;
             if (++fields > kMaxFields)
                 problems.push_back(map.file + ": " + o.path + ": at most " + std::to_string(kMaxFields) +

@@ -111,6 +111,9 @@ TEST(MapRuleTest, WhatAMapAsksToBuildIsBounded) {
         {repeat(4, field(prop("row", 16) + "," + prop("col", 16))),
          "layers[0].objects[3]: the map's fields grow more than 1000 crops and animals"},
         {repeat(3, field(prop("row", 4) + "," + prop("col", 5))), ""},
+        {R"({"id": 1, "type": "zombieZone", "x": 0, "y": 0, "properties": [{"name": "spawnAmount", "type": "int",
+             "value": 1000000}]})",
+         "layers[0].objects[0].properties.spawnAmount: expected from 0 to 50, found 1000000"},
     };
     for (const auto& [objects, message] : cases) {
         std::string got = problems(objects);
