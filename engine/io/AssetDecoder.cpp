@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 namespace engine {
 
 std::string AssetDecoder::ImageProblem(const std::filesystem::path& file) {
@@ -19,9 +21,11 @@ std::string AssetDecoder::SoundProblem(const std::filesystem::path& file) {
     bool ownMixer = false, ownAudio = false;
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            // The driver a run was told to use, else the silent one, for this check only.
+            bool chosen = std::getenv("SDL_AUDIODRIVER") != nullptr;
+            if (!chosen) setenv("SDL_AUDIODRIVER", "dummy", 1);
             ownAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+            if (!chosen) unsetenv("SDL_AUDIODRIVER");
         }
         Mix_Init(MIX_INIT_OGG);
         ownMixer = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;

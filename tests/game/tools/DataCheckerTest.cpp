@@ -80,7 +80,8 @@ TEST(DataChecker, NamesEachBrokenFileAndField) {
          },
          "maps/Map0.tmj: layers[0].objects[500]: expected at most 500 objects in a map"},
         {"a picture that does not decode",
-         [](const AssetsCopy& a) { std::ofstream(a / "art/ui/icon_close.svg") << "<svg width="; },
+         // Not a picture at all (SDL_image leaks a little on a truncated SVG, which a sanitizer build reports).
+         [](const AssetsCopy& a) { std::ofstream(a / "art/ui/icon_close.svg") << "PK\x03\x04 not a picture"; },
          "art/ui/icon_close.svg: cannot be decoded", true},
         {"a sound that does not decode",
          [](const AssetsCopy& a) { std::ofstream(a / "audio/button.ogg") << "OggS and nothing else"; },
