@@ -2,18 +2,22 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <regex>
 
 #include "engine/core/BuildInfo.h"
 #include "engine/core/HeadlessRunner.h"
+#include "game/core/SaveGameController.h"
 #include "game/wiring/Features.h"
 
 namespace app {
 
 namespace {
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// Some thirty years of game time: longer runs are typing slips, and their frame count must fit.
+constexpr long kMostSeconds = 1000000000;
 
 std::string TailOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -44,12 +48,21 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_flag("--headless", o.headless, "Run without a window at a fixed 1/60 s step (10 s unless told)");
     double seconds = 0;
     long frames = 0;
-    auto* sec =
-        cli.add_option("--seconds", seconds, "Stop after S seconds of game time")->check(CLI::NonNegativeNumber);
+    auto* sec = cli.add_option("--seconds", seconds, "Stop after S seconds of game time")
+                    ->check(CLI::Validator(
+                        [](std::string& s) {
+                            // Not-a-number and infinity pass a non-negative check; a run must end.
+                            double v = 0;
+                            return CLI::detail::lexical_cast(s, v) && std::isfinite(v) && v >= 0 && v <= kMostSeconds
+                                       ? std::string()
+                                       : "expected a number of seconds from 0 to " + std::to_string(kMostSeconds);
+                        },
+                        "SECONDS"));
     auto* fr = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     sec->excludes(fr);
     cli.add_option("--seed", o.seed, "Seed of the random source (default 1)");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/orchardine)");
+    auto* dataDir =
+        cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/orchardine)");
     std::string size;
     cli.add_option("--size", size, "Window size WxH (default 540x960)")
         ->check(CLI::Validator(
@@ -89,6 +102,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         return result;
     } catch (const CLI::ParseError& e) {
         cli.exit(e);
+        result.exitCode = 2;
+        return result;
+    }
+    // An empty name would fall back to the player's real save folder.
+    if (*dataDir && o.dataDir.empty()) {
+        std::fprintf(stderr, "--data-dir: the folder name is empty\n");
         result.exitCode = 2;
         return result;
     }
@@ -133,6 +152,12 @@ std::optional<game::TestSetup> ParseTestSetup(const std::string& text, std::stri
         int v = static_cast<int>(wide);
         if ((key == "stage" || key == "coins" || key == "gems") && v < 0) {
             if (error) *error = key + " cannot be negative";
+            return std::nullopt;
+        }
+        // The same bound a load of the saved game holds the stage to.
+        if (key == "stage" && v > game::SaveGameController::kMaxStage) {
+            if (error)
+                *error = "stage is out of range (at most " + std::to_string(game::SaveGameController::kMaxStage) + ")";
             return std::nullopt;
         }
         if (key == "coins") t.totalCoin = v;

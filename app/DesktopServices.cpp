@@ -59,7 +59,8 @@ std::filesystem::path StateFolder(const std::filesystem::path& dataDir, bool kee
 void InstallAdverts(engine::Engine& engine) {
     engine::DesktopAdvertOptions options;
     try {
-        options.house = engine::HouseAdverts::Load(engine::AssetPaths::Resolve("settings/house_adverts.json"));
+        options.house = engine::HouseAdverts::Load(engine::AssetPaths::Resolve("settings/house_adverts.json"),
+                                                   engine::AssetPaths::Root());
     } catch (const engine::DataError& e) {
         engine::Log::Warning(std::string("the adverts show no house art: ") + e.what());
     }
@@ -107,10 +108,7 @@ void InstallNotifications(engine::Engine& engine, const std::filesystem::path& s
 void InstallRating(engine::Engine& engine) {
     engine::RatingSettings rating;
     try {
-        engine::JsonReader r = engine::JsonFile::Load(engine::AssetPaths::Resolve("settings/rating.json"));
-        r.AllowOnly({"storeAppId", "supportEmail"});
-        rating.storeAppId = r["storeAppId"].String();
-        rating.supportEmail = r["supportEmail"].String();
+        rating = engine::RatingSettings::Load(engine::AssetPaths::Resolve("settings/rating.json"));
     } catch (const engine::DataError& e) {
         engine::Log::Warning(std::string("the rating prompt has no store settings: ") + e.what());
     }

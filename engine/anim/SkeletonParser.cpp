@@ -49,6 +49,12 @@ std::optional<std::string> ReadOptionalName(const AnimJsonReader& r) {
     return r.String();
 }
 
+// What is wrong with a resource path as a name of a file in skeletons/, or "".
+std::string ResourceProblem(const std::filesystem::path& assetsDir, const std::string& resource) {
+    std::string problem = AssetPaths::PathProblem(resource);
+    return problem.empty() ? AssetPaths::PathProblemUnder(assetsDir / "skeletons", resource + ".json") : problem;
+}
+
 }  // namespace
 
 std::filesystem::path SkeletonParser::FileOf(const std::string& resourcePath) const {
@@ -58,7 +64,7 @@ std::filesystem::path SkeletonParser::FileOf(const std::string& resourcePath) co
 void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePath) {
     std::filesystem::path path = FileOf(resourcePath);
     std::string file = path.string();
-    if (std::string problem = AssetPaths::PathProblem(resourcePath); !problem.empty())
+    if (std::string problem = ResourceProblem(assetsDir_, resourcePath); !problem.empty())
         throw SkeletonDataError(assetsDir_.string() + "/skeletons: the resource path \"" + resourcePath +
                                 "\" is not a plain path: " + problem);
     if (std::find(chain_.begin(), chain_.end(), resourcePath) != chain_.end())
@@ -90,6 +96,8 @@ void SkeletonParser::LoadInto(SkeletonData& data, const std::string& resourcePat
     if (root.Has("extends")) {
         AnimJsonReader base = root.Field("extends");
         std::string basePath = base.String();
+        if (std::string problem = ResourceProblem(assetsDir_, basePath); !problem.empty())
+            base.Fail("the resource path of a skeleton file (" + problem + ")");
         if (!std::filesystem::is_regular_file(FileOf(basePath)))
             base.Fail("the resource path of a skeleton file (there is no " + FileOf(basePath).string() + ")");
         LoadInto(data, basePath);
@@ -201,6 +209,10 @@ void SkeletonParser::ReadSkins(SkeletonData& data, const AnimJsonReader& skins) 
                 AttachmentData att = base && *base ? **base : AttachmentData{};
                 if (!(base && *base) || a.Has("image")) att.image = a.Field("image").String();
                 if (att.image.empty()) a.Field("image").Fail("an image path");
+                if (a.Has("image"))
+                    if (std::string problem = AssetPaths::PathProblemUnder(assetsDir_, att.image.str());
+                        !problem.empty())
+                        a.Field("image").Fail("an image path inside the assets folder (" + problem + ")");
                 att.x = a.Number("x", att.x);
                 att.y = a.Number("y", att.y);
                 att.rotation = a.Number("rotation", att.rotation);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/io/AssetLocator.h"
+#include "engine/io/AssetPaths.h"
 
 namespace engine::audio_files {
 namespace {
@@ -58,6 +59,8 @@ std::filesystem::path Folder() { return AssetsRoot() / "audio"; }
 
 std::filesystem::path Resolve(const std::string& name) {
     if (name.empty()) return {};
+    // A name is a file in the sounds folder, never a path that reads elsewhere.
+    if (!AssetPaths::PathProblemUnder(Folder(), name + ".ogg").empty()) return {};
     std::error_code ec;
     auto base = Folder() / name;
     if (base.has_extension()) return std::filesystem::is_regular_file(base, ec) ? base : std::filesystem::path{};

@@ -12,7 +12,8 @@ namespace engine::audio_files {
 std::filesystem::path Folder();
 
 // The file for a clip name: "trigger" is assets/audio/trigger.ogg (or .wav); a name with an
-// extension is taken as it is. Empty when no such file exists.
+// extension is taken as it is. Empty when no such file exists, or when the name would read outside
+// the folder (absolute, "..", a link leading out).
 std::filesystem::path Resolve(const std::string& name);
 
 // Length in seconds read from the file's headers (the last Ogg page's granule position over the

@@ -8,7 +8,8 @@
 namespace engine {
 
 const std::string& AssetsRoot();
-// An absolute path is kept as it is.
+// An absolute path (the code's own, never a data file's) is kept as it is. A relative one that breaks
+// the data path rule (AssetPaths::PathProblemUnder) gives "", which opens nothing, and is logged once.
 std::string AssetPath(const std::string& relative);
 
 }  // namespace engine

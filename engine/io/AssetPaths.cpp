@@ -45,7 +45,7 @@ std::filesystem::path AssetPaths::Root() { return FirstExisting(Places()); }
 
 std::filesystem::path AssetPaths::ResolveUnder(const std::filesystem::path& root, std::string_view relative) {
     const std::string name(relative);
-    if (std::string problem = PathProblem(relative); !problem.empty())
+    if (std::string problem = PathProblemUnder(root, relative); !problem.empty())
         throw DataError(name.empty() ? "\"\"" : name, problem);
     auto full = root / std::filesystem::path(name);
     std::error_code ec;
@@ -60,6 +60,20 @@ std::string AssetPaths::PathProblem(std::string_view relative) {
         return "an asset path must be relative to the assets folder, not absolute";
     for (const auto& part : p)
         if (part == "..") return "an asset path must not leave the assets folder (\"..\")";
+    return "";
+}
+
+std::string AssetPaths::PathProblemUnder(const std::filesystem::path& folder, std::string_view relative) {
+    if (std::string problem = PathProblem(relative); !problem.empty()) return problem;
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return "cannot resolve the folder " + folder.string() + ": " + ec.message();
+    std::filesystem::path full = std::filesystem::weakly_canonical(folder / std::string(relative), ec);
+    if (ec) return "cannot resolve it in " + folder.string() + ": " + ec.message();
+    // Both are absolute and free of "." and "..": inside means base is a leading run of full's parts.
+    auto b = base.begin(), f = full.begin();
+    for (; b != base.end() && !b->empty(); ++b, ++f)
+        if (f == full.end() || *b != *f) return "it leads out of " + folder.string() + " through a link";
     return "";
 }
 

@@ -32,6 +32,9 @@ class AssetPaths {
     // The rule every name from a data file obeys before it is joined to a folder: not empty, not
     // absolute, no "..". Returns what is wrong with the name, or an empty string.
     static std::string PathProblem(std::string_view relative);
+    // The same rule, and the name joined to `folder` stays inside it once links are followed (a link
+    // in the assets pointing elsewhere is refused too). The name need not exist.
+    static std::string PathProblemUnder(const std::filesystem::path& folder, std::string_view relative);
 };
 
 }  // namespace engine

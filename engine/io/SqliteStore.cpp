@@ -1,8 +1,10 @@
 #include "engine/io/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <limits>
 #include <set>
@@ -27,6 +29,21 @@ std::string UtcStamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// A file name as the path of a "file:" URI: the characters a URI gives meaning to are escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 bool IsDamageCode(int rc) {
@@ -56,13 +73,55 @@ SqliteStore::SqliteStore(const std::filesystem::path& dataDir, const std::string
     }
     if (result == OpenResult::Ok) problem = sqlite3_errmsg(db_);
     Close();
-    Log::Error("Save store " + path_.string() + " cannot be used (" + problem +
-               "); progress of this run is kept in memory only and will not be saved");
-    if (OpenAt(":memory:", problem) != OpenResult::Ok || !Prepare()) {
+    std::string memoryProblem;
+    if (OpenAt(":memory:", memoryProblem) != OpenResult::Ok || !Prepare()) {
         // Only an out-of-memory SQLite gets here; every read then returns its default.
-        Log::Error("Save store: cannot open an in-memory database either (" + problem + ")");
+        Log::Error("Save store " + path_.string() + " cannot be used (" + problem +
+                   ") and no in-memory database opens either (" + memoryProblem + ")");
         Close();
+        return;
     }
+    // A file that can be read but not written (a read-only folder or disk): play goes on from it.
+    readOnlyCopy_ = CopyReadOnly();
+    Log::Error("Save store " + path_.string() + " cannot be used (" + problem + "); " +
+               (readOnlyCopy_ ? "playing on from the saved game read from it, but " : "") +
+               "progress of this run is kept in memory only and will not be saved");
+}
+
+bool SqliteStore::CopyReadOnly() {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return false;
+    // Read-only first, which also reads a write-ahead log left by a run that did not close. In a
+    // folder that cannot be written, where even that fails for want of the log's index, as an
+    // unchanging file; never so elsewhere, where a failure means another copy of the game holds it.
+    std::vector<const char*> modes{"mode=ro"};
+    if (::access(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), W_OK) != 0)
+        modes.push_back("immutable=1");
+    for (const char* mode : modes) {
+        sqlite3* disk = nullptr;
+        std::string uri = "file:" + UriPath(path_.string()) + "?" + mode;
+        bool copied = false;
+        if (sqlite3_open_v2(uri.c_str(), &disk, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_exec(disk, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+            sqlite3_stmt* rows = nullptr;
+            if (sqlite3_prepare_v2(disk, "SELECT key, kind, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
+                int rc;
+                while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+                    for (int col = 0; col < 3; ++col)
+                        sqlite3_bind_value(upsert_, col + 1, sqlite3_column_value(rows, col));
+                    sqlite3_step(upsert_);
+                    sqlite3_reset(upsert_);
+                    sqlite3_clear_bindings(upsert_);
+                }
+                copied = rc == SQLITE_DONE;
+                if (!copied) sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+            }
+            sqlite3_finalize(rows);
+        }
+        sqlite3_close(disk);
+        if (copied) return true;
+    }
+    return false;
 }
 
 SqliteStore::~SqliteStore() { Close(); }

@@ -13,7 +13,9 @@
 // appended to the new name, so the copy still opens with SQLite); the move is logged with both paths
 // and a fresh store starts. The store keeps the file locked while it is open. If no file can be used
 // at all (folder not writable, file held by another copy of the game) the store logs why and keeps
-// its entries in memory for this run: IsPersistent() then reads false.
+// its entries in memory for this run: IsPersistent() then reads false. A file that can still be read
+// (a read-only folder or disk) is copied into that memory first, so play goes on from the saved
+// game: ReadOnlyCopy() then reads true.
 
 #include <filesystem>
 #include <optional>
@@ -37,6 +39,8 @@ class SqliteStore : public KeyValueStore {
 
     const std::filesystem::path& FilePath() const { return path_; }
     bool IsPersistent() const { return persistent_; }
+    // The entries came from a file that could not be written: nothing of this run will be saved.
+    bool ReadOnlyCopy() const { return readOnlyCopy_; }
     // Where a damaged file found at opening was moved to.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
 
@@ -59,6 +63,7 @@ class SqliteStore : public KeyValueStore {
     bool Prepare();
     void Close();
     void MoveAside(const std::string& reason);
+    bool CopyReadOnly();
     bool RunStep(sqlite3_stmt* stmt, const std::string& what);
     bool Exec(const char* sql, const std::string& what);
     void Fail(const std::string& what);
@@ -70,6 +75,7 @@ class SqliteStore : public KeyValueStore {
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
     bool persistent_ = false;
+    bool readOnlyCopy_ = false;
     std::optional<std::filesystem::path> movedAside_;
 };
 

@@ -26,29 +26,42 @@ SystemClock::Sources SystemClock::OsSources() {
 }
 
 SystemClock::SystemClock(KeyValueStore* store, Sources sources) : store_(store), sources_(std::move(sources)) {
-    startUnixMs_ = sources_.wallMs();
+    startUnixMs_ = ClampUnixMs(sources_.wallMs());
     startMonotonicMs_ = sources_.monotonicMs();
     if (store_ && store_->HasKey(kLastSeenKey)) {
         std::string text = store_->GetString(kLastSeenKey);
         std::int64_t seen = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seen);
-        if (ec == std::errc() && end == text.data() + text.size()) {
+        bool readable = ec == std::errc() && end == text.data() + text.size();
+        if (readable && (seen < kEarliestUnixMs / 1000 || seen > kLatestUnixMs / 1000)) {
+            Log::Warning("Clock: ignoring an out-of-range " + std::string(kLastSeenKey) + " entry \"" + text + "\"");
+        } else if (!readable) {
+            Log::Warning("Clock: ignoring an unreadable " + std::string(kLastSeenKey) + " entry \"" + text + "\"");
+        } else if (seen * 1000 - startUnixMs_ > kMostTurnedBackMs) {
+            // Further ahead than anyone turns a clock back: a damaged entry or a clock that was far
+            // ahead. Held to it, the game would stand still there; the system clock is taken instead
+            // and the entry replaced, and the game is told that time went back.
+            Log::Warning("Clock: the time already seen, " + text + " (unix seconds), is " +
+                         std::to_string((seen * 1000 - startUnixMs_) / 86400000) +
+                         " days ahead of the system clock; going on from the system clock");
+            wentBack_ = true;
+        } else {
             rememberedSeconds_ = seen;
             if (seen * 1000 > startUnixMs_) {
                 Log::Warning("Clock: the system clock reads earlier than a time already seen; going on from " + text +
                              " (unix seconds)");
                 startUnixMs_ = seen * 1000;
             }
-        } else {
-            Log::Warning("Clock: ignoring an unreadable " + std::string(kLastSeenKey) + " entry \"" + text + "\"");
         }
     }
     NowUnixMs();
 }
 
 std::int64_t SystemClock::NowUnixMs() {
-    std::int64_t elapsed = sources_.monotonicMs() - startMonotonicMs_;
-    std::int64_t now = startUnixMs_ + (elapsed > 0 ? elapsed : 0);
+    std::int64_t elapsed = 0;
+    // A monotonic clock that stood still or went back adds nothing; none runs past the latest moment.
+    if (__builtin_sub_overflow(sources_.monotonicMs(), startMonotonicMs_, &elapsed) || elapsed < 0) elapsed = 0;
+    std::int64_t now = elapsed > kLatestUnixMs - startUnixMs_ ? kLatestUnixMs : startUnixMs_ + elapsed;
     if (FloorSeconds(now) > rememberedSeconds_) Remember(FloorSeconds(now));
     return now;
 }

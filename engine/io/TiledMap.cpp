@@ -5,10 +5,16 @@
 namespace engine {
 namespace {
 
+constexpr float kExtent = TiledMap::kMaxExtentPixels;
+
 std::vector<Vec2> ReadPoints(const JsonReader& points, std::size_t minPoints) {
     std::vector<Vec2> result;
     if (!points.Exists()) return result;
-    for (const JsonReader& p : points.Items(minPoints)) result.push_back({p["x"].Float(), p["y"].Float()});
+    auto items = points.Items(minPoints);
+    if (items.size() > TiledMap::kMaxPoints)
+        points.Fail("expected at most " + std::to_string(TiledMap::kMaxPoints) + " points");
+    for (const JsonReader& p : items)
+        result.push_back({p["x"].FloatInRange(-kExtent, kExtent), p["y"].FloatInRange(-kExtent, kExtent)});
     return result;
 }
 
@@ -18,10 +24,13 @@ TiledObject ReadObject(const JsonReader& o, float offsetX, float offsetY) {
     obj.id = o["id"].IntInRange(0, std::numeric_limits<int>::max());
     obj.name = o["name"].StringOr("");
     obj.className = o["type"].StringOr(o["class"].StringOr(""));
-    obj.x = o["x"].Float() + offsetX;
-    obj.y = o["y"].Float() + offsetY;
-    obj.width = o["width"].FloatOr(0);
-    obj.height = o["height"].FloatOr(0);
+    obj.x = o["x"].FloatInRange(-kExtent, kExtent) + offsetX;
+    obj.y = o["y"].FloatInRange(-kExtent, kExtent) + offsetY;
+    obj.width = o["width"].Exists() ? o["width"].FloatInRange(0, kExtent) : 0;
+    obj.height = o["height"].Exists() ? o["height"].FloatInRange(0, kExtent) : 0;
+    // Offsets of nested groups add up; the object itself must still lie within reach.
+    if (obj.x < -kExtent || obj.x > kExtent || obj.y < -kExtent || obj.y > kExtent)
+        o.Fail("expected an object within " + std::to_string(TiledMap::kMaxExtentPixels) + " px of the map's origin");
     obj.rotation = o["rotation"].FloatOr(0);
     obj.visible = o["visible"].BoolOr(true);
     obj.point = o["point"].BoolOr(false);
@@ -36,15 +45,16 @@ TiledObject ReadObject(const JsonReader& o, float offsetX, float offsetY) {
 // stack runs out.
 constexpr int kMaxGroupDepth = 32;
 
-void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vector<TiledLayer>& out, int depth) {
+void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vector<TiledLayer>& out, int depth,
+                std::size_t& objects) {
     for (const JsonReader& l : list.Items()) {
         std::string type = l["type"].String();
-        float dx = offsetX + l["offsetx"].FloatOr(0);
-        float dy = offsetY + l["offsety"].FloatOr(0);
+        float dx = offsetX + (l["offsetx"].Exists() ? l["offsetx"].FloatInRange(-kExtent, kExtent) : 0);
+        float dy = offsetY + (l["offsety"].Exists() ? l["offsety"].FloatInRange(-kExtent, kExtent) : 0);
         if (type == "group") {
             if (depth >= kMaxGroupDepth)
                 l["layers"].Fail("group layers nested at most " + std::to_string(kMaxGroupDepth) + " deep");
-            ReadLayers(l["layers"], dx, dy, out, depth + 1);
+            ReadLayers(l["layers"], dx, dy, out, depth + 1, objects);
             continue;
         }
         TiledLayer layer;
@@ -57,7 +67,12 @@ void ReadLayers(const JsonReader& list, float offsetX, float offsetY, std::vecto
         layer.properties = TiledProperties::Read(l["properties"]);
         if (type == "objectgroup") {
             layer.kind = TiledLayer::Kind::Objects;
-            for (const JsonReader& o : l["objects"].Items()) layer.objects.push_back(ReadObject(o, dx, dy));
+            for (const JsonReader& o : l["objects"].Items()) {
+                // Each object becomes things in play: the count is bounded before any is read.
+                if (++objects > TiledMap::kMaxObjects)
+                    o.Fail("expected at most " + std::to_string(TiledMap::kMaxObjects) + " objects in a map");
+                layer.objects.push_back(ReadObject(o, dx, dy));
+            }
         } else if (type == "tilelayer") {
             layer.kind = TiledLayer::Kind::Tiles;
             layer.width = l["width"].IntInRange(0, 100000);
@@ -96,7 +111,12 @@ TiledMap TiledMap::Read(const JsonReader& root) {
     if (root["infinite"].BoolOr(false))
         root["infinite"].Fail("expected a finite map (infinite maps are not supported)");
     map.properties = TiledProperties::Read(root["properties"]);
-    ReadLayers(root["layers"], 0, 0, map.layers, 0);
+    if (std::int64_t{map.width} * map.tileWidth > kMaxExtentPixels)
+        root["width"].Fail("expected a map at most " + std::to_string(kMaxExtentPixels) + " px wide");
+    if (std::int64_t{map.height} * map.tileHeight > kMaxExtentPixels)
+        root["height"].Fail("expected a map at most " + std::to_string(kMaxExtentPixels) + " px high");
+    std::size_t objects = 0;
+    ReadLayers(root["layers"], 0, 0, map.layers, 0, objects);
     return map;
 }
 

@@ -48,6 +48,13 @@ struct TiledLayer {
 
 class TiledMap {
   public:
+    // What a map may ask for, far above any hand-made stage: a side of the map, and an object's
+    // position (group offsets included) and size, in pixels; objects in all layers; points of one
+    // polygon or polyline.
+    static constexpr int kMaxExtentPixels = 16384;
+    static constexpr std::size_t kMaxObjects = 500;
+    static constexpr std::size_t kMaxPoints = 1000;
+
     static TiledMap Load(const std::filesystem::path& path);
     static TiledMap Read(const JsonReader& root);
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/StateFile.h"
 
 namespace engine {
 
@@ -164,18 +164,7 @@ void DesktopNotificationService::Save() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     // Written beside and renamed, so a reader never sees half a file.
-    std::filesystem::path tmp = file_;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << record_.dump(2) << '\n';
-        if (!out) {
-            Log::Warning("notifications: cannot write " + file_.string());
-            return;
-        }
-    }
-    std::filesystem::rename(tmp, file_, ec);
-    if (ec) Log::Warning("notifications: cannot write " + file_.string() + ": " + ec.message());
+    StateFile::Replace(file_, record_.dump(2) + "\n", "notifications");
 }
 
 }  // namespace engine

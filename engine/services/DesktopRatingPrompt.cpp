@@ -4,10 +4,17 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/io/JsonFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace engine {
+
+RatingSettings RatingSettings::Load(const std::filesystem::path& file) {
+    JsonReader r = JsonFile::Load(file);
+    r.AllowOnly({"storeAppId", "supportEmail"});
+    return {r["storeAppId"].String(), r["supportEmail"].String()};
+}
 
 namespace {
 struct Choice {

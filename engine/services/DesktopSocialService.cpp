@@ -1,7 +1,6 @@
 #include "engine/services/DesktopSocialService.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Log.h"
 #include "engine/services/AdvertService.h"
+#include "engine/services/StateFile.h"
 
 namespace engine {
 
@@ -72,8 +72,7 @@ void DesktopSocialService::ActivateApp() {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     nlohmann::json line{{"event", "activate_app"}, {"timeMs", unixMs_()}};
-    std::ofstream out(file_, std::ios::app);
-    if (!(out << line.dump() << '\n')) Log::Warning("social: cannot write " + file_.string());
+    StateFile::AppendLine(file_, line.dump(), "social");
 }
 
 void DesktopSocialService::SetAdvertCovering(bool covering) {

@@ -31,8 +31,9 @@ struct HouseAdverts {
 
     // {"cards": [{"image", "title"}...], "banners": [...], "terms": {"badge", "rewardIn",
     // "rewardEarned"}, "art": {"ring", "ringBack", "close", "closeBack", "badge"}}. Throws a DataError
-    // naming the file and field when one is missing or of the wrong kind.
-    static HouseAdverts Load(const std::filesystem::path& file);
+    // naming the file and field when one is missing or of the wrong kind, or, given the assets
+    // folder, when a picture is not a file inside it.
+    static HouseAdverts Load(const std::filesystem::path& file, const std::filesystem::path& assetsDir = {});
 };
 
 }  // namespace engine

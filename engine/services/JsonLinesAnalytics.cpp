@@ -1,11 +1,11 @@
 #include "engine/services/JsonLinesAnalytics.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/services/StateFile.h"
 
 namespace engine {
 
@@ -30,9 +30,9 @@ AnalyticsStatus JsonLinesAnalytics::CheckWritable(const std::filesystem::path& f
         if (ec || !std::filesystem::is_directory(file.parent_path(), ec)) return AnalyticsStatus::UnavailableMissing;
     }
     if (std::filesystem::is_directory(file, ec)) return AnalyticsStatus::UnavailableOther;
-    // Appending nothing leaves an existing file as it was.
-    std::ofstream out(file, std::ios::app);
-    return out ? AnalyticsStatus::Available : AnalyticsStatus::UnavailablePermission;
+    // Opening to append nothing leaves an existing file as it was.
+    return StateFile::CanAppend(file, "analytics") ? AnalyticsStatus::Available
+                                                   : AnalyticsStatus::UnavailablePermission;
 }
 
 void JsonLinesAnalytics::CheckAvailabilityAsync(std::function<void(AnalyticsStatus)> done) {
@@ -61,8 +61,7 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const Parameters& par
     nlohmann::json params = nlohmann::json::object();
     for (const auto& [key, value] : parameters) params[key] = value;
     line["parameters"] = params;
-    std::ofstream out(file_, std::ios::app);
-    if (!(out << line.dump() << '\n')) Log::Warning("analytics: cannot write " + file_.string());
+    StateFile::AppendLine(file_, line.dump(), "analytics");
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "engine/services/JsonLinesAttribution.h"
 
 #include <chrono>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/services/AttributionSettings.h"
+#include "engine/services/StateFile.h"
 
 namespace engine {
 
@@ -34,8 +34,7 @@ void JsonLinesAttribution::Start() {
 void JsonLinesAttribution::SendEvent(const std::string& name) {
     if (!started_) return;
     nlohmann::json line{{"event", name}, {"timeMs", unixMs_()}};
-    std::ofstream out(file_, std::ios::app);
-    if (!(out << line.dump() << '\n')) Log::Warning("attribution: cannot write " + file_.string());
+    StateFile::AppendLine(file_, line.dump(), "attribution");
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // The platform's "rate us" dialog as the game sees it: Show() puts it up and the answer the player
 // gives comes back through the callback; the iOS app id and the feedback address come from settings.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,9 @@ enum class RatingAnswer { Refuse, Postpone, Feedback, Rate };
 struct RatingSettings {
     std::string storeAppId;
     std::string supportEmail;
+
+    // {"storeAppId": "...", "supportEmail": "..."}; throws a DataError naming the file and field.
+    static RatingSettings Load(const std::filesystem::path& file);
 };
 
 class RatingPrompt {

@@ -11,9 +11,14 @@ constexpr std::uint64_t kTickMask = (1ULL << 62) - 1;
 }  // namespace
 
 std::string TimeStamp::FromUnixMillis(std::int64_t unixMillis) {
-    std::int64_t ticks = kUnixEpochTicks + unixMillis * (kTicksPerSecond / 1000);
-    // Below year 1 wraps modulo 2^62, as the stored form defines.
-    auto bits = (static_cast<std::uint64_t>(ticks) & kTickMask) | kLocalBit;
+    // A later moment than the form holds is stamped as its last one: wrapped, it would read as a
+    // time long past, and the next reading would count all the years between.
+    if (unixMillis > kLatestUnixMillis) unixMillis = kLatestUnixMillis;
+    // Below year 1 wraps modulo 2^62, as the stored form defines; unsigned arithmetic wraps the same
+    // (2^62 divides 2^64) without overflowing.
+    std::uint64_t ticks = static_cast<std::uint64_t>(kUnixEpochTicks) +
+                          static_cast<std::uint64_t>(unixMillis) * static_cast<std::uint64_t>(kTicksPerSecond / 1000);
+    auto bits = (ticks & kTickMask) | kLocalBit;
     return std::to_string(static_cast<std::int64_t>(bits));
 }
 

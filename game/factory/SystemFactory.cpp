@@ -40,6 +40,11 @@ T Level(const std::vector<T>& byLevel, int level, T fallback) {
     return byLevel[static_cast<size_t>(std::clamp(level, 0, static_cast<int>(byLevel.size()) - 1))];
 }
 
+// Whole seconds from `saved` to `now`; both lie within the clock's range, so the difference fits.
+std::int64_t SecondsBetween(std::int64_t saved, std::int64_t now) {
+    return (engine::ClampUnixMs(now) - engine::ClampUnixMs(saved)) / 1000;
+}
+
 // The product owned, within the designed list (a save from another list may say more).
 int Product(size_t products) {
     return products == 0 ? 0 : std::clamp(GM::levelUpgradeFactory[0], 0, static_cast<int>(products) - 1);
@@ -83,7 +88,7 @@ int SystemFactory::StoredNow(const FactoryTuning& t, std::int64_t nowUnixMs) {
     int max = GM::maxProduct + GM::levelUpgradeFactory[3] * t.upCapacityFactory;
     float tmm = Level(t.timeMakeProduct, GM::levelUpgradeFactory[1], 10.0f);
     std::optional<std::int64_t> saved = SavedTime();
-    std::int64_t elapsed = saved ? (nowUnixMs - *saved) / 1000 : 0;
+    std::int64_t elapsed = saved ? SecondsBetween(*saved, nowUnixMs) : 0;
     return Credit(GM::amountProduct, max, tmm, elapsed).amount;
 }
 
@@ -116,7 +121,10 @@ std::int64_t SystemFactory::NowMs() {
     auto* clock = engine().GetService<engine::Clock>();
     if (!clock) return 0;
     engine::LocalDateTime now = clock->Now();
-    return now.unixSeconds * 1000 + now.millisecond;
+    // A test clock may be set anywhere; the stamps' arithmetic wants the clock's range.
+    return engine::ClampUnixMs(
+        std::clamp(now.unixSeconds, engine::kEarliestUnixMs / 1000, engine::kLatestUnixMs / 1000) * 1000 +
+        now.millisecond);
 }
 
 void SystemFactory::StampNow() { GM::saveTimeMakeProduct = TimeStamp::FromUnixMillis(NowMs()); }
@@ -126,7 +134,7 @@ void SystemFactory::SetProductAfterTime() {
     std::optional<std::int64_t> saved = SavedTime();
     // Unset until now, the factory starts counting from its first opening.
     if (!saved) StampNow();
-    std::int64_t elapsed = saved ? (Timenow - *saved) / 1000 : 0;
+    std::int64_t elapsed = saved ? SecondsBetween(*saved, Timenow) : 0;
     CatchUp c = Credit(GM::amountProduct, maxProduct, timeMakeMax, elapsed);
     GM::amountProduct = c.amount;
     timeMake = c.timeMake;

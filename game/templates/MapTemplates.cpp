@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/LocalizedText.h"
+#include "engine/io/AssetLocator.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
 #include "engine/io/JsonFile.h"
@@ -82,6 +83,19 @@ engine::Text* Plaque(GameObject& parent, const std::string& name, Vec3 at, Vec2 
     return text;
 }
 
+// What is wrong with a map object's "art" name, a picture in art/, or "".
+std::string ArtProblem(const std::filesystem::path& assetsDir, const std::string& art) {
+    return art.empty() ? "" : engine::AssetPaths::PathProblemUnder(assetsDir / "art", art + ".svg");
+}
+
+// The object's "art" property (`fallback` when missing), refused when it names no place in art/.
+std::string ArtOf(const TiledObject& o, const MapPlacement& m, const std::string* fallback) {
+    std::string art = fallback ? o.properties.StringOr("art", *fallback) : o.properties.RequireString("art");
+    if (std::string problem = ArtProblem(engine::AssetsRoot(), art); !problem.empty())
+        throw engine::DataError(m.map.file, o.path + ".properties.art", "a picture's name in art/ (" + problem + ")");
+    return art;
+}
+
 GameObject* Solid(MapPlacement& m, const TiledObject& o, const std::string& name) {
     GameObject* g = m.root.engine().CreateObject(name, &m.root.transform());
     g->transform().SetPosition(m.Centre(o));
@@ -117,8 +131,8 @@ void BuildPath(const TiledObject& o, MapPlacement& m) {
 
 void BuildDecoration(const TiledObject& o, MapPlacement& m) {
     // Flowers, bushes and rocks stand like the crops: the farmer walks behind and in front of them.
-    engine::SpriteRenderer* s = Sprite(m.root, o.properties.RequireString("art"), m.Centre(o), {1.2f, 1.2f},
-                                       AutoSorting::kLayer, AutoSorting::kOrder);
+    engine::SpriteRenderer* s =
+        Sprite(m.root, ArtOf(o, m, nullptr), m.Centre(o), {1.2f, 1.2f}, AutoSorting::kLayer, AutoSorting::kOrder);
     auto* sorting = s->gameObject().AddComponent<AutoSorting>();
     sorting->feet = -0.6f;
     sorting->still = true;
@@ -132,7 +146,8 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
     auto* box = area->AddComponent<engine::BoxCollider>();
     box->SetSize(m.Size(o));
     box->SetTrigger(true);
-    std::string art = o.properties.StringOr("art", "");
+    const std::string none;
+    std::string art = ArtOf(o, m, &none);
     engine::SpriteRenderer* look = art.empty() ? nullptr : Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
     GameplayContext* context = GameplayContext::Current();
     // The shop and the factory stay faded until the player's stage opens them.
@@ -305,6 +320,9 @@ std::shared_ptr<const engine::TiledMap> LoadLayout(const std::string& layout) {
     if (it != cache.end()) return it->second;
     auto map = std::make_shared<const engine::TiledMap>(
         engine::TiledMap::Load(engine::AssetPaths::Resolve("maps/" + layout + ".tmj")));
+    std::string all;
+    for (const auto& p : MapTemplates::CheckCosts(*map)) all += (all.empty() ? "" : "\n") + p;
+    if (!all.empty()) throw engine::DataError(all);
     cache[layout] = map;
     return map;
 }
@@ -456,6 +474,74 @@ std::vector<std::string> MapTemplates::CheckFarmerRoutes(const engine::TiledMap&
 }
 
 namespace {
+// The sprites an object's ground takes: a wall's fence pieces, water and path tiles, a field's bed.
+double GroundSprites(const TiledObject& o) {
+    double w = o.width / kPx, h = o.height / kPx;
+    auto across = [](double length, double tile) { return std::max(1.0, std::ceil(length / tile - 0.01)); };
+    if (o.className == "wall") return std::max(1.0, std::round(std::max(w, h) / 2));
+    if (o.className == "water" || o.className == "path") return across(w, 2) * across(h, 2);
+    if (o.className == "field") return 1;
+    return 0;
+}
+}  // namespace
+
+std::vector<std::string> MapTemplates::CheckCosts(const engine::TiledMap& map) {
+    std::vector<std::string> problems;
+    double sprites = 0;
+    int fields = 0, plants = 0;
+    auto intIn = [&](const TiledObject& o, const char* name, int lo, int hi) {
+        if (!o.properties.Has(name)) return;
+        int v = o.properties.RequireInt(name);
+        if (v < lo || v > hi)
+            problems.push_back(map.file + ": " + o.path + ".properties." + name + ": expected from " +
+                               std::to_string(lo) + " to " + std::to_string(hi) + ", found " + std::to_string(v));
+    };
+    auto floatIn = [&](const TiledObject& o, const char* name, float lo, float hi) {
+        if (!o.properties.Has(name)) return;
+        float v = o.properties.RequireFloat(name);
+        if (!(v >= lo && v <= hi))
+            problems.push_back(map.file + ": " + o.path + ".properties." + name + ": expected from " +
+                               std::to_string(lo) + " to " + std::to_string(hi) + ", found " + std::to_string(v));
+    };
+    for (const auto& layer : map.layers)
+        for (const auto& o : layer.objects) {
+            sprites += GroundSprites(o);
+            if (sprites > kMaxGroundSprites) {
+                problems.push_back(map.file + ": " + o.path + ": the map's walls, water, paths and fields reach " +
+                                   std::to_string(kMaxGroundSprites) + " pieces here; make them smaller or fewer");
+                return problems;
+            }
+            // A zone may set its own zombie counts and drops: within the bounds the zombie table has.
+            if (o.className == "zombieZone") {
+                intIn(o, "spawnAmount", 0, 50);
+                intIn(o, "goldDrop", 0, 100000);
+                intIn(o, "gemDrop", 0, 1000);
+            }
+            if (o.className != "field") continue;
+            if (++fields > kMaxFields)
+                problems.push_back(map.file + ": " + o.path + ": at most " + std::to_string(kMaxFields) +
+                                   " fields in a map");
+            intIn(o, "row", 1, kMaxFieldSide);
+            intIn(o, "col", 1, kMaxFieldSide);
+            intIn(o, "amount", 0, kMaxFieldPlants);
+            floatIn(o, "spaceX", 0, kMaxFieldSpacing);
+            floatIn(o, "spaceY", 0, kMaxFieldSpacing);
+            // A field grows its grid of crops or its pen of animals, whichever its produce is.
+            int row = o.properties.IntOr("row", 0), col = o.properties.IntOr("col", 0);
+            int amount = o.properties.IntOr("amount", 0);
+            std::int64_t grows = std::max<std::int64_t>(
+                std::int64_t{std::clamp(row, 0, kMaxFieldSide)} * std::clamp(col, 0, kMaxFieldSide),
+                std::clamp(amount, 0, kMaxFieldPlants));
+            if ((plants += static_cast<int>(grows)) > kMaxFieldPlants) {
+                problems.push_back(map.file + ": " + o.path + ": the map's fields grow more than " +
+                                   std::to_string(kMaxFieldPlants) + " crops and animals");
+                return problems;
+            }
+        }
+    return problems;
+}
+
+namespace {
 thread_local MapTemplates::ParseOnce* gParseOnce = nullptr;
 }  // namespace
 
@@ -495,12 +581,18 @@ std::vector<std::string> MapTemplates::Check(const std::filesystem::path& assets
             auto kept = LoadForCheck(assetsDir / "maps" / (layout + ".tmj"));
             const engine::TiledMap& map = *kept;
             for (auto& p : CheckFarmerRoutes(map)) problems.push_back(p);
+            for (auto& p : CheckCosts(map)) problems.push_back(p);
             for (const auto& layer : map.layers)
                 for (const auto& o : layer.objects) {
                     if (std::find(known.begin(), known.end(), o.className) == known.end())
                         problems.push_back(map.file + ": " + o.path + ": unknown class \"" + o.className + "\"");
                     if (o.className == "area") o.properties.RequireString("tag");
                     if (o.className == "decoration") o.properties.RequireString("art");
+                    if (o.className == "area" || o.className == "decoration")
+                        if (std::string problem = ArtProblem(assetsDir, o.properties.StringOr("art", ""));
+                            !problem.empty())
+                            problems.push_back(map.file + ": " + o.path +
+                                               ".properties.art: a picture's name in art/ (" + problem + ")");
                     if (o.className == "arrowTarget") o.properties.RequireString("target");
                 }
         } catch (const engine::DataError& e) {

@@ -65,6 +65,16 @@ class MapTemplates {
     // Runs a check of one map over every layout the map rule names; one DataError lists all it found.
     static void CheckEveryLayout(const std::filesystem::path& assetsDir,
                                  const std::function<std::vector<std::string>(const engine::TiledMap&)>& check);
+    // What one map may build, far above any hand-made stage (a shipped one has some 220 pieces of
+    // ground, 3 fields and 60 crops): pieces of ground (fence pieces, water and path tiles, field
+    // beds), fields, crops and animals of all its fields, a field's rows or columns and spacing.
+    static constexpr int kMaxGroundSprites = 5000;
+    static constexpr int kMaxFields = 32;
+    static constexpr int kMaxFieldPlants = 1000;
+    static constexpr int kMaxFieldSide = 16;
+    static constexpr float kMaxFieldSpacing = 16;
+    // Names each object that asks for more than the bounds above.
+    static std::vector<std::string> CheckCosts(const engine::TiledMap& map);
     // Names each farmer without a route and each route point that cannot be walked.
     static std::vector<std::string> CheckFarmerRoutes(const engine::TiledMap& map);
 

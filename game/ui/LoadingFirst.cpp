@@ -30,6 +30,11 @@ void LoadingFirst::RefreshNewDay() {
     if (!clock) return;
     int day = clock->Now().dayOfYear;
     if (day == GameManager::saveDay) return;
+    // A clock set back from far ahead: its day is taken as seen, with nothing unlocked for it.
+    if (clock->WentBack()) {
+        GameManager::saveDay = day;
+        return;
+    }
     for (int& reward : GameManager::bonusDailyRewards) {
         if (reward == 0) {
             reward = 1;

@@ -23,6 +23,7 @@
 #include "game/core/IntArrayCodec.h"
 #include "game/wiring/Features.h"
 #include "tests/support/AppRun.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -134,6 +135,53 @@ TEST(StartUp, AWindowRunWritesItsScreenshotWhenItEnds) {
 }
 
 // A window run on a machine without a display must not play on unseen.
+// A screenshot that cannot be written, even where opening the file works, fails the run.
+TEST(StartUp, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    engine::test::TempDir dir;
+    auto run = [&](const std::string& shot) {
+        return RunGame({"--headless", "--frames", "2", "--data-dir", dir.Path().string(), "--screenshot", shot})
+            .exitCode;
+    };
+    EXPECT_NE(run("/dev/full"), 0);
+    EXPECT_NE(run((dir / "no/such/folder/shot.png").string()), 0);
+    EXPECT_EQ(run((dir / "shot.png").string()), 0);
+    EXPECT_GT(fs::file_size(dir / "shot.png"), 100u);
+}
+
+// A data folder that cannot be written: the game plays on from the saved stage (not from stage 0)
+// and says that this run's progress will not be saved.
+TEST(StartUp, AReadOnlyDataFolderPlaysFromTheSavedGame) {
+    engine::test::TempDir save, out;
+    ASSERT_EQ(RunGame({"--headless", "--seconds", "1", "--data-dir", save.Path().string(), "--test-setup", "stage=3"})
+                  .exitCode,
+              0);
+    fs::path exe = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "orchardine";
+    fs::path err = out / "stderr.txt";
+    ::chmod(out.Path().c_str(), 0777);
+    // Made before the child starts: it only opens, duplicates and runs the game.
+    std::vector<std::string> args{exe.string(), "--headless", "--autoplay", "--stop-after-stage", "3",
+                                  "--seconds",  "3000",       "--data-dir", save.Path().string()};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int rc = testing_world::InReadOnlyFolder(save.Path(), [&] {
+        int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::dup2(fd, 2) < 0) return 121;
+        ::execve(exe.c_str(), argv.data(), environ);
+        return 122;
+    });
+    std::ifstream in(err);
+    std::string said{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(rc, 0) << said;
+    EXPECT_NE(said.find("prefs.sqlite cannot be used"), std::string::npos) << said;
+    EXPECT_NE(said.find("playing on from the saved game read from it, but progress of this run is kept in memory "
+                        "only and will not be saved"),
+              std::string::npos);
+    EXPECT_NE(said.find("bot: won stage 3"), std::string::npos) << said;
+    EXPECT_EQ(said.find("bot: won stage 0"), std::string::npos);
+    EXPECT_EQ(StoredText(save / "prefs.sqlite", "stage"), "3");
+}
+
 TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
     struct SavedEnv {
         std::string name;
@@ -153,10 +201,21 @@ TEST(StartUp, AWindowRunWithoutADisplayStopsWithExitFive) {
 }
 
 TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
-    EXPECT_EQ(RunGame({"--frames", "-3"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--test-setup", "coins=x"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--test-setup", "coins=2147483648"}).exitCode, 2);
-    EXPECT_EQ(RunGame({"--headless", "--stop-after-stage", "0"}).exitCode, 2);
+    // Bad usage stops before anything runs: an empty save folder (it would mean the player's own),
+    // a run that never ends or ends at once without saying so, a stage no saved game may hold.
+    const std::vector<std::vector<std::string>> usage = {
+        {"--frames", "-3"},
+        {"--test-setup", "coins=x"},
+        {"--test-setup", "coins=2147483648"},
+        {"--test-setup", "stage=2147483647"},
+        {"--test-setup", "stage=100000000"},
+        {"--headless", "--stop-after-stage", "0"},
+        {"--headless", "--data-dir", ""},
+        {"--headless", "--seconds", "nan"},
+        {"--headless", "--seconds", "inf"},
+        {"--headless", "--seconds", "1e300"},
+    };
+    for (const auto& args : usage) EXPECT_EQ(RunGame(args).exitCode, 2) << ::testing::PrintToString(args);
     EXPECT_EQ(RunGame({"--version"}).exitCode, 0);
 
     // A broken designer table, in a copy of the assets the game is pointed at: one the first scene
@@ -171,10 +230,8 @@ TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
     };
     for (const auto& [file, text] : broken) {
         engine::test::TempDir assets;
-        for (auto& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "data")
-                fs::create_directory_symlink(entry.path(), assets / entry.path().filename().string());
-        fs::copy(real / "data", assets / "data");
+        // A copy: links out of the assets folder are refused.
+        fs::copy(real, assets.Path(), fs::copy_options::recursive);
         std::ofstream(assets / "data" / file) << text;
         engine::test::TempDir save;
         std::string env = "ORCHARDINE_ASSETS=" + assets.Path().string();

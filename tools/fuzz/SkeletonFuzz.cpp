@@ -1,9 +1,11 @@
 // A skeleton file read from damaged text: it loads (with whatever it extends among the shipped
-// skeletons) or a skeleton error names what is wrong.
+// skeletons) or a skeleton error names what is wrong, and a loaded one names no picture outside the
+// assets (the copy holds a link out of it, art/system, to try).
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +22,9 @@ const std::filesystem::path& Assets() {
         std::filesystem::copy(
             engine::AssetPaths::Resolve("skeletons"), d / "skeletons",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::error_code ec;
+        std::filesystem::create_directories(d / "art", ec);
+        std::filesystem::create_directory_symlink("/etc", d / "art" / "system", ec);
         return d;
     }();
     return dir;
@@ -30,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(Assets() / "skeletons" / "Fuzz.json", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), size);
     try {
-        engine::SkeletonData::Load(Assets(), "Fuzz");
+        auto data = engine::SkeletonData::Load(Assets(), "Fuzz");
+        for (const std::string& image : data->ImagePaths())
+            if (!engine::AssetPaths::PathProblemUnder(Assets(), image).empty()) std::abort();
     } catch (const engine::SkeletonDataError&) {
     }
     return 0;

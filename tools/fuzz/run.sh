@@ -10,10 +10,21 @@ only=${2:-}
 export ORCHARDINE_ASSETS=$root/assets
 seeds_of() {
   case $1 in
-    StoreValuesFuzz) printf '%s\n' "AQAAAAEAAAACAAAAAwAAAA==" "AQ==" "638710000000000000" ;;
+    StoreValuesFuzz) printf '%s\n' "AQAAAAEAAAACAAAAAwAAAA==" "AQ==" "638710000000000000" "1000000000000" "2096884800" ;;
     JsonTablesFuzz) for f in "$root"/assets/data/*.json; do printf '\001'; cat "$f"; echo; done ;;
     TiledMapFuzz) ls "$root"/assets/maps/*.tmj ;;
     SkeletonFuzz) find "$root"/assets/skeletons -name '*.json' | head -20 ;;
+  esac
+}
+# Crafted inputs beside the shipped files: sizes past the map bounds, pictures named outside the assets.
+extra_seeds() {
+  case $1 in
+    TiledMapFuzz)
+      printf '%s' '{"width": 40, "height": 40, "tilewidth": 32, "tileheight": 32, "layers": [{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "type": "wall", "x": 0, "y": 0, "width": 1e9, "height": 32}, {"id": 2, "type": "field", "x": 0, "y": 0, "width": 64, "height": 64, "properties": [{"name": "row", "type": "int", "value": 16}, {"name": "col", "type": "int", "value": 16}]}]}]}' >"$2/seed_sizes" ;;
+    SkeletonFuzz)
+      for image in /etc/hostname ../../x.svg art/system/hostname; do
+        printf '{"extends": "Rigs/Person", "skins": {"default": {"armBackUpper": {"upper_arm": {"image": "%s"}}}}}' "$image" >"$2/seed_${image//\//_}"
+      done ;;
   esac
 }
 status=0
@@ -24,7 +35,8 @@ for src in "$root"/tools/fuzz/*Fuzz.cpp; do
   if [ ! -x "$bin" ]; then echo "fuzz: $name is not built (tools/fuzz/build.sh)"; exit 77; fi
   corpus=$(mktemp -d)
   case $name in
-    TiledMapFuzz|SkeletonFuzz) seeds_of "$name" | while read -r f; do cp "$f" "$corpus/"; done ;;
+    TiledMapFuzz|SkeletonFuzz) seeds_of "$name" | while read -r f; do cp "$f" "$corpus/"; done
+      extra_seeds "$name" "$corpus" ;;
     JsonTablesFuzz) k=0; for f in "$root"/assets/data/*.json; do k=$((k + 1)); { printf "\\x$(printf %02x $k)"; cat "$f"; } >"$corpus/seed$k"; done ;;
     *) k=0; seeds_of "$name" | while read -r line; do k=$((k + 1)); printf '%s' "$line" >"$corpus/seed$k"; done ;;
   esac

@@ -98,6 +98,35 @@ TEST(SkeletonData, ExtendsLoopAndMissingFileAreErrors) {
     EXPECT_THROW(assets.Load("C"), engine::SkeletonDataError);
 }
 
+// An attachment's image is a name under the assets folder: one that is absolute, climbs out or
+// leaves through a link is an error naming the file and the field, not a picture read from anywhere.
+TEST(SkeletonData, ImagePathsOutsideTheAssetsAreErrors) {
+    anim_test::TempAssets assets;
+    std::filesystem::create_directories(assets.Dir() / "art");
+    std::filesystem::create_directory_symlink("/etc", assets.Dir() / "art" / "system");
+    for (const char* image : {"/etc/hostname", "../../etc/hostname", "art/../../x.svg", "art/system/hostname"}) {
+        SCOPED_TRACE(image);
+        assets.Write("Rigs/Person",
+                     std::string(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root"}],
+             "skins": {"default": {"s": {"a": {"image": ")") +
+                         image + R"(", "width": 1, "height": 1}}}}})");
+        try {
+            assets.Load("Rigs/Person");
+            ADD_FAILURE() << "loaded an image from outside the assets";
+        } catch (const engine::SkeletonDataError& e) {
+            std::string msg = e.what();
+            EXPECT_NE(msg.find("skeletons/Rigs/Person.json: skins.default.s.a.image"), std::string::npos) << msg;
+        }
+    }
+    // Nor does a skeleton extend a file reached through a link out of skeletons/.
+    anim_test::TempAssets other;
+    other.Write("Rigs/Base", anim_test::kTestRig);
+    std::filesystem::create_directory_symlink(other.Dir() / "skeletons" / "Rigs", assets.Dir() / "skeletons" / "Away");
+    assets.Write("C", R"({"extends": "Away/Base"})");
+    EXPECT_THROW(assets.Load("C"), engine::SkeletonDataError);
+    EXPECT_THROW(assets.Load("Away/Base"), engine::SkeletonDataError);
+}
+
 // A batch parses a shared rig once, yet each file comes out as its own load would, and a bad file
 // (a loop, a broken extender) leaves the files after it unharmed.
 TEST(SkeletonBatchLoader, GivesWhatSingleLoadsGiveAndRecoversFromBadFiles) {

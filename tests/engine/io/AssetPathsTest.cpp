@@ -64,6 +64,30 @@ TEST(AssetPaths, RefusesPathsThatLeaveTheFolder) {
     EXPECT_EQ(AssetPaths::ResolveUnder(root, "data/a.json"), root / "data/a.json");
 }
 
+// Links are followed before the name is judged: one inside the folder pointing out of it is refused
+// however plain the name looks, one pointing elsewhere inside is fine.
+TEST(AssetPaths, ANameStaysInsideItsFolderOnceLinksAreFollowed) {
+    test::TempDir dir;
+    dir.Write("assets/art/ok.svg", "<svg/>");
+    dir.Write("outside/secret.svg", "x");
+    const auto root = dir / "assets";
+    std::filesystem::create_directory_symlink(dir / "outside", root / "art" / "elsewhere");
+    std::filesystem::create_symlink(dir / "outside" / "secret.svg", root / "art" / "secret.svg");
+    std::filesystem::create_directory_symlink(root / "art", root / "pictures");
+    const std::pair<const char*, bool> cases[] = {
+        {"art/ok.svg", true},      {"art/not_there_yet.svg", true},
+        {"pictures/ok.svg", true}, {"art/elsewhere/secret.svg", false},
+        {"art/secret.svg", false}, {"art/elsewhere/not_there.svg", false},
+        {"/etc/passwd", false},    {"art/../../outside/secret.svg", false},
+    };
+    for (const auto& [name, inside] : cases) {
+        std::string problem = AssetPaths::PathProblemUnder(root, name);
+        EXPECT_EQ(problem.empty(), inside) << name << ": " << problem;
+    }
+    EXPECT_EQ(testing_world::DataErrorOf([&] { AssetPaths::ResolveUnder(root, "art/secret.svg"); }),
+              "art/secret.svg: it leads out of " + root.string() + " through a link");
+}
+
 TEST(AssetPaths, NothingFoundNamesEveryPlaceTried) {
     test::TempDir dir;
     std::vector<AssetPaths::Place> places{{"next to the executable", dir / "a"}, {"installed", dir / "b"}};

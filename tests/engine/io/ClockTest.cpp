@@ -136,6 +136,57 @@ TEST_F(SystemClockTest, AnUnreadableRememberedTimeIsReplaced) {
     EXPECT_EQ(store_.GetString(SystemClock::kLastSeenKey), "1700000000");
 }
 
+// Entries no run of the game could have written, and one far ahead of any clock turned back: the
+// run goes on from the wall clock, replaces the entry and, for the one far ahead, says time went back.
+TEST_F(SystemClockTest, ARememberedTimeOutOfRangeOrFarAheadIsNotHeldTo) {
+    UseZone("UTC0");
+    struct Case {
+        std::string entry;
+        const char* warning;
+        bool wentBack;
+    } cases[] = {
+        {"1000000000000", "ignoring an out-of-range engine.clock.lastSeen entry", false},
+        {"9223372036854775807", "ignoring an out-of-range engine.clock.lastSeen entry", false},
+        {"-9223372036854775808", "ignoring an out-of-range engine.clock.lastSeen entry", false},
+        {"99999999999999999999", "ignoring an unreadable engine.clock.lastSeen entry", false},
+        {std::to_string(1700000000 + 10LL * 365 * 86400), "3650 days ahead of the system clock", true},
+        {std::to_string(1700000000 + 8LL * 86400), "8 days ahead of the system clock", true},
+    };
+    for (const Case& c : cases) {
+        Log::Clear();
+        store_.SetString(SystemClock::kLastSeenKey, c.entry);
+        SystemClock clock(&store_, sources_.Get());
+        EXPECT_TRUE(Log::Contains(c.warning)) << c.entry;
+        EXPECT_EQ(clock.WentBack(), c.wentBack) << c.entry;
+        EXPECT_EQ(clock.Now().unixSeconds, 1700000000) << c.entry;
+        EXPECT_EQ(store_.GetString(SystemClock::kLastSeenKey), "1700000000") << c.entry;
+    }
+    // A week back is still a clock turned back, and held to.
+    store_.SetString(SystemClock::kLastSeenKey, std::to_string(1700000000 + 7LL * 86400));
+    SystemClock week(&store_, sources_.Get());
+    EXPECT_FALSE(week.WentBack());
+    EXPECT_EQ(week.Now().unixSeconds, 1700000000 + 7LL * 86400);
+}
+
+// Whatever the system's clocks read, the times handed out stay within the range the game's
+// arithmetic holds.
+TEST_F(SystemClockTest, WallAndMonotonicExtremesStayInRange) {
+    UseZone("UTC0");
+    sources_.wallMs = INT64_MAX;
+    SystemClock late(nullptr, sources_.Get());
+    EXPECT_EQ(late.NowUnixMs(), kLatestUnixMs);
+    sources_.monotonicMs = INT64_MAX;
+    EXPECT_EQ(late.NowUnixMs(), kLatestUnixMs);
+    EXPECT_EQ(late.Now().year, 9999);
+
+    sources_.wallMs = INT64_MIN;
+    sources_.monotonicMs = INT64_MIN;
+    SystemClock early(nullptr, sources_.Get());
+    EXPECT_EQ(early.NowUnixMs(), kEarliestUnixMs);
+    sources_.monotonicMs = INT64_MAX;  // a difference past the int64 range adds nothing
+    EXPECT_EQ(early.NowUnixMs(), kEarliestUnixMs);
+}
+
 TEST_F(SystemClockTest, LocalFieldsAndOffsetComeFromTheTimeZone) {
     UseZone("XYZ-7");  // seven hours ahead of UTC, no daylight saving
     SystemClock clock(nullptr, sources_.Get());

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/SqliteStore.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace engine {
@@ -157,6 +158,29 @@ TEST_F(SqliteStoreTest, UnopenableFileFallsBackToMemoryWithoutTouchingIt) {
     EXPECT_TRUE(store.RunTransaction([&] { store.SetInt("coins", 5); }));
     EXPECT_EQ(store.GetInt("coins"), 5);
     EXPECT_EQ(ReadAll(File() / "inside"), "mine");
+}
+
+// A saved game in a folder that cannot be written is still the game to play on from: its entries
+// are read into memory, this run's changes stay there, and the file is left as it was.
+TEST_F(SqliteStoreTest, AReadOnlyFolderIsPlayedFromButNotWritten) {
+    {
+        SqliteStore saved(dir_.Path());
+        ASSERT_TRUE(saved.SetInt("stage", 7));
+        ASSERT_TRUE(saved.SetString("saveTimeMakeProduct", "-8585"));
+    }
+    int rc = testing_world::InReadOnlyFolder(dir_.Path(), [this] {
+        SqliteStore store(dir_.Path());
+        if (store.IsPersistent() || !store.ReadOnlyCopy()) return 1;
+        if (store.GetInt("stage") != 7 || store.GetString("saveTimeMakeProduct") != "-8585") return 2;
+        if (!store.SetInt("stage", 8) || store.GetInt("stage") != 8) return 3;
+        if (!Log::Contains("playing on from the saved game read from it, but progress of this run is kept in memory "
+                           "only and will not be saved"))
+            return 4;
+        return 0;
+    });
+    EXPECT_EQ(rc, 0);
+    SqliteStore after(dir_.Path());
+    EXPECT_EQ(after.GetInt("stage"), 7);
 }
 
 TEST_F(SqliteStoreTest, ASecondStoreOnALockedFileKeepsToMemoryAndLeavesTheFileAlone) {

@@ -145,5 +145,50 @@ TEST(TiledMap, ErrorsNameTheMapAndTheField) {
               "property");
 }
 
+// A map asks for things by size and count: a wall a billion pixels wide, an object far off, or
+// thousands of objects are data errors naming the object, not memory spent building them.
+TEST(TiledMap, SizesAndCountsAreBounded) {
+    auto errorOf = [](const std::string& text) -> std::string {
+        try {
+            Parse(text);
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "(no error)";
+    };
+    auto withObject = [](const std::string& object) {
+        return R"({"width": 3, "height": 2, "tilewidth": 32, "tileheight": 32, "layers": [{"type": "objectgroup",
+            "name": "a", "objects": [)" +
+               object + "]}]}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {withObject(R"({"id": 1, "x": 0, "y": 0, "width": 1e9, "height": 32})"),
+         "layers[0].objects[0].width: expected a number from 0 to 16384, found 1000000000.0"},
+        {withObject(R"({"id": 1, "x": 0, "y": 0, "width": 32, "height": -5})"),
+         "layers[0].objects[0].height: expected a number from 0 to 16384"},
+        {withObject(R"({"id": 1, "x": -1e30, "y": 0})"), "layers[0].objects[0].x: expected a number from -16384"},
+        {withObject(
+             R"({"id": 1, "x": 0, "y": 0, "polygon": [{"x": 0, "y": 0}, {"x": 1e7, "y": 0}, {"x": 0, "y": 1}]})"),
+         "layers[0].objects[0].polygon[1].x: expected a number from -16384"},
+        {R"({"width": 3, "height": 2, "tilewidth": 32, "tileheight": 32, "layers": [{"type": "group", "name": "g",
+            "offsetx": 16000, "layers": [{"type": "objectgroup", "name": "a", "offsetx": 16000,
+            "objects": [{"id": 1, "x": 0, "y": 0}]}]}]})",
+         "layers[0].layers[0].objects[0]: expected an object within 16384 px of the map's origin"},
+        {R"({"width": 100000, "height": 2, "tilewidth": 32, "tileheight": 32, "layers": []})",
+         "maps/Map3.tmj: width: expected a map at most 16384 px wide"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_NE(errorOf(text).find(message), std::string::npos) << errorOf(text) << "\n  wanted: " << message;
+
+    std::string many;
+    for (size_t k = 0; k <= TiledMap::kMaxObjects; ++k)
+        many += (k ? "," : "") + std::string(R"({"id": 1, "x": 0, "y": 0})");
+    EXPECT_NE(errorOf(withObject(many)).find("layers[0].objects[500]: expected at most 500 objects in a map"),
+              std::string::npos)
+        << errorOf(withObject(many));
+    many.resize(many.rfind(",{"));
+    EXPECT_EQ(errorOf(withObject(many)), "(no error)");
+}
+
 }  // namespace
 }  // namespace engine

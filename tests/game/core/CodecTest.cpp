@@ -51,3 +51,16 @@ TEST(TimeStamp, LocalFormRoundTrip) {
     EXPECT_FALSE(TimeStamp::ToUnixMillis("").has_value());
     EXPECT_FALSE(TimeStamp::ToUnixMillis("12ab").has_value());
 }
+
+// A moment beyond the form's 62 bits of ticks is stamped as its last one, never wrapped round to a
+// time long past; below year 1 wraps as the form defines. None of it overflows.
+TEST(TimeStamp, ExtremeMomentsAreBoundedNotWrapped) {
+    for (std::int64_t late : {TimeStamp::kLatestUnixMillis, TimeStamp::kLatestUnixMillis + 1,
+                              std::int64_t{1000000000000} * 1000, INT64_MAX})
+        EXPECT_EQ(TimeStamp::ToUnixMillis(TimeStamp::FromUnixMillis(late)), TimeStamp::kLatestUnixMillis) << late;
+    // A moment before year 1 wraps round to the far end of the form.
+    std::int64_t yearOne = -TimeStamp::kUnixEpochTicks / 10000;
+    EXPECT_EQ(TimeStamp::ToUnixMillis(TimeStamp::FromUnixMillis(yearOne)), yearOne);
+    EXPECT_GT(*TimeStamp::ToUnixMillis(TimeStamp::FromUnixMillis(yearOne - 1)), yearOne);
+    EXPECT_TRUE(TimeStamp::ToUnixMillis(TimeStamp::FromUnixMillis(INT64_MIN)).has_value());
+}

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/i18n/LocalizedText.h"
+#include "engine/io/MemoryStore.h"
+#include "engine/io/SystemClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -118,6 +120,36 @@ TEST_F(FactoryPanel, AShortAbsenceKeepsTheSavedTimeAndAFullStoreWaitsForASale) {
     w.RunSeconds(30);
     EXPECT_EQ(GM::amountProduct, 100);
     EXPECT_FLOAT_EQ(p->timeMake, p->timeMakeMax);
+}
+
+// The desktop clock with a remembered time far ahead (a damaged clock store, or a clock that was
+// years ahead): over ten minutes of visits, selling each time, the factory makes what ten minutes
+// make and never a whole store per visit.
+TEST_F(FactoryPanel, AClockLeftFarAheadMintsNoStoreFullPerVisit) {
+    for (const char* lastSeen : {"1000000000000", "2096884800" /* ten years ahead */}) {
+        engine::MemoryStore clockStore;
+        clockStore.SetString(engine::SystemClock::kLastSeenKey, lastSeen);
+        std::int64_t monotonic = 0;
+        auto clock = std::make_shared<engine::SystemClock>(
+            &clockStore, engine::SystemClock::Sources{[] { return std::int64_t{1781524800000}; },
+                                                      [&monotonic] { return monotonic; }});
+        w.engine.SetService<engine::Clock>(clock);
+        GM::amountProduct = 0;
+        GM::saveTimeMakeProduct = game::TimeStamp::FromUnixMillis(1781524800000);
+        int made = 0;
+        for (int visit = 0; visit < 20; ++visit) {
+            monotonic += 30000;
+            SystemFactory* p = Open();
+            made += GM::amountProduct;
+            if (GM::amountProduct > 0) {
+                ASSERT_TRUE(Tap(p->gameObject(), "Sell")) << lastSeen;
+            }
+            w.engine.Destroy(&p->gameObject());
+            w.RunFrames(1);
+        }
+        // 600 s at 10 s a unit.
+        EXPECT_EQ(made, 60) << lastSeen;
+    }
 }
 
 TEST_F(FactoryPanel, AFactoryNeverStampedStartsCountingAtItsFirstOpening) {

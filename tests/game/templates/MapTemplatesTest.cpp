@@ -6,6 +6,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/io/DataError.h"
+#include "engine/io/JsonFile.h"
+#include "engine/io/TiledMap.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -70,6 +72,73 @@ TEST(MapRuleTest, ALayoutIsParsedOncePerDataCheckAndNotKeptAfterIt) {
     MapTemplates::ParseOnce again;
     EXPECT_EQ(MapTemplates::Check(dir.Path()).size(), 1u);
     EXPECT_EQ(MapTemplates::Check(dir.Path()).size(), 1u) << "a failed parse is not kept";
+}
+
+// What a map asks to build is bounded: ground pieces, fields and what they grow. Each is named by
+// its object; the shipped maps pass (above).
+TEST(MapRuleTest, WhatAMapAsksToBuildIsBounded) {
+    auto problems = [](const std::string& objects) {
+        auto map = engine::TiledMap::Read(engine::JsonFile::Parse(
+            R"({"width": 40, "height": 40, "tilewidth": 32, "tileheight": 32, "layers": [{"type": "objectgroup",
+                "name": "a", "objects": [)" +
+                objects + "]}]}",
+            "maps/Big.tmj"));
+        std::string all;
+        for (const auto& p : MapTemplates::CheckCosts(map)) all += p + "\n";
+        return all;
+    };
+    auto repeat = [](int n, const std::string& object) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += (k ? "," : "") + object;
+        return out;
+    };
+    auto field = [](const std::string& properties) {
+        return R"({"id": 1, "type": "field", "x": 0, "y": 0, "width": 64, "height": 64, "properties": [)" + properties +
+               "]}";
+    };
+    auto prop = [](const char* name, int v) {
+        return std::string(R"({"name": ")") + name + R"(", "type": "int", "value": )" + std::to_string(v) + "}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"id": 1, "type": "wall", "x": 0, "y": 0, "width": 16384, "height": 32})", ""},
+        {repeat(2, R"({"id": 1, "type": "water", "x": 0, "y": 0, "width": 16384, "height": 16384})"),
+         "maps/Big.tmj: layers[0].objects[0]: the map's walls, water, paths and fields reach 5000 pieces here"},
+        {field(prop("row", 17)), "maps/Big.tmj: layers[0].objects[0].properties.row: expected from 1 to 16, found 17"},
+        {field(prop("col", 0)), "layers[0].objects[0].properties.col: expected from 1 to 16, found 0"},
+        {field(prop("amount", 5000)), "layers[0].objects[0].properties.amount: expected from 0 to 1000"},
+        {field(R"({"name": "spaceX", "type": "float", "value": 100})"), "properties.spaceX: expected from 0"},
+        {repeat(33, field(prop("row", 1))), "layers[0].objects[32]: at most 32 fields in a map"},
+        {repeat(4, field(prop("row", 16) + "," + prop("col", 16))),
+         "layers[0].objects[3]: the map's fields grow more than 1000 crops and animals"},
+        {repeat(3, field(prop("row", 4) + "," + prop("col", 5))), ""},
+        {R"({"id": 1, "type": "zombieZone", "x": 0, "y": 0, "properties": [{"name": "spawnAmount", "type": "int",
+             "value": 1000000}]})",
+         "layers[0].objects[0].properties.spawnAmount: expected from 0 to 50, found 1000000"},
+    };
+    for (const auto& [objects, message] : cases) {
+        std::string got = problems(objects);
+        if (message.empty())
+            EXPECT_EQ(got, "");
+        else
+            EXPECT_NE(got.find(message), std::string::npos) << got << "  wanted: " << message;
+    }
+}
+
+// A decoration's or an area's picture is a name in art/: a path elsewhere is named by the check.
+TEST(MapRuleTest, AnArtNameOutsideArtIsAnError) {
+    for (const char* art : {"../../../etc/hostname", "/etc/hostname", "crops/../../../x"}) {
+        engine::test::TempDir dir;
+        dir.Write("data/maps.json", R"({"layouts": ["Map0"], "firstStages": [0], "repeat": [0]})");
+        dir.Write("maps/Map0.tmj", std::string(R"({"width": 4, "height": 4, "tilewidth": 32, "tileheight": 32,
+            "layers": [{"type": "objectgroup", "name": "a", "objects": [{"id": 1, "type": "decoration", "x": 0,
+            "y": 0, "properties": [{"name": "art", "type": "string", "value": ")") +
+                                       art + R"("}]}]}]})");
+        auto problems = MapTemplates::Check(dir.Path());
+        ASSERT_EQ(problems.size(), 1u) << art;
+        EXPECT_NE(problems[0].find("Map0.tmj: layers[0].objects[0].properties.art: a picture's name in art/"),
+                  std::string::npos)
+            << problems[0];
+    }
 }
 
 TEST(MapTemplatesTest, EveryLayoutBuildsThePlayersPlacesAndWalls) {

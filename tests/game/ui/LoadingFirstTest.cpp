@@ -82,6 +82,20 @@ TEST_F(LoadingFirstTest, DailyRollOver) {
     EXPECT_EQ(GameManager::bonusDailyRewards, (std::vector<int>{2, 2, 2, 2, 2, 2, 1}));
     EXPECT_EQ(GameManager::saveDay, 65);
 
+    // A clock set back from far ahead: its day is taken, nothing unlocked.
+    struct SetBack : engine::FakeClock {
+        using FakeClock::FakeClock;
+        bool WentBack() const override { return true; }
+    };
+    auto back = std::make_shared<SetBack>();
+    back->Set(2026, 3, 1, 9);
+    w.engine.SetService<engine::Clock>(back);
+    GameManager::bonusDailyRewards = {2, 2, 2, 2, 2, 1, 0};
+    StartScreen();
+    EXPECT_EQ(GameManager::bonusDailyRewards, (std::vector<int>{2, 2, 2, 2, 2, 1, 0}));
+    EXPECT_EQ(GameManager::saveDay, 60);
+    w.engine.SetService<engine::Clock>(w.clock);
+
     GameManager::saveDay = -1;  // first launch unlocks the first reward
     GameManager::bonusDailyRewards = std::vector<int>(7, 0);
     StartScreen();
