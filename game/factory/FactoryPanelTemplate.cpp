@@ -58,8 +58,8 @@ void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t)
         // The product stands in the card's window; its income is written on the shelf under it, and
         // the next one's price hangs off the card's lower edge.
         std::string picture = FactoryPanelTemplate::ProductPicture(t.products[k].name);
-        PanelKit::Picture(slot, "Picture", {0.5f, 0.5f}, {0, 42}, {96, 96}, picture);
-        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -30}, {250, 44}, "Product/Income", 34);
+        PanelKit::Picture(slot, "Picture", {0.5f, 0.5f}, {0, 40}, {112, 112}, picture);
+        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -30}, {250, 44}, "Product/Income", 38);
         p->textBuyProduct.push_back(income);
         PriceButton* buy =
             PanelKit::Price(slot, "BuyProduct", {0.5f, 0.5f}, {0, -88}, {210, 70}, PriceButton::Currency::Gem);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ class ReadableText : public testing_world::GameplaySceneFixture {
                     setting->OnclickLanguage();
                     w.RunFrames(1);
                     Expect(root, p.path + " languages");
+                    // No language's name is drawn smaller than the others.
+                    std::set<float> sizes;
+                    for (int i = 0; i < static_cast<int>(setting->imgButtonLanguage.size()); ++i)
+                        if (auto* name = testing_world::Find(root, "Language" + std::to_string(i) + "/Name"))
+                            sizes.insert(name->GetComponent<engine::Text>()->drawnFontSize());
+                    EXPECT_EQ(sizes.size(), 1u) << loc->CurrentLanguage();
                 }
                 w.engine.Destroy(&root);
                 w.RunFrames(1);
