@@ -80,7 +80,7 @@ Text* PanelKit::Label(GameObject* parent, const std::string& name, Vec2 anchor, 
 Text* PanelKit::Title(GameObject* board, const std::string& term) {
     GameObject* ribbon = ui::MakeRect(board, "Title", {0.5f, 1}, {0.5f, 1}, {0, -20}, {640, 130});
     ui::AddImage(ribbon, "art/ui/kit/title_ribbon.svg")->raycastTarget = false;
-    return Label(ribbon, "Text", {0.5f, 0.5f}, {0, 8}, {460, 84}, term, 64, kOnButton);
+    return Label(ribbon, "Text", {0.5f, 0.5f}, {0, 10}, {500, 100}, term, 64, kOnButton);
 }
 
 Button* PanelKit::CloseButton(GameObject* board) {
