@@ -12,20 +12,29 @@ void LocalizedText::SetTerm(std::string newTerm, std::optional<std::string> newV
     Refresh();
 }
 
+void LocalizedText::SetTermThen(std::string newTerm, std::string ending) {
+    term = std::move(newTerm);
+    value.reset();
+    after = std::move(ending);
+    Refresh();
+}
+
 void LocalizedText::LateUpdate() {
     auto* loc = engine().GetService<Localization>();
     if (!loc) return;
-    if (loc->CurrentCode() != shownCode_ || term != shownTerm_ || value != shownValue_) Refresh();
+    if (loc->CurrentCode() != shownCode_ || term != shownTerm_ || value != shownValue_ || after != shownAfter_)
+        Refresh();
 }
 
 void LocalizedText::Refresh() {
     auto* loc = engine().GetService<Localization>();
     auto* text = GetComponent<Text>();
     if (!loc || !text) return;
-    text->text = value ? loc->Format(term, *value) : loc->GetText(term);
+    text->text = (value ? loc->Format(term, *value) : loc->GetText(term)) + after;
     shownCode_ = loc->CurrentCode();
     shownTerm_ = term;
     shownValue_ = value;
+    shownAfter_ = after;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 // Keeps the Text on its object showing a term in the current language, with an optional value put
-// into its {0}; it follows language changes by itself.
+// into its {0} and an optional ending the code adds after the text (" 12" after "Stage"); it follows
+// language changes by itself.
 
 #include <optional>
 #include <string>
@@ -14,8 +15,11 @@ class LocalizedText : public Component {
   public:
     std::string term;
     std::optional<std::string> value;
+    std::string after;
 
     void SetTerm(std::string newTerm, std::optional<std::string> newValue = std::nullopt);
+    // The term's text followed by `ending`, as written (no placeholder).
+    void SetTermThen(std::string newTerm, std::string ending);
     void OnEnable() override { Refresh(); }
     void LateUpdate() override;
     void Refresh();
@@ -24,6 +28,7 @@ class LocalizedText : public Component {
     std::string shownCode_;
     std::string shownTerm_;
     std::optional<std::string> shownValue_;
+    std::string shownAfter_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ bool LocalizedTextRasterizer::Measure(const std::string& utf8, const TextStyle& 
     TextLayout layout = renderer_.Layout(utf8, style);
     width = std::max(1, layout.width);
     height = std::max(1, layout.height);
+    lastCutWord_ = layout.cutWord;
     return true;
 }
 

@@ -14,12 +14,14 @@ class LocalizedTextRasterizer : public TextRasterizer {
         : localization_(localization), renderer_(localization) {}
     SDL_Surface* Rasterize(const std::string& utf8, const TextStyle& style) override;
     bool Measure(const std::string& utf8, const TextStyle& style, int& width, int& height) override;
+    bool LastMeasureCutWord() const override { return lastCutWord_; }
     std::string Context(const TextStyle& style) const override;
     TextRenderer& renderer() { return renderer_; }
 
   private:
     const Localization* localization_;
     TextRenderer renderer_;
+    bool lastCutWord_ = false;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ struct TextLayout {
     std::vector<TextLine> lines;
     int width = 0, height = 0;
     int ascent = 0, descent = 0, lineAdvance = 0;
+    // A word wider than the wrap width had to be cut between its letters.
+    bool cutWord = false;
 };
 
 }  // namespace engine

@@ -172,6 +172,7 @@ void TextRenderer::BreakParagraph(const FontChain& chain, TextLayout& layout, si
             cut = k;
         }
         while (cut < stop && !LineBreaker::IsClusterStart(text, cut)) ++cut;
+        layout.cutWord = true;
         emit(lineStart, cut);
         lineStart = lastGood = cut;
     }

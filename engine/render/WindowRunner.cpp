@@ -91,11 +91,16 @@ void WindowRunner::InstallOverlay() {
         if (!overlay_) return;
         if (!overlayFont_) overlayFont_ = std::make_unique<TtfTextRasterizer>();
         std::string text = times_.Line(r.lastFrameDrawCalls());
-        if (text != overlayText_ || !overlaySurface_) {
+        // Wrapped to the window, so a narrow portrait window shows all of it.
+        constexpr int kPad = 8;
+        const int wrap = std::max(1, r.width() - 4 * kPad);
+        if (text != overlayText_ || !overlaySurface_ || wrap != overlayWrap_) {
             if (overlaySurface_) SDL_FreeSurface(overlaySurface_);
             TextStyle style;
             style.pixelSize = std::max(12, engine_.screen().height / 60);
             style.color = {1, 1, 0.6f, 1};
+            style.wrapWidth = wrap;
+            overlayWrap_ = wrap;
             overlaySurface_ = overlayFont_->Rasterize(text, style);
             overlayText_ = std::move(text);
             // Apart from the canvas texts and the stamps.
@@ -104,21 +109,24 @@ void WindowRunner::InstallOverlay() {
         }
         if (!overlaySurface_) return;
         const float w = static_cast<float>(overlaySurface_->w), h = static_cast<float>(overlaySurface_->h);
+        // A dark card inset from the window's edges, the text padded inside it.
+        const float x0 = kPad, y0 = kPad, x1 = x0 + w + 2 * kPad, y1 = y0 + h + 2 * kPad;
         ImageDraw back;
-        back.color = {0, 0, 0, 0.6f};
-        back.corners[0] = {0, 0};
-        back.corners[1] = {w + 8, 0};
-        back.corners[2] = {w + 8, h + 4};
-        back.corners[3] = {0, h + 4};
+        back.color = {0.08f, 0.06f, 0.04f, 0.72f};
+        back.corners[0] = {x0, y0};
+        back.corners[1] = {x1, y0};
+        back.corners[2] = {x1, y1};
+        back.corners[3] = {x0, y1};
         r.DrawImage(back);
+        overlayCard_ = {x0, y0, x1 - x0, y1 - y0};
         SurfaceDraw d;
         d.surface = overlaySurface_;
         d.id = overlayId_;
         d.label = overlayText_;
-        d.corners[0] = {4, 2};
-        d.corners[1] = {4 + w, 2};
-        d.corners[2] = {4 + w, 2 + h};
-        d.corners[3] = {4, 2 + h};
+        d.corners[0] = {x0 + kPad, y0 + kPad};
+        d.corners[1] = {x0 + kPad + w, y0 + kPad};
+        d.corners[2] = {x0 + kPad + w, y0 + kPad + h};
+        d.corners[3] = {x0 + kPad, y0 + kPad + h};
         r.DrawSurface(d);
     });
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Drawable.h"
 #include "engine/render/FrameTimes.h"
 #include "engine/render/WindowRenderer.h"
 
@@ -56,6 +57,8 @@ class WindowRunner {
     void ToggleFullscreen();
     void ToggleOverlay();
     bool overlayShown() const { return overlay_; }
+    // Where the overlay's card was last drawn, in window pixels.
+    const Rect& overlayCard() const { return overlayCard_; }
     const FrameTimes& frameTimes() const { return times_; }
     bool paused() const { return paused_; }
     long frames() const { return frames_; }
@@ -87,6 +90,8 @@ class WindowRunner {
     std::string overlayText_;
     SDL_Surface* overlaySurface_ = nullptr;
     std::uint64_t overlayId_ = 0;
+    int overlayWrap_ = 0;
+    Rect overlayCard_{};
     std::unique_ptr<TtfTextRasterizer> overlayFont_;
     // When the last frame's drawing was done, before it was presented.
     unsigned long long drawnCounter_ = 0;

@@ -110,7 +110,10 @@ bool Text::FitStep(FitSearch& s, TextRasterizer& rasterizer, const std::string& 
     auto fits = [&](int px) {
         style.pixelSize = px;
         int w = 0, h = 0;
-        return !rasterizer.Measure(text, style, w, h) || (w <= boxWidth && h <= boxHeight);
+        if (!rasterizer.Measure(text, style, w, h)) return true;
+        // Wrapping comes before shrinking, but a word cut in two only at the floor.
+        if (px > s.minPx && rasterizer.LastMeasureCutWord()) return false;
+        return w <= boxWidth && h <= boxHeight;
     };
     auto finish = [&](int px) {
         s.result = px;

@@ -1,7 +1,7 @@
 #include "game/daily/DailyReward.h"
 
 #include "engine/core/Engine.h"
-#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -35,10 +35,15 @@ void DailyReward::SetBoxBonus() {
 }
 
 void DailyReward::SetTextDay() {
-    auto* loc = engine().GetService<engine::Localization>();
-    std::string day = loc ? loc->GetText("General/Day") : "General/Day";
-    for (size_t i = 0; i < textDay.size(); ++i)
-        if (auto* t = textDay[i].Get()) t->text = day + " " + std::to_string(i + 1);
+    // The day's number goes where the language puts it ("Day 3", "第3天"), and the label follows a
+    // change of language while the panel is open.
+    for (size_t i = 0; i < textDay.size(); ++i) {
+        auto* t = textDay[i].Get();
+        if (!t) continue;
+        auto* term = t->GetComponent<engine::LocalizedText>();
+        if (!term) term = t->gameObject().AddComponent<engine::LocalizedText>();
+        term->SetTerm("General/Day", std::to_string(i + 1));
+    }
 }
 
 void DailyReward::OnclickCollect(int _idCollect) {

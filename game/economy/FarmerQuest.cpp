@@ -1,7 +1,7 @@
 #include "game/economy/FarmerQuest.h"
 
 #include "engine/core/Engine.h"
-#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedText.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -19,10 +19,11 @@ T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
 
 void FarmerQuest::OnCreate() {
     FarmerWalk::OnCreate();
+    // The stage's name follows a change of language.
     if (auto* label = textStage.Get()) {
-        auto* loc = engine().GetService<engine::Localization>();
-        std::string term = loc ? loc->GetText(kStageTerm) : std::string(kStageTerm);
-        label->text = term + " " + std::to_string(GameManager::stage + 1);
+        auto* term = label->GetComponent<engine::LocalizedText>();
+        if (!term) term = label->gameObject().AddComponent<engine::LocalizedText>();
+        term->SetTermThen(kStageTerm, " " + std::to_string(GameManager::stage + 1));
     }
     // A sign that waits for the first delivery would stand empty until then.
     Settext();

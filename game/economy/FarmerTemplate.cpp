@@ -15,6 +15,7 @@
 #include "game/harvest/AutoSorting.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
+#include "game/ui/kit/PanelKit.h"
 
 namespace game {
 
@@ -31,12 +32,14 @@ constexpr int kMarkerOrder = 6;
 constexpr Vec2 kMarkerSize{1.5f, 0.6f};
 constexpr float kMarkerAlpha = 0.85f;
 // The quest farmer holds a small placard over his head, so it walks with him.
-constexpr Vec3 kSignAt{0, 2.6f, 0};
-constexpr Vec2 kSignSize{2.0f, 1.8f};
-// The stage label and three rows, each well inside the placard's rim.
-constexpr float kStageY = 0.5f;
-constexpr float kFirstRowY = 0.14f;
-constexpr float kRowStep = 0.34f;
+constexpr Vec3 kSignAt{0, 2.9f, 0};
+constexpr Vec2 kSignSize{2.5f, 2.5f};
+// The stage label and three rows, each well inside the placard's rim, in letters a phone reads
+// from arm's length (the boxes leave room for Thai's taller lines).
+constexpr float kStageY = 0.72f;
+constexpr float kFirstRowY = 0.22f;
+constexpr float kRowStep = 0.5f;
+constexpr float kSignTextSize = 32;
 constexpr int kSignCanvasOrder = PopupTemplates::kSortingOrder - 3;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
 
@@ -69,7 +72,11 @@ Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2
     auto* place = canvas->AddComponent<WorldCanvas>();
     GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
     place->content = content->GetComponent<RectTransform>();
-    return ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+    Text* text = ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+    text->bestFit = true;
+    text->wrap = false;
+    text->minFontSize = PanelKit::kReadableSize;
+    return text;
 }
 
 SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 local, const std::string& art, Vec2 size,
@@ -85,14 +92,14 @@ SpriteRenderer* SignSprite(GameObject& parent, const std::string& name, Vec3 loc
 void BuildSign(GameObject& figure, FarmerQuest& farmer) {
     GameObject* sign = Child(figure, "Sign", kSignAt);
     SignSprite(*sign, "Board", {}, "art/ui/panel.svg", kSignSize, kSignOrder - 1);
-    farmer.textStage = FloatingText(*sign, "TextStage", {0, kStageY, 0}, {170, 32}, 22);
+    farmer.textStage = FloatingText(*sign, "TextStage", {0, kStageY, 0}, {200, 50}, kSignTextSize);
     for (int i = 0; i < QuestStageTemplate::kRows; ++i) {
         GameObject* row =
             Child(*sign, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
-        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.55f, 0, 0}, "", {0.32f, 0.32f}, kSignOrder));
-        farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.12f, 0, 0}, {100, 32}, 24));
+        farmer.spriteQuest.emplace_back(SignSprite(*row, "Icon", {-0.76f, 0, 0}, "", {0.42f, 0.42f}, kSignOrder));
+        farmer.textQuest.emplace_back(FloatingText(*row, "TextQuest", {0.1f, 0, 0}, {120, 50}, kSignTextSize));
         SpriteRenderer* tick =
-            SignSprite(*row, "Check", {0.66f, 0, 0}, "art/ui/icon_check.svg", {0.26f, 0.26f}, kSignOrder);
+            SignSprite(*row, "Check", {0.92f, 0, 0}, "art/ui/icon_check.svg", {0.32f, 0.32f}, kSignOrder);
         tick->gameObject().SetActive(false);
         farmer.checkQuest.emplace_back(&tick->gameObject());
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedText.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/economy/ProduceIcon.h"
@@ -12,10 +12,11 @@
 namespace game {
 
 void QuestStage::OnCreate() {
+    // The stage's name follows a change of language.
     if (auto* label = textStage.Get()) {
-        auto* loc = engine().GetService<engine::Localization>();
-        std::string term = loc ? loc->GetText(kStageTerm) : std::string(kStageTerm);
-        label->text = term + " " + std::to_string(GameManager::stage + 1);
+        auto* term = label->GetComponent<engine::LocalizedText>();
+        if (!term) term = label->gameObject().AddComponent<engine::LocalizedText>();
+        term->SetTermThen(kStageTerm, " " + std::to_string(GameManager::stage + 1));
     }
     Settext();
 }

@@ -10,6 +10,7 @@
 #include "game/economy/QuestStage.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
+#include "game/ui/kit/PanelKit.h"
 
 namespace game {
 
@@ -37,7 +38,11 @@ Text* FloatingText(GameObject& parent, const std::string& name, Vec3 local, Vec2
     auto* place = canvas->AddComponent<WorldCanvas>();
     GameObject* content = ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
     place->content = content->GetComponent<RectTransform>();
-    return ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+    Text* text = ui::AddText(ui::MakeFull(content, "Text"), "", fontSize, kInk);
+    text->bestFit = true;
+    text->wrap = false;
+    text->minFontSize = PanelKit::kReadableSize;
+    return text;
 }
 }  // namespace
 
@@ -45,7 +50,7 @@ QuestStage* QuestStageTemplate::Build(GameObject& board) {
     auto* stage = board.AddComponent<QuestStage>();
     // Placed on the board's picture (5 x 4 units): the stage on the header plank, each row on its
     // paper strip.
-    stage->textStage = FloatingText(board, "TextStage", {0, kHeaderY, 0}, {320, 50}, 36);
+    stage->textStage = FloatingText(board, "TextStage", {0, kHeaderY, 0}, {320, 60}, 36);
     for (int i = 0; i < kRows; ++i) {
         GameObject* row =
             Child(board, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
@@ -54,7 +59,7 @@ QuestStage* QuestStageTemplate::Build(GameObject& board) {
         icon->sprite.size = {0.5f, 0.5f};
         icon->sortingOrder = kFaceOrder;
         stage->spriteQuest.emplace_back(icon);
-        stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0, 0, 0}, {200, 44}, 34));
+        stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0, 0, 0}, {200, 58}, 34));
         GameObject* tick = Child(*row, "Check", {1.5f, 0, 0});
         auto* mark = tick->AddComponent<SpriteRenderer>();
         mark->sprite = {"art/ui/icon_check.svg", {0.45f, 0.45f}};

@@ -49,18 +49,20 @@ void BuildProduction(GameObject* page, SystemFactory* p, const FactoryTuning& t)
     p->selected = &highlight->transform();
     for (size_t k = 0; k < t.products.size(); ++k) {
         int col = static_cast<int>(k % 3), row = static_cast<int>(k / 3);
-        Vec2 at{-330.0f + 330.0f * col, -20.0f - 205.0f * row};
+        Vec2 at{-330.0f + 330.0f * col, -15.0f - 203.0f * row};
         GameObject* slot = ui::MakeRect(page, "Slot" + std::to_string(k), {0.5f, 0.5f}, {0.5f, 0.5f}, at, kSlotSize);
         // First: the holder the highlight is put in, drawn behind the rest.
         ui::MakeFull(slot, "Behind");
         GameObject* back = ui::MakeRect(slot, "Back", {0, 0}, {1, 1}, {0, 0}, {-14, -14});
-        ui::AddImage(back, "art/ui/kit/line_back.svg")->raycastTarget = false;
+        ui::AddImage(back, "art/factory/product_card.svg")->raycastTarget = false;
+        // The product stands in the card's window; its income is written on the shelf under it, and
+        // the next one's price hangs off the card's lower edge.
         std::string picture = FactoryPanelTemplate::ProductPicture(t.products[k].name);
-        PanelKit::Picture(slot, "Picture", {0.5f, 0.5f}, {0, 46}, {80, 80}, picture);
-        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -6}, {270, 36}, "Product/Income", 32);
+        PanelKit::Picture(slot, "Picture", {0.5f, 0.5f}, {0, 40}, {112, 112}, picture);
+        Text* income = PanelKit::Label(slot, "Income", {0.5f, 0.5f}, {0, -30}, {250, 44}, "Product/Income", 38);
         p->textBuyProduct.push_back(income);
         PriceButton* buy =
-            PanelKit::Price(slot, "BuyProduct", {0.5f, 0.5f}, {0, -56}, {200, 58}, PriceButton::Currency::Gem);
+            PanelKit::Price(slot, "BuyProduct", {0.5f, 0.5f}, {0, -88}, {210, 70}, PriceButton::Currency::Gem);
         buy->Set(PriceButton::Currency::Gem, t.products[k].priceGem);
         KitPanel::Bind(buy->button.Get(), p, &SystemFactory::OnclickBuyProduct);
         p->buttonBuyProduct.push_back(&buy->gameObject());

@@ -203,7 +203,7 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
     infinity->SetActive(false);
     player->effInfinityCapacity = infinity;
     // The load reads on sand and grass alike: light figures in a dark rim.
-    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 36}, {80, 10});
+    GameObject* label = ui::MakeRect(storage.content, "TextKho", {0, 0}, {1, 1}, {0, 43}, {80, 24});
     Text* text = ui::AddText(label, "0 / 0", kBarTextSize, kBarText);
     text->rimWidth = kBarTextSize / 10;
     text->rimColor = kBarRim;

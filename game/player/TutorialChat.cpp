@@ -12,6 +12,7 @@
 #include "game/economy/QuestStage.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
+#include "game/ui/kit/PanelKit.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -60,6 +61,9 @@ void TutorialChat::RegisterTemplate(engine::Engine& engine) {
         back->raycastTarget = false;
         GameObject* label = ui::MakeRect(content, "Text", {0, 0}, {1, 1}, {0, 18}, {-60, -70});
         auto* text = ui::AddText(label, "", 40, Color{0.22f, 0.16f, 0.10f, 1});
+        // A long translation shrinks to fit the bubble, never below what a phone reads.
+        text->bestFit = true;
+        text->minFontSize = PanelKit::kReadableSize;
         auto* chat = root.AddComponent<TutorialChat>();
         chat->textChat = text;
         chat->back = back;

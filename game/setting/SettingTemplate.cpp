@@ -19,10 +19,14 @@ using namespace engine;
 
 constexpr Vec2 kRowSize{780, 150};
 constexpr Vec2 kLanguageCard{404, 112};
+// What each row keeps clear on its right: the switch, the current language, the card's edge.
+constexpr float kSwitchRoom = 260, kCurrentRoom = 320, kEdgeRoom = 40;
 
 // A row card that is one big button: icon, label, and what the row leads to on the right.
+// The label takes the row's width up to what the row shows on its right (`right`, from the row's
+// right edge), and the height for Thai's taller line at full size.
 GameObject* Row(GameObject* board, const std::string& name, float y, const std::string& icon, const std::string& term,
-                Button** button) {
+                Button** button, float right) {
     GameObject* row = ui::MakeRect(board, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, kRowSize);
     ui::AddImage(row, "art/ui/kit/line_back.svg");
     *button = ui::AddButton(row);
@@ -30,7 +34,9 @@ GameObject* Row(GameObject* board, const std::string& name, float y, const std::
     auto* img = ui::AddImage(ic, icon);
     img->preserveAspect = true;
     img->raycastTarget = false;
-    Text* label = PanelKit::Label(row, "Label", {0, 0.5f}, {300, 3}, {250, 76}, term, 56);
+    constexpr float kLabelLeft = 150;
+    const float width = kRowSize.x - kLabelLeft - right;
+    Text* label = PanelKit::Label(row, "Label", {0, 0.5f}, {kLabelLeft + width / 2, 3}, {width, 100}, term, 56);
     label->alignment = TextAnchor::MiddleLeft;
     return row;
 }
@@ -55,17 +61,17 @@ void SettingTemplate::Build(GameObject& root) {
     KitPanel::Bind(PanelKit::CloseButton(board), panel, &SystemSetting::OnclickClose);
 
     Button* b = nullptr;
-    GameObject* sound = Row(board, "Sound", 260, "art/ui/icon_sound_on.svg", "Menu/Sound", &b);
+    GameObject* sound = Row(board, "Sound", 260, "art/ui/icon_sound_on.svg", "Menu/Sound", &b, kSwitchRoom);
     KitPanel::Bind(b, panel, &SystemSetting::OnclickBtnSound);
     panel->onOffSound = SwitchLooks(sound);
-    GameObject* music = Row(board, "Music", 80, "art/ui/icon_music_on.svg", "Menu/Music", &b);
+    GameObject* music = Row(board, "Music", 80, "art/ui/icon_music_on.svg", "Menu/Music", &b, kSwitchRoom);
     KitPanel::Bind(b, panel, &SystemSetting::OnclickBtnMusic);
     panel->onOffMusic = SwitchLooks(music);
-    GameObject* language = Row(board, "Language", -100, "art/ui/kit/icon_globe.svg", "Menu/Language", &b);
+    GameObject* language = Row(board, "Language", -100, "art/ui/kit/icon_globe.svg", "Menu/Language", &b, kCurrentRoom);
     KitPanel::Bind(b, panel, &SystemSetting::OnclickLanguage);
-    panel->textLanguage = PanelKit::FitText(language, "Current", {1, 0.5f}, {-165, 3}, {280, 64}, "", 46);
+    panel->textLanguage = PanelKit::FitText(language, "Current", {1, 0.5f}, {-165, 3}, {280, 100}, "", 46);
     panel->textLanguage->alignment = TextAnchor::MiddleRight;
-    Row(board, "Rate", -280, "art/ui/kit/icon_star.svg", "Menu/Rate_Us", &b);
+    Row(board, "Rate", -280, "art/ui/kit/icon_star.svg", "Menu/Rate_Us", &b, kEdgeRoom);
     KitPanel::Bind(b, panel, &SystemSetting::OnclickRate);
 
     // The language board covers the settings board and takes its presses while it is open.
@@ -84,9 +90,10 @@ void SettingTemplate::Build(GameObject& root) {
         // The selected card shows its own look, not the button's greyed one.
         pick->disabledColor = Color::White();
         KitPanel::Bind(pick, panel, &SystemSetting::OnclickPickLanguage, i);
-        // Room on the right for the selected card's tick.
-        Text* t = PanelKit::FitText(card, "Name", {0.5f, 0.5f}, {-32, 5}, {300, 62},
-                                    lang ? lang->native : LanguageTable::NameOf(i), 48);
+        // Room on the right for the selected card's tick; a size at which the longest name
+        // ("Bahasa Indonesia") fits too, so every card reads alike.
+        Text* t = PanelKit::FitText(card, "Name", {0.5f, 0.5f}, {-30, 5}, {330, 100},
+                                    lang ? lang->native : LanguageTable::NameOf(i), 36);
         t->language = lang ? lang->code : "";
         panel->imgButtonLanguage.push_back(img);
     }

@@ -24,7 +24,7 @@ constexpr Vec2 kTop{0.5f, 1};
 constexpr int kEffects = 10;
 constexpr int kPets = 3;
 constexpr Vec2 kCell{170, 170};
-constexpr Vec2 kSmallButton{186, 84};
+constexpr Vec2 kSmallButton{194, 92};
 
 // A bar on the kit's level art; returns its fill.
 Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, GameObject** root) {

@@ -31,6 +31,7 @@
 #include "game/player/ArrowDirection.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
+#include "game/ui/kit/PanelKit.h"
 #include "game/wiring/GameplayContext.h"
 
 namespace game {
@@ -42,7 +43,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr float kPx = MapTemplates::kPixelsPerUnit;
-constexpr engine::Color kPlaque{0.12f, 0.08f, 0.04f, 0.7f};
+constexpr engine::Color kPlaqueRim{0.29f, 0.165f, 0.086f, 1};
 
 engine::SpriteRenderer* Sprite(GameObject& parent, const std::string& art, Vec3 at, Vec2 size, const std::string& layer,
                                int order) {
@@ -68,18 +69,24 @@ void Tiles(GameObject& parent, const std::string& art, Vec3 topLeft, Vec2 size, 
                    layer, order);
 }
 
-// A white label on a dark plaque floating at a world point: it reads on grass, sand and water alike
-// and stays white for what fades it.
+// A white label on a wooden name board at a world point, the kind that stands in front of the
+// building or the barrier it names: it reads on grass, sand and water alike and stays white for what
+// fades it. `size` is the board's; the label keeps clear of its pegs.
 engine::Text* Plaque(GameObject& parent, const std::string& name, Vec3 at, Vec2 size, float fontSize) {
     GameObject* canvas = engine::ui::MakeCanvas(&parent, name, PopupTemplates::kSortingOrder - 2);
     canvas->transform().SetPosition(at);
     auto* place = canvas->AddComponent<WorldCanvas>();
     GameObject* content = engine::ui::MakeRect(canvas, "Content", {0, 0}, {0, 0}, {}, size);
     place->content = content->GetComponent<engine::RectTransform>();
-    engine::ui::AddImage(content, "", kPlaque)->raycastTarget = false;
-    engine::Text* text = engine::ui::AddText(engine::ui::MakeFull(content, "Text"), "", fontSize);
+    engine::ui::AddImage(content, "art/ui/kit/sign_plank.svg")->raycastTarget = false;
+    GameObject* label = engine::ui::MakeRect(content, "Text", {0, 0}, {1, 1}, {0, 3}, {-60, -22});
+    engine::Text* text = engine::ui::AddText(label, "", fontSize);
     text->raycastTarget = false;
     text->wrap = false;
+    text->bestFit = true;
+    text->minFontSize = PanelKit::kReadableSize;
+    text->rimWidth = 3;
+    text->rimColor = kPlaqueRim;
     return text;
 }
 
@@ -157,7 +164,7 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
         lock->spriteAll.push_back(look);
         // The name under the building, faded with it while it is locked.
         Vec3 under = m.Centre(o) - Vec3{0, m.Size(o).y / 2 + 0.1f, 0};
-        engine::Text* caption = Plaque(*area, "Caption", under, {300, 64}, 44);
+        engine::Text* caption = Plaque(*area, "Caption", under - Vec3{0, 0.25f, 0}, {330, 100}, 46);
         caption->gameObject().AddComponent<engine::LocalizedText>()->term =
             tag == "Shop" ? "Building/Shop" : "Building/Factory";
         lock->textName = caption;
@@ -263,7 +270,7 @@ void BuildBridge(const TiledObject& o, MapPlacement& m) {
     auto* unlock = bridge->AddComponent<UnlockBridge>();
     unlock->requiredWood = o.properties.RequireInt("wood");
     // Paid and required, under the barrier's log badge; it goes with the barrier.
-    unlock->textUnlock = Plaque(*closed, "Price", m.Centre(o) - Vec3{0, 0.85f, 0}, {170, 60}, 42);
+    unlock->textUnlock = Plaque(*closed, "Price", m.Centre(o) - Vec3{0, 0.85f, 0}, {220, 90}, 42);
     unlock->BoxChanBridge = closed;
     unlock->Bridge = open;
     unlock->boxCollider = area;

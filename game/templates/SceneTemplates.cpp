@@ -24,6 +24,7 @@
 #include "game/ui/LoadingFirst.h"
 #include "game/ui/PauseController.h"
 #include "game/ui/TestGame.h"
+#include "game/ui/kit/PanelKit.h"
 
 namespace game {
 
@@ -31,8 +32,8 @@ namespace {
 using namespace engine;
 
 constexpr Color kSky{0.55f, 0.80f, 0.45f, 1};
-constexpr Color kDark{0.17f, 0.24f, 0.13f, 1};
 constexpr Color kCream{1.0f, 0.96f, 0.84f, 1};
+constexpr Color kWood{0.29f, 0.165f, 0.086f, 1};
 
 void AddCamera(Engine& e) {
     GameObject* cam = e.CreateObject("Main Camera");
@@ -68,29 +69,45 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     }
 }
 
+// The farm at morning behind both screens, and the game's name on its wooden sign at the top.
+void Backdrop(GameObject* canvas, float signY, float signScale) {
+    ui::AddImage(ui::MakeFull(canvas, "Background"), "art/ui/title/backdrop.svg")->raycastTarget = false;
+    GameObject* sign =
+        ui::MakeRect(canvas, "Sign", {0.5f, 1}, {0.5f, 1}, {0, signY}, {980 * signScale, 380 * signScale});
+    ui::AddImage(sign, "art/ui/title/sign.svg")->raycastTarget = false;
+    // On the plank's face, in light letters with a dark wood rim so they read as carved and painted.
+    GameObject* name = ui::MakeRect(sign, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36 * signScale},
+                                    {800 * signScale, 170 * signScale});
+    Text* title = ui::AddText(name, "Orchardine", 150 * signScale, kCream);
+    title->wrap = false;
+    title->bestFit = true;
+    title->minFontSize = PanelKit::kReadableSize;
+    title->rimWidth = 9 * signScale;
+    title->rimColor = kWood;
+    title->raycastTarget = false;
+}
+
 void BuildStart(Engine& e, const SceneOptions& options) {
     AddLongLivedObjects(e, options);
     AddCamera(e);
     auto* loading = e.CreateObject("LoadingFirst")->AddComponent<LoadingFirst>();
 
     GameObject* canvas = ui::MakeCanvas(nullptr, "Canvas");
-    ui::AddImage(ui::MakeFull(canvas, "Background"), "", kSky);
-    // A row of crops above the title, as on a seed packet.
+    Backdrop(canvas, -300, 1);
+    // The crops of the first fields along the fence, and the stall they are sold at on the lane.
     const char* crops[] = {"wheat", "carrot", "pumpkin", "tomato", "corn"};
     for (int i = 0; i < 5; ++i) {
-        GameObject* c =
-            ui::MakeRect(canvas, crops[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-360.0f + 180 * i, 520}, {170, 170});
+        GameObject* c = ui::MakeRect(canvas, crops[i], {0.5f, 0.5f}, {0.5f, 0.5f}, {-380.0f + 190 * i, 40}, {160, 160});
         ui::AddImage(c, std::string("art/crops/") + crops[i] + ".svg")->preserveAspect = true;
     }
-    GameObject* title = ui::MakeRect(canvas, "Title", {0, 0.5f}, {1, 0.5f}, {0, 240}, {0, 260});
-    ui::AddText(title, "Orchardine", 190, kDark)->wrap = false;
-    GameObject* farmer = ui::MakeRect(canvas, "Sign", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -120}, {520, 300});
-    ui::AddImage(farmer, "art/buildings/sell_shop.svg")->preserveAspect = true;
+    GameObject* stall = ui::MakeRect(canvas, "Stall", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -250}, {560, 330});
+    ui::AddImage(stall, "art/buildings/sell_shop.svg")->preserveAspect = true;
 
-    GameObject* tap = ui::MakeRect(canvas, "TapToStart", {0, 0}, {1, 0}, {0, 330}, {0, 160});
-    ui::AddText(tap, "", 90, kCream);
-    tap->AddComponent<LocalizedText>()->term = "Menu/Tap_To_Start";
-    Tweens::Scale(tap->transform(), 1.12f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    GameObject* tap = ui::MakeRect(canvas, "TapToStart", {0.5f, 0}, {0.5f, 0}, {0, 330}, {760, 160});
+    ui::AddImage(tap, "art/ui/kit/price_coin.svg")->raycastTarget = false;
+    PanelKit::Label(tap, "Text", {0.5f, 0.5f}, {0, 8}, {680, 104}, "Menu/Tap_To_Start", 72, PanelKit::kOnButton)
+        ->rimWidth = 4;
+    Tweens::Scale(tap->transform(), 1.08f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 
     // The whole screen is the tap area.
     GameObject* area = ui::MakeFull(canvas, "TapArea");
@@ -104,17 +121,17 @@ void BuildStart(Engine& e, const SceneOptions& options) {
 void BuildLoading(Engine& e) {
     AddCamera(e);
     GameObject* canvas = ui::MakeCanvas(nullptr, "Canvas");
-    ui::AddImage(ui::MakeFull(canvas, "Background"), "", kSky);
-    GameObject* back = ui::MakeRect(canvas, "BarBack", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -200}, {800, 90});
-    ui::AddImage(back, "art/ui/progress_back.svg");
-    GameObject* fill = ui::MakeRect(back, "BarFill", {0, 0}, {1, 1}, {0, 0}, {-24, -24});
-    auto* bar = ui::AddImage(fill, "art/ui/progress_fill.svg");
+    Backdrop(canvas, -300, 1);
+    GameObject* board = ui::MakeRect(canvas, "Board", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -260}, {900, 360});
+    ui::AddImage(board, "art/ui/title/loading_board.svg")->raycastTarget = false;
+    PanelKit::Label(board, "Label", {0.5f, 0.5f}, {0, 70}, {780, 100}, "Menu/Loading", 68);
+    GameObject* back = ui::MakeRect(board, "BarBack", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {760, 84});
+    ui::AddImage(back, "art/ui/kit/level_back.svg");
+    GameObject* fill = ui::MakeRect(back, "BarFill", {0, 0}, {1, 1}, {0, 0}, {-16, -16});
+    auto* bar = ui::AddImage(fill, "art/ui/kit/level_fill.svg");
     bar->type = ImageType::Filled;
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillAmount = 0;
-    GameObject* label = ui::MakeRect(canvas, "Label", {0, 0.5f}, {1, 0.5f}, {0, -60}, {0, 120});
-    ui::AddText(label, "", 70, kDark);
-    label->AddComponent<LocalizedText>()->term = "Menu/Loading";
     auto* controller = e.CreateObject("LoadingController")->AddComponent<LoadingController>();
     controller->clipBar = bar;
 }

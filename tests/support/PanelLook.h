@@ -25,6 +25,13 @@ namespace testing_world {
 // empty when the panel reads cleanly.
 std::vector<std::string> TextProblems(engine::GameObject& root);
 
+// Lays out every text the engine's current state shows, as a phone of that size would with the
+// real fonts but without drawing a pixel (quick enough to walk every panel in every language), and
+// names each text under `root` a player must read that is drawn under minPixels high on that screen
+// or runs out of its box. Empty when all read well. The engine's text rasteriser is used.
+std::vector<std::string> ReadableProblems(engine::Engine& engine, engine::GameObject& root, int width, int height,
+                                          float minPixels);
+
 // Draws the engine's current state as a phone of a given size would show it, with one offscreen
 // renderer per size kept for the camera's life (so the art is rasterised once, not per picture).
 // With ORCHARDINE_LOOK_DIR set, each picture is also kept there as a PNG under its name.

@@ -6,10 +6,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, adverts  # noqa: E402
-from artlib import bossfight, boosts, economy, shop  # noqa: E402
+from artlib import bossfight, boosts, economy, shop, title  # noqa: E402
 
 MODULES = [ground, crops, trees, animals, characters, blades, items, buildings, ui, kit, adverts, bossfight, economy,
-           boosts, shop]
+           boosts, shop, title]
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "art")
 
 

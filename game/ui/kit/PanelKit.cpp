@@ -1,5 +1,7 @@
 #include "game/ui/kit/PanelKit.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizedText.h"
@@ -60,7 +62,7 @@ Text* PanelKit::FitText(GameObject* parent, const std::string& name, Vec2 anchor
     Text* t = ui::AddText(o, text, fontSize, color);
     t->bestFit = true;
     t->wrap = false;
-    t->minFontSize = 12;
+    t->minFontSize = kReadableSize;
     t->raycastTarget = false;
     return t;
 }
@@ -70,6 +72,7 @@ Text* PanelKit::Label(GameObject* parent, const std::string& name, Vec2 anchor, 
     // The term is set before the text's hooks run, also outside a template's build.
     Engine::BuildScope scope(Engine::Current());
     Text* t = FitText(parent, name, anchor, pos, size, "", fontSize, color);
+    t->wrap = true;
     t->gameObject().AddComponent<LocalizedText>()->term = term;
     return t;
 }
@@ -77,7 +80,7 @@ Text* PanelKit::Label(GameObject* parent, const std::string& name, Vec2 anchor, 
 Text* PanelKit::Title(GameObject* board, const std::string& term) {
     GameObject* ribbon = ui::MakeRect(board, "Title", {0.5f, 1}, {0.5f, 1}, {0, -20}, {640, 130});
     ui::AddImage(ribbon, "art/ui/kit/title_ribbon.svg")->raycastTarget = false;
-    return Label(ribbon, "Text", {0.5f, 0.5f}, {0, 8}, {460, 84}, term, 64, kOnButton);
+    return Label(ribbon, "Text", {0.5f, 0.5f}, {0, 10}, {500, 100}, term, 64, kOnButton);
 }
 
 Button* PanelKit::CloseButton(GameObject* board) {
@@ -91,9 +94,11 @@ Button* PanelKit::ArtButton(GameObject* parent, const std::string& name, Vec2 an
     GameObject* o = ui::MakeRect(parent, name, anchor, anchor, pos, size);
     ui::AddImage(o, sprite);
     Button* b = ui::AddButton(o);
-    // The lip takes the bottom tenth of the art: the label sits on the face above it.
+    // The lip takes the bottom tenth of the art: the label sits on the face above it, clear of the
+    // round ends.
     if (!term.empty())
-        Label(o, "Text", {0.5f, 0.5f}, {0, size.y * 0.05f}, {size.x - 60, size.y * 0.6f}, term, 48, textColor);
+        Label(o, "Text", {0.5f, 0.5f}, {0, size.y * 0.05f}, {size.x - std::min(60.0f, size.x * 0.08f), size.y * 0.66f},
+              term, 48, textColor);
     return b;
 }
 
@@ -135,7 +140,7 @@ PriceButton* PanelKit::Price(GameObject* parent, const std::string& name, Vec2 a
     price->icon->preserveAspect = true;
     float textLeft = 24 + iconSide + 8, textWidth = size.x - textLeft - 22;
     price->textPrice = FitText(o, "Price", {0, 0.5f}, {textLeft + textWidth / 2, size.y * 0.05f},
-                               {textWidth, size.y * 0.56f}, "0", 52, kOnButton);
+                               {textWidth, size.y * 0.62f}, "0", 52, kOnButton);
     price->currency = currency;
     return price;
 }
@@ -148,11 +153,12 @@ UpgradeLine* PanelKit::Line(GameObject* parent, const std::string& name, Vec2 po
     PlainPicture(card, "IconFrame", {0, 0.5f}, {0, 0.5f}, {95, 3}, {150, 150}, "art/ui/kit/icon_frame.svg");
     line->icon = PlainPicture(card, "Icon", {0, 0.5f}, {0, 0.5f}, {95, 6}, {104, 104}, icon);
     line->icon->preserveAspect = true;
-    line->textName = Label(card, "Name", {0, 0.5f}, {400, 50}, {420, 56}, nameTerm, 48);
+    // A name that does not fit on one line takes a second before it shrinks.
+    line->textName = Label(card, "Name", {0, 0.5f}, {400, 48}, {420, 84}, nameTerm, 48);
     line->textName->alignment = TextAnchor::MiddleLeft;
-    line->textInfo = FitText(card, "Info", {0, 0.5f}, {400, 4}, {420, 36}, "", 32);
+    line->textInfo = FitText(card, "Info", {0, 0.5f}, {400, -16}, {420, 44}, "", 32);
     line->textInfo->alignment = TextAnchor::MiddleLeft;
-    GameObject* bar = ui::MakeRect(card, "Level", {0, 0.5f}, {0, 0.5f}, {400, -48}, {420, 44});
+    GameObject* bar = ui::MakeRect(card, "Level", {0, 0.5f}, {0, 0.5f}, {400, -58}, {420, 40});
     ui::AddImage(bar, "art/ui/kit/level_back.svg")->raycastTarget = false;
     line->levelBar = bar;
     line->levelFill = PlainPicture(bar, "Fill", {0, 0}, {1, 1}, {0, 0}, {0, 0}, "art/ui/kit/level_fill.svg");
@@ -181,6 +187,9 @@ CounterBox* PanelKit::Counter(GameObject* parent, const std::string& name, Vec2 
     counter->text =
         FitText(pill, "Text", {0, 0.5f}, {left + width / 2, 0}, {width, size.y * 0.7f}, "0", 56, Color::White());
     counter->text->alignment = TextAnchor::MiddleLeft;
+    // Every count a stage brings reads at the kit's size; only the counts no play reaches (up to
+    // 2,147,483,647) go smaller, still inside the pill.
+    counter->text->minFontSize = kCounterFloor;
     return counter;
 }
 

@@ -44,6 +44,10 @@ class PanelKit {
     static constexpr engine::Vec2 kLineSize{1000, 180};
     static constexpr engine::Vec2 kPriceSize{280, 110};
     static constexpr float kTabHeight = 110;
+    // The smallest text a fit shrinks to: 14 pixels on a 540 x 960 phone, the least a player reads
+    // at arm's length. A text that does not fit at it needs a bigger box or a shorter translation.
+    static constexpr float kReadableSize = 28;
+    static constexpr float kCounterFloor = 12;
     // Text colours: dark wood on paper, white on buttons.
     static constexpr engine::Color kInk{0.29f, 0.165f, 0.086f, 1};
     static constexpr engine::Color kOnButton{1, 1, 1, 1};
@@ -64,10 +68,11 @@ class PanelKit {
                                   engine::Vec2 pos, engine::Vec2 size, const std::string& sprite);
 
     // A term's text, following the language (anchor: a point of the parent; pos: the box's centre).
+    // It wraps onto more lines where its box has the height for them before it shrinks.
     static engine::Text* Label(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 pos, engine::Vec2 size, const std::string& term, float fontSize,
                                engine::Color color = kInk);
-    // A text the code sets (numbers, names).
+    // A text the code sets (numbers, names), kept on one line.
     static engine::Text* FitText(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                  engine::Vec2 pos, engine::Vec2 size, const std::string& text, float fontSize,
                                  engine::Color color = kInk);

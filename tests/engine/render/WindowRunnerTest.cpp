@@ -93,6 +93,9 @@ TEST(WindowRunner, EngineQuitEndsTheRunAndTheRendererIsHandedBack) {
 TEST(WindowRunner, F3ShowsTheFrameOverlayOverTheFrameAndF3AgainHidesIt) {
     Engine engine;
     WindowOptions options;
+    // Narrower than the overlay's line.
+    options.width = 400;
+    options.height = 720;
     options.vsync = false;
     options.softwareRenderer = true;
     WindowRunner runner(engine, options);
@@ -113,6 +116,10 @@ TEST(WindowRunner, F3ShowsTheFrameOverlayOverTheFrameAndF3AgainHidesIt) {
     EXPECT_TRUE(runner.overlayShown());
     // Its dark backing and its text.
     EXPECT_EQ(render->renderer().lastFrameDrawCalls(), drawsWithout + 2);
+    // All of it inside a portrait window, however long its line.
+    const Rect& card = runner.overlayCard();
+    EXPECT_GT(card.w, 0);
+    EXPECT_LE(card.xMax(), render->renderer().width());
     EXPECT_EQ(runner.frameTimes().frames(), 3);
     EXPECT_GT(runner.frameTimes().worstWork(), 0);
     EXPECT_GE(runner.frameTimes().worstLength(), runner.frameTimes().meanLength());

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/io/SystemClock.h"
 #include "engine/ui/Text.h"
@@ -94,10 +95,13 @@ TEST_F(Daily, BoxesShowTheirStateAndTheirDay) {
     EXPECT_EQ(d->textDay[0]->text, "Day 1");
     EXPECT_EQ(d->textDay[6]->text, "Day 7");
 
-    texts->SetLanguage("Thai");
-    d = OpenDaily();
-    EXPECT_EQ(d->textDay[6]->text, texts->GetText("General/Day") + " 7");
-    EXPECT_NE(d->textDay[6]->text, "Day 7");
+    // The open panel follows a change of language, with the number where each language puts it.
+    for (auto [language, seventh] : {std::pair{"Thai", "วันที่ 7"}, std::pair{"Chinese", "第7天"},
+                                     std::pair{"Korean", "7일차"}, std::pair{"English", "Day 7"}}) {
+        texts->SetLanguage(language);
+        w.RunFrames(1);
+        EXPECT_EQ(d->textDay[6]->text, seventh) << language;
+    }
 }
 
 TEST_F(Daily, UnlockedBoxesAreCollectedInAnyOrderOnce) {

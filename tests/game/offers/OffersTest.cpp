@@ -115,7 +115,7 @@ TEST_F(Offers, TheBossRewardIsPaidOnceDeclinedOrDoubled) {
     EXPECT_EQ(offer->textAfter->text, "x400");
     EXPECT_EQ(offer->textEvolve->text, "Reward x2");
     EXPECT_EQ(offer->txtLoseIt->text, "Lose it");
-    EXPECT_EQ(offer->title->text, "REWARD BONUS");
+    EXPECT_EQ(offer->title->text, "Reward bonus");
     EXPECT_EQ(offer->rewardImageLeft->sprite, offer->spriteCoin);
     ASSERT_TRUE(Press(*offer, "LoseIt"));
     // A second tap while the panel slides away pays nothing more.

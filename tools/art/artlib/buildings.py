@@ -226,8 +226,20 @@ def exit_gate_open():
         s.poly([(x, 70), (x + 30 * sk, 58), (x + 30 * sk, 198), (x, 186)], fill=shade("wood"), stroke=line("wood"), sw=4)
     _pillar(s, 10)
     _pillar(s, 240)
-    s.rect(110, 20, 80, 30, rx=6, fill=base("grass"), stroke=line("grass"), sw=4)
-    s.poly([(150, 100), (176, 128), (162, 128), (162, 150), (138, 150), (138, 128), (124, 128)],
+    # The board over the way out, hung from a beam between the pillars: a flag on the next field and
+    # an arrow pointing on, so it reads as "onwards" in any language.
+    s.rect(40, 40, 220, 14, rx=6, fill=base("wood"), stroke=line("wood"), sw=4)
+    for x in (104, 196):
+        s.path("M%d 52 V62" % x, stroke=line("wood"), sw=4)
+    s.rect(86, 62, 128, 58, rx=12, fill=line("grass"))
+    s.rect(86, 58, 128, 56, rx=12, fill=base("grass"), stroke=line("grass"), sw=4)
+    s.rect(96, 64, 108, 10, rx=5, fill=hi("grass"), opacity=0.8)
+    s.path("M110 106 V70", stroke=line("wood"), sw=4)
+    s.poly([(112, 70), (136, 77), (112, 85)], fill=base("red"), stroke=line("red"), sw=2.5)
+    d = "M146 86 H184 M172 74 L186 86 L172 98"
+    s.path(d, stroke=line("grass"), sw=12)
+    s.path(d, stroke=hi("cream"), sw=6)
+    s.poly([(150, 132), (174, 152), (162, 152), (162, 168), (138, 168), (138, 152), (126, 152)],
            fill=base("gold"), stroke=line("gold"), sw=3)
     return s
 

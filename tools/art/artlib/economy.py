@@ -366,6 +366,21 @@ def icon_warehouse():
     return s
 
 
+def product_card():
+    """A product's card in the factory: a warm window the product stands in, on a plate, over the
+    shelf its income is written on."""
+    s = Svg(286, 176)
+    s.rect(3, 11, 280, 162, rx=26, fill=line("wood"))
+    s.rect(3, 3, 280, 162, rx=26, fill=base("cream"), stroke=line("wood"), sw=5)
+    s.rect(14, 14, 258, 84, rx=18, fill=hi("sand"))
+    g = s.radial([(0, hi("cream"), 0.9), (1, hi("sand"), 0)])
+    s.circle(143, 58, 46, fill=g)
+    s.ellipse(143, 90, 52, 8, fill=shade("sand"), opacity=0.8)
+    s.rect(14, 104, 258, 50, rx=16, fill=base("sand"))
+    s.rect(26, 108, 234, 8, rx=4, fill=hi("sand"), opacity=0.8)
+    return s
+
+
 def slot_selected():
     s = Svg(300, 190)
     s.rect(4, 4, 292, 182, rx=26, fill=hi("gold"), stroke=base("gold"), sw=8, opacity=0.55)
@@ -385,6 +400,6 @@ ALL.update({
     "delivery/farmer_sell": _portrait("skin", _sell_extra), "delivery/farmer_quest": _portrait("umber", _quest_extra),
     "factory/icon_factory": icon_factory, "factory/icon_speed": icon_factory_speed,
     "factory/icon_quality": icon_quality, "factory/icon_capacity": icon_warehouse,
-    "factory/slot_selected": slot_selected,
+    "factory/slot_selected": slot_selected, "factory/product_card": product_card,
 })
 ALL.update({"factory/" + name: fn for name, fn in PRODUCTS.items()})

@@ -139,6 +139,18 @@ def lang_button(selected):
     return make
 
 
+def sign_plank():
+    """The wooden name board under a building and on a barrier: a plank on two pegs."""
+    s = Svg(320, 100)
+    _card(s, 3, 3, 314, 94, 24, "wood", lip=9, sw=5, gloss=False)
+    s.rect(24, 14, 272, 12, rx=6, fill=hi("wood"), opacity=0.75)
+    s.path("M30 62 H120 M190 70 H290", stroke=shade("wood"), sw=4, opacity=0.8)
+    for x in (20, 300):
+        s.circle(x, 46, 7, fill=line("wood"))
+        s.circle(x, 44, 4, fill=hi("sand"))
+    return s
+
+
 def _icon(draw):
     def make():
         s = Svg(64, 64)
@@ -180,6 +192,7 @@ ALL = {
     "ui/kit/switch_off": switch(False),
     "ui/kit/lang_button": lang_button(False),
     "ui/kit/lang_button_selected": lang_button(True),
+    "ui/kit/sign_plank": sign_plank,
     "ui/kit/icon_star": _icon(i_star),
     "ui/kit/icon_globe": _icon(i_globe),
 }
