@@ -29,7 +29,8 @@ void LocalizedText::LateUpdate() {
 void LocalizedText::Refresh() {
     auto* loc = engine().GetService<Localization>();
     auto* text = GetComponent<Text>();
-    if (!loc || !text) return;
+    // Added by code and not told its term yet: nothing to look up.
+    if (!loc || !text || term.empty()) return;
     text->text = (value ? loc->Format(term, *value) : loc->GetText(term)) + after;
     shownCode_ = loc->CurrentCode();
     shownTerm_ = term;
