@@ -26,7 +26,8 @@ void SystemWatchReward::SetReward(RewardInfo rewardInfo) {
     SetText(textBefore.Get(), "x" + std::to_string(amount));
     SetText(textAfter.Get(), "x" + std::to_string(rewardX));
     SetText(textEvolve.Get(), text("General/Reward") + " x" + std::to_string(radius));
-    SetText(txtLoseIt.Get(), text("General/Lose it"));
+    // Declining still pays the base reward: the button says so, so it reads as a choice, not a loss.
+    SetText(txtLoseIt.Get(), loc ? loc->Format(kTakeTerm, amount) : "Take " + std::to_string(amount));
     SetText(title.Get(), text("General/REWARD BONUS"));
     if (typeReward == TypeReward::Gem)
         SetRewardImage(spriteGem);

@@ -16,10 +16,12 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
 
+class PriceButton;
 class TabStrip;
 class UpgradeLine;
 
@@ -49,6 +51,21 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     // The burst shown on the player after an upgrade.
     std::string effBuff;
 
+    // The evolve view: the damage of a hit now and after, the advert button and why it is faded.
+    engine::Handle<engine::Text> textDamageBefore, textDamageAfter, textEvolveWhy;
+    engine::Handle<PriceButton> buttonEvolve;
+    // Under the lines until the evolution is offered: the next blade, what it needs, and the evolve
+    // button locked.
+    engine::Handle<engine::GameObject> evolveHint;
+    engine::Handle<engine::Image> imgHintBlade;
+    engine::Handle<engine::Text> textEvolveNeed;
+    engine::Handle<PriceButton> buttonEvolveLocked;
+    // Shown for a moment once the blades have evolved: the new blade in a burst, and its damage.
+    engine::Handle<engine::GameObject> evolvedPopup;
+    engine::Handle<engine::Image> imgEvolvedBlade;
+    engine::Handle<engine::Text> textEvolvedDamage;
+    static constexpr float kEvolvedSeconds = 2.5f;
+
     int idUpgradeBlade = 0, idUpgradeCapacity = 0, idUpgradeDelivery = 0;
 
     // What a line costs at level n of its count: base + priceUp x n(n+1)/2, held below the int limit.
@@ -59,6 +76,8 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     static int PriceDelivery(const UpgradeTuning& t, int line);
 
     void Start() override;
+    // Shows why the evolve button is faded while it is.
+    void Update() override;
 
     void OnclickBtnAll(int id);
     void SetText();
@@ -95,6 +114,9 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     void CheckEvolve();
     void SetImageBeforeAfter();
     void InstaceEff();
+    // The evolution's moment: the new blade in a burst over the tab, and a larger burst on the
+    // player.
+    void Celebrate();
 
   private:
     // Draws one line at its level: below the cap its price is stored, and the coin button offered
