@@ -85,7 +85,7 @@ void SystemUpgrade::Start() {
     SetImageBeforeAfter();
 }
 
-void SystemUpgrade::Update() {
+void SystemUpgrade::LateUpdate() {
     PriceButton* evolve = buttonEvolve.Get();
     SetShown(textEvolveWhy.Get() ? &textEvolveWhy->gameObject() : nullptr, evolve && evolve->dimmed());
 }

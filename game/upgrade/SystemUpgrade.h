@@ -76,8 +76,8 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     static int PriceDelivery(const UpgradeTuning& t, int line);
 
     void Start() override;
-    // Shows why the evolve button is faded while it is.
-    void Update() override;
+    // Shows why the evolve button is faded while it is (after the button has looked at the advert).
+    void LateUpdate() override;
 
     void OnclickBtnAll(int id);
     void SetText();

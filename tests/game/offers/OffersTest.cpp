@@ -114,7 +114,8 @@ TEST_F(Offers, TheBossRewardIsPaidOnceDeclinedOrDoubled) {
     EXPECT_EQ(offer->textBefore->text, "x200");
     EXPECT_EQ(offer->textAfter->text, "x400");
     EXPECT_EQ(offer->textEvolve->text, "Reward x2");
-    EXPECT_EQ(offer->txtLoseIt->text, "Lose it");
+    // Declining names what it pays: the base reward.
+    EXPECT_EQ(offer->txtLoseIt->text, "Take 200");
     EXPECT_EQ(offer->title->text, "REWARD BONUS");
     EXPECT_EQ(offer->rewardImageLeft->sprite, offer->spriteCoin);
     ASSERT_TRUE(Press(*offer, "LoseIt"));
@@ -134,6 +135,7 @@ TEST_F(Offers, TheBossRewardIsPaidOnceDeclinedOrDoubled) {
 
     offer = OpenBoss({TypeReward::Gem, 30, 0}, 3);
     EXPECT_EQ(offer->rewardImageRight->sprite, offer->spriteGem);
+    EXPECT_EQ(offer->txtLoseIt->text, "Take 30");
     ASSERT_TRUE(Press(*offer, "Watch"));
     EXPECT_EQ(GM::totalGem, 90);
     EXPECT_EQ(GM::totalCoin, 400);
