@@ -79,7 +79,7 @@ int SystemUpgrade::PriceDelivery(const UpgradeTuning& t, int line) {
 }
 
 void SystemUpgrade::Start() {
-    SlideIn(kTallY, Dim::WithBlades);
+    SlideIn(kOpenY, Dim::WithBlades);
     OnclickBtnAll(0);
     CheckEvolve();
     SetImageBeforeAfter();

@@ -28,6 +28,9 @@ class UpgradeLine;
 class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
   public:
     static constexpr const char* kPath = "UIGameplay/systemUpgrade";
+    // Where the board stops: a little above the kit's tall stop, so that the evolve row fits
+    // under the three lines and above the banner's strip.
+    static constexpr float kOpenY = 570;
     // Evolutions offered at most; the pictures run one further.
     static constexpr int kMaxEvolve = 13;
     // A blade line must be above this level, on all three lines, for an evolution.

@@ -22,7 +22,7 @@ namespace {
 using namespace engine;
 
 // The lines' centres below the tabs, top to bottom.
-constexpr float kLineY[3] = {170, -30, -230};
+constexpr float kLineY[3] = {240, 40, -160};
 
 std::string Numbered(const char* pattern, int k) {
     char buf[64];
@@ -46,33 +46,33 @@ constexpr Color kGain{0.14f, 0.4f, 0.17f, 1};  // the grass family's outline: wh
 void BuildEvolve(GameObject* page, SystemUpgrade* p) {
     GameObject* view = ui::MakeFull(page, "Evolve");
     p->upgradeEvolve = view;
-    PanelKit::Label(view, "Title", PanelKit::kMiddle, {0, 235}, {900, 70}, "Upgrade/Evolve_Title", 54);
+    PanelKit::Label(view, "Title", PanelKit::kMiddle, {0, 295}, {900, 70}, "Upgrade/Evolve_Title", 54);
     const char* names[2] = {"Before", "After"};
     for (int k = 0; k < 2; ++k) {
         float x = k == 0 ? -260.0f : 260.0f;
-        GameObject* frame = ui::MakeRect(view, names[k], PanelKit::kMiddle, PanelKit::kMiddle, {x, 55}, {290, 290});
+        GameObject* frame = ui::MakeRect(view, names[k], PanelKit::kMiddle, PanelKit::kMiddle, {x, 105}, {290, 290});
         ui::AddImage(frame, "art/ui/kit/icon_frame.svg")->raycastTarget = false;
         p->imgBladeBeforeAfter.push_back(
-            PanelKit::Picture(frame, "Blade", PanelKit::kMiddle, {-18, 8}, {230, 230}, ""));
-        p->imgBoxBeforeAfter.push_back(PanelKit::Picture(frame, "Box", PanelKit::kMiddle, {84, -84}, {100, 100}, ""));
-        Text* damage = PanelKit::Label(view, std::string("Damage") + names[k], PanelKit::kMiddle, {x, -128}, {330, 56},
+            PanelKit::Picture(frame, "Blade", PanelKit::kMiddle, {-30, 10}, {220, 220}, ""));
+        p->imgBoxBeforeAfter.push_back(PanelKit::Picture(frame, "Box", PanelKit::kMiddle, {88, -80}, {90, 90}, ""));
+        Text* damage = PanelKit::Label(view, std::string("Damage") + names[k], PanelKit::kMiddle, {x, -75}, {330, 56},
                                        "Upgrade/Evolve_Hit", 46, k == 0 ? PanelKit::kInk : kGain);
         (k == 0 ? p->textDamageBefore : p->textDamageAfter) = damage;
     }
-    PanelKit::Picture(view, "Arrow", PanelKit::kMiddle, {0, 55}, {130, 130}, "art/ui/icon_arrow.svg");
-    PanelKit::Label(view, "Reset", PanelKit::kMiddle, {0, -188}, {900, 44}, "Upgrade/Evolve_Reset", 34);
+    PanelKit::Picture(view, "Arrow", PanelKit::kMiddle, {0, 105}, {130, 130}, "art/ui/icon_arrow.svg");
+    PanelKit::Label(view, "Reset", PanelKit::kMiddle, {0, -140}, {900, 44}, "Upgrade/Evolve_Reset", 34);
     PriceButton* evolve =
-        PanelKit::Price(view, "EvolveButton", PanelKit::kMiddle, {0, -282}, {420, 110}, PriceButton::Currency::Advert);
+        PanelKit::Price(view, "EvolveButton", PanelKit::kMiddle, {0, -240}, {420, 110}, PriceButton::Currency::Advert);
     KitPanel::Bind(evolve->button.Get(), p, &SystemUpgrade::OnclickEvolve);
     p->buttonEvolve = evolve;
     p->textEvolveWhy =
-        PanelKit::Label(view, "Why", PanelKit::kMiddle, {0, -376}, {900, 44}, "Upgrade/Evolve_NoAdvert", 34);
+        PanelKit::Label(view, "Why", PanelKit::kMiddle, {0, -335}, {900, 44}, "Upgrade/Evolve_NoAdvert", 34);
 }
 
 // Under the lines until the evolution is offered: the next blade, what it needs and the evolve
 // button, locked and faded.
 void BuildEvolveHint(GameObject* normal, SystemUpgrade* p) {
-    GameObject* card = ui::MakeRect(normal, "EvolveHint", PanelKit::kMiddle, PanelKit::kMiddle, {0, -395}, {1000, 130});
+    GameObject* card = ui::MakeRect(normal, "EvolveHint", PanelKit::kMiddle, PanelKit::kMiddle, {0, -335}, {1000, 130});
     ui::AddImage(card, "art/ui/kit/line_back.svg")->raycastTarget = false;
     p->evolveHint = card;
     PanelKit::Picture(card, "IconFrame", {0, 0.5f}, {80, 0}, {110, 110}, "art/ui/kit/icon_frame.svg");
@@ -89,7 +89,7 @@ void BuildEvolveHint(GameObject* normal, SystemUpgrade* p) {
 
 // Over the tab for a moment after an evolution: a burst behind the new blade, and its damage.
 void BuildEvolved(GameObject* board, SystemUpgrade* p) {
-    GameObject* popup = ui::MakeRect(board, "Evolved", PanelKit::kMiddle, PanelKit::kMiddle, {0, -20}, {760, 600});
+    GameObject* popup = ui::MakeRect(board, "Evolved", PanelKit::kMiddle, PanelKit::kMiddle, {0, 40}, {760, 600});
     ui::AddImage(popup, "art/ui/kit/board_centre.svg")->raycastTarget = false;
     PanelKit::Label(popup, "Title", PanelKit::kMiddle, {0, 215}, {660, 80}, "Upgrade/Evolved", 62);
     PanelKit::Picture(popup, "Burst", PanelKit::kMiddle, {0, 10}, {400, 400}, "art/upgrade/burst.svg");
@@ -108,7 +108,7 @@ std::string UpgradePanelTemplate::BoxPicture(int evolution) { return Numbered("a
 
 void UpgradePanelTemplate::Build(GameObject& root, const UpgradeTuning& tuning) {
     auto* p = root.AddComponent<SystemUpgrade>();
-    GameObject* board = PanelKit::BottomBoard(root, SlidePanel::kTallY);
+    GameObject* board = PanelKit::BottomBoard(root, SystemUpgrade::kOpenY);
     p->tuning = tuning;
     p->effBuff = kBurst;
     for (int e = 0; e <= SystemUpgrade::kMaxEvolve + 1; ++e) {

@@ -97,7 +97,8 @@ TEST_F(UpgradePanel, OpensOnTheBladeTabWithPricesAndSlidesUp) {
     EXPECT_EQ(PriceText(*p, 2), "300");
     EXPECT_TRUE(Shown(&p->lineBlade[2]->video->gameObject()));
     w.RunSeconds(0.6);
-    EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, 500);
+    EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, SystemUpgrade::kOpenY);
+    EXPECT_TRUE(p->AtRest());
 }
 
 // A line's price in its three states: it always shows, dimmed while out of reach, with the advert
