@@ -60,13 +60,13 @@ void BuildEvolve(GameObject* page, SystemUpgrade* p) {
         (k == 0 ? p->textDamageBefore : p->textDamageAfter) = damage;
     }
     PanelKit::Picture(view, "Arrow", PanelKit::kMiddle, {0, 105}, {130, 130}, "art/ui/icon_arrow.svg");
-    PanelKit::Label(view, "Reset", PanelKit::kMiddle, {0, -140}, {900, 44}, "Upgrade/Evolve_Reset", 34);
+    PanelKit::Label(view, "Reset", PanelKit::kMiddle, {0, -140}, {900, 54}, "Upgrade/Evolve_Reset", 36);
     PriceButton* evolve =
         PanelKit::Price(view, "EvolveButton", PanelKit::kMiddle, {0, -240}, {420, 110}, PriceButton::Currency::Advert);
     KitPanel::Bind(evolve->button.Get(), p, &SystemUpgrade::OnclickEvolve);
     p->buttonEvolve = evolve;
     p->textEvolveWhy =
-        PanelKit::Label(view, "Why", PanelKit::kMiddle, {0, -335}, {900, 44}, "Upgrade/Evolve_NoAdvert", 34);
+        PanelKit::Label(view, "Why", PanelKit::kMiddle, {0, -335}, {900, 54}, "Upgrade/Evolve_NoAdvert", 36);
 }
 
 // Under the lines until the evolution is offered: the next blade, what it needs and the evolve
