@@ -99,8 +99,11 @@ void FruitController::SetSortingLayerName(const std::string& value) {
 }
 
 int FruitController::Damage(bool isMaxCap) {
-    float e = GameManager::levelUpgradeBlade.empty() ? 0.0f : static_cast<float>(GameManager::levelUpgradeBlade[0]);
-    return static_cast<int>(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * e));
+    return Damage(isMaxCap, GameManager::levelUpgradeBlade.empty() ? 0 : GameManager::levelUpgradeBlade[0]);
+}
+
+int FruitController::Damage(bool isMaxCap, int evolution) {
+    return static_cast<int>(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * static_cast<float>(evolution)));
 }
 
 void FruitController::Flash() {

@@ -83,6 +83,8 @@ class FruitController : public engine::Component, public IHit {
 
     // Blade damage of one hit at the current evolution level: ceil(1 + 1.5 E), +2 at max power.
     static int Damage(bool isMaxCap);
+    // The same at evolution level `evolution` (what an evolution would bring).
+    static int Damage(bool isMaxCap, int evolution);
 
   protected:
     // The renderer the boss topics move to the back: the first child's sprite renderer.

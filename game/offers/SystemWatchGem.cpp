@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
+#include "game/ui/kit/PriceButton.h"
 
 namespace game {
 
@@ -17,8 +18,9 @@ void SystemWatchGem::SetBaseGem(int _baseGem) {
     if (textBeforeAfter.size() > 1)
         if (auto* t = textBeforeAfter[1].Get()) t->text = std::string("x").append(std::to_string(gemX));
     auto* loc = engine().GetService<engine::Localization>();
+    // An advert button says it is one: "Watch x3", beside the advert mark.
     if (auto* t = textGem.Get())
-        t->text = (loc ? loc->GetText("General/GEM") : "General/GEM") + " x" + std::to_string(amount);
+        t->text = (loc ? loc->GetText(PriceButton::kWatchTerm) : "Watch") + " x" + std::to_string(amount);
 }
 
 void SystemWatchGem::Start() { SlideIn(kOfferY, Dim::NoBlades); }

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
+#include "game/ui/kit/PriceButton.h"
 
 namespace game {
 
@@ -25,8 +26,11 @@ void SystemWatchReward::SetReward(RewardInfo rewardInfo) {
     auto text = [loc](const std::string& term) { return loc ? loc->GetText(term) : term; };
     SetText(textBefore.Get(), std::string("x").append(std::to_string(amount)));
     SetText(textAfter.Get(), std::string("x").append(std::to_string(rewardX)));
-    SetText(textEvolve.Get(), text("General/Reward") + " x" + std::to_string(radius));
-    SetText(txtLoseIt.Get(), text("General/Lose it"));
+    // The advert button says it is one, and what it multiplies by.
+    SetText(textEvolve.Get(), text(PriceButton::kWatchTerm) + " x" + std::to_string(radius));
+    // Declining still pays the base reward: the button says so, so it reads as a choice, not a loss.
+    SetText(txtLoseIt.Get(),
+            loc ? loc->Format(kTakeTerm, amount) : std::string("Take ").append(std::to_string(amount)));
     SetText(title.Get(), text("General/REWARD BONUS"));
     if (typeReward == TypeReward::Gem)
         SetRewardImage(spriteGem);

@@ -24,6 +24,8 @@ namespace game {
 class SystemWatchReward : public SlidePanel, public AdsRewardReceiver {
   public:
     static constexpr const char* kPath = "UIGameplay/systemRewardBoss";
+    // The decline button's caption: what it pays, the base reward.
+    static constexpr const char* kTakeTerm = "Offer/Take";
     engine::Handle<engine::Text> textBefore, textAfter;
     // The designers' values, as the template hands them over; radius is the boss multiplier.
     OffersTuning tuning;

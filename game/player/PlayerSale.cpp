@@ -16,6 +16,7 @@
 #include "game/economy/QuestStage.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/CoinSplit.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
 #include "game/player/TutorialStep.h"
@@ -190,21 +191,27 @@ engine::Routine PlayerController::CoinTexts(SaleCoins sale, bool withBonus, Coin
     constexpr float kFan[kCoins] = {-0.8f, 0.8f, -0.8f, 0.8f, -0.8f, 0.8f};
     // A quarter of the drawn jitter: enough to look loose, too little to close the gaps.
     constexpr float kLoose = 0.25f;
-    for (int k = 0; k < kCoins; ++k) {
+    // A small sale shows fewer texts rather than +0s, and the texts add up to what was paid.
+    const std::vector<int> coins = CoinSplit::Of(sale.coins, kCoins);
+    const std::vector<int> bonus = withBonus ? CoinSplit::Of(sale.bonus, kCoins) : std::vector<int>{};
+    const size_t rows = std::max(coins.size(), bonus.size());
+    for (size_t k = 0; k < rows; ++k) {
         if (k > 0) co_await engine::Wait(kCoinTextStep);
         engine::Vec3 at = transform().position();
-        engine::Vec2 j = jitter.coins[k] * kLoose;
-        if (auto* text = RisingText(textPrice, {at.x + kFan[k] + j.x, at.y + j.y, 0}))
-            if (auto* motion = text->GetComponent<MotionGame>()) {
-                motion->Fly();
-                motion->SetText(sale.coins / kCoins);
-            }
-        if (!withBonus) continue;
+        if (k < coins.size()) {
+            engine::Vec2 j = jitter.coins[k] * kLoose;
+            if (auto* text = RisingText(textPrice, {at.x + kFan[k] + j.x, at.y + j.y, 0}))
+                if (auto* motion = text->GetComponent<MotionGame>()) {
+                    motion->Fly();
+                    motion->SetText(coins[k]);
+                }
+        }
+        if (k >= bonus.size()) continue;
         engine::Vec2 b = jitter.bonus[k] * (kLoose / 2);
         if (auto* text = RisingText(textPriceI, {at.x - 2.1f * kFan[k] + b.x, at.y + b.y, 0}))
             if (auto* motion = text->GetComponent<MotionGame>()) {
                 motion->Fly();
-                motion->SetText(sale.bonus / kCoins);
+                motion->SetText(bonus[k]);
             }
     }
 }

@@ -6,14 +6,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/i18n/LocalizedText.h"
 #include "engine/timing/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
+#include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/AudioController.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/kit/PriceButton.h"
 #include "game/ui/kit/TabStrip.h"
 #include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/UpgradeTuning.h"
@@ -26,7 +30,9 @@ using GM = GameManager;
 
 constexpr float kBurstRise = 0.3f;
 constexpr float kBurstScale = 1.2f;
+constexpr float kEvolveBurstScale = 2.4f;
 constexpr float kBurstSeconds = 1.0f;
+constexpr float kPopupGrowSeconds = 0.35f;
 
 template <class T>
 T* At(const std::vector<engine::Handle<T>>& list, size_t i) {
@@ -38,6 +44,15 @@ void SetShown(engine::GameObject* o, bool shown) {
 }
 
 int At(const std::vector<int>& v, size_t i) { return i < v.size() ? v[i] : 0; }
+
+// A term with its value, following the language.
+void SetTerm(engine::Text* t, const std::string& term, int value) {
+    if (!t) return;
+    if (auto* l = t->GetComponent<engine::LocalizedText>()) l->SetTerm(term, std::to_string(value));
+}
+
+// The damage of one hit at evolution e, outside max power.
+int HitAt(int e) { return FruitController::Damage(false, e); }
 
 }  // namespace
 
@@ -64,10 +79,15 @@ int SystemUpgrade::PriceDelivery(const UpgradeTuning& t, int line) {
 }
 
 void SystemUpgrade::Start() {
-    SlideIn(kTallY, Dim::WithBlades);
+    SlideIn(kOpenY, Dim::WithBlades);
     OnclickBtnAll(0);
     CheckEvolve();
     SetImageBeforeAfter();
+}
+
+void SystemUpgrade::LateUpdate() {
+    PriceButton* evolve = buttonEvolve.Get();
+    SetShown(textEvolveWhy.Get() ? &textEvolveWhy->gameObject() : nullptr, evolve && evolve->dimmed());
 }
 
 void SystemUpgrade::OnclickBtnAll(int id) {
@@ -87,11 +107,10 @@ void SystemUpgrade::DrawLine(UpgradeLine* line, int level, int cap, int price, i
     line->SetLevel(level, cap);
     if (line->atCap()) return;
     stored = price;
-    // Short of coins the advert stands in; the coin button keeps the price it last showed.
-    bool affordable = GM::totalCoin >= price;
-    if (affordable)
-        if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Coin, price);
-    line->Offer(affordable, !affordable);
+    // Short of coins the advert stands in, with the coin price dimmed beside it: the player sees
+    // what the advert saves and what to come back with.
+    if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Coin, price);
+    line->Offer(true, GM::totalCoin < price);
 }
 
 void SystemUpgrade::SetText() {
@@ -306,6 +325,30 @@ void SystemUpgrade::VideoSuccessEvolve() {
     CheckEvolve();
     SetText();
     SetImageBeforeAfter();
+    Celebrate();
+}
+
+void SystemUpgrade::Celebrate() {
+    int e = GM::levelUpgradeBlade[0];
+    if (auto* popup = evolvedPopup.Get()) {
+        if (auto* img = imgEvolvedBlade.Get(); img && e < static_cast<int>(spriteBlade.size()))
+            img->sprite = spriteBlade[e];
+        SetTerm(textEvolvedDamage.Get(), "Upgrade/Evolve_Hit", HitAt(e));
+        popup->SetActive(true);
+        popup->transform().SetLocalScale({0.4f, 0.4f, 1});
+        engine::Tweens::Scale(popup->transform(), 1.0f, kPopupGrowSeconds).SetEase(engine::Ease::OutBack);
+        engine::Handle<engine::GameObject> shown = popup;
+        Invoke("HideEvolved", kEvolvedSeconds, [shown] {
+            if (auto* o = shown.Get()) o->SetActive(false);
+        });
+    }
+    auto* player = GameplayContext::CurrentPlayer();
+    if (!player || effBuff.empty()) return;
+    engine::Vec3 at = player->transform().position() + engine::Vec3{0, kBurstRise, 0};
+    if (auto* burst = engine().Instantiate(effBuff, at, 0)) {
+        burst->transform().SetLocalScale({kEvolveBurstScale, kEvolveBurstScale, kEvolveBurstScale});
+        engine().Destroy(burst, kBurstSeconds);
+    }
 }
 
 void SystemUpgrade::CheckEvolve() {
@@ -314,6 +357,9 @@ void SystemUpgrade::CheckEvolve() {
     bool evolve = GM::levelUpgradeBlade[0] < kMaxEvolve && above == 3;
     SetShown(upgradeEvolve.Get(), evolve);
     SetShown(upgradeNormal.Get(), !evolve);
+    // Until then the lines show what the evolution will need; past the last one, nothing.
+    SetShown(evolveHint.Get(), GM::levelUpgradeBlade[0] < kMaxEvolve);
+    SetTerm(textEvolveNeed.Get(), "Upgrade/Evolve_Need", kEvolveFromLevel);
 }
 
 void SystemUpgrade::SetImageBeforeAfter() {
@@ -326,6 +372,10 @@ void SystemUpgrade::SetImageBeforeAfter() {
     };
     show(imgBladeBeforeAfter, spriteBlade, e);
     show(imgBoxBeforeAfter, spriteBox, e);
+    if (auto* img = imgHintBlade.Get(); img && e + 1 < static_cast<int>(spriteBlade.size()))
+        img->sprite = spriteBlade[e + 1];
+    SetTerm(textDamageBefore.Get(), "Upgrade/Evolve_Hit", HitAt(e));
+    SetTerm(textDamageAfter.Get(), "Upgrade/Evolve_Hit", HitAt(e + 1));
 }
 
 void SystemUpgrade::InstaceEff() {

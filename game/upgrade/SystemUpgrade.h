@@ -16,16 +16,21 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
 
+class PriceButton;
 class TabStrip;
 class UpgradeLine;
 
 class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
   public:
     static constexpr const char* kPath = "UIGameplay/systemUpgrade";
+    // Where the board stops: a little above the kit's tall stop, so that the evolve row fits
+    // under the three lines and above the banner's strip.
+    static constexpr float kOpenY = 570;
     // Evolutions offered at most; the pictures run one further.
     static constexpr int kMaxEvolve = 13;
     // A blade line must be above this level, on all three lines, for an evolution.
@@ -49,6 +54,21 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     // The burst shown on the player after an upgrade.
     std::string effBuff;
 
+    // The evolve view: the damage of a hit now and after, the advert button and why it is faded.
+    engine::Handle<engine::Text> textDamageBefore, textDamageAfter, textEvolveWhy;
+    engine::Handle<PriceButton> buttonEvolve;
+    // Under the lines until the evolution is offered: the next blade, what it needs, and the evolve
+    // button locked.
+    engine::Handle<engine::GameObject> evolveHint;
+    engine::Handle<engine::Image> imgHintBlade;
+    engine::Handle<engine::Text> textEvolveNeed;
+    engine::Handle<PriceButton> buttonEvolveLocked;
+    // Shown for a moment once the blades have evolved: the new blade in a burst, and its damage.
+    engine::Handle<engine::GameObject> evolvedPopup;
+    engine::Handle<engine::Image> imgEvolvedBlade;
+    engine::Handle<engine::Text> textEvolvedDamage;
+    static constexpr float kEvolvedSeconds = 2.5f;
+
     int idUpgradeBlade = 0, idUpgradeCapacity = 0, idUpgradeDelivery = 0;
 
     // What a line costs at level n of its count: base + priceUp x n(n+1)/2, held below the int limit.
@@ -59,6 +79,8 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     static int PriceDelivery(const UpgradeTuning& t, int line);
 
     void Start() override;
+    // Shows why the evolve button is faded while it is (after the button has looked at the advert).
+    void LateUpdate() override;
 
     void OnclickBtnAll(int id);
     void SetText();
@@ -95,6 +117,9 @@ class SystemUpgrade final : public SlidePanel, public AdsRewardReceiver {
     void CheckEvolve();
     void SetImageBeforeAfter();
     void InstaceEff();
+    // The evolution's moment: the new blade in a burst over the tab, and a larger burst on the
+    // player.
+    void Celebrate();
 
   private:
     // Draws one line at its level: below the cap its price is stored, and the coin button offered

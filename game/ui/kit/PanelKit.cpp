@@ -134,13 +134,10 @@ PriceButton* PanelKit::Price(GameObject* parent, const std::string& name, Vec2 a
     auto* price = o->AddComponent<PriceButton>();
     price->back = back;
     price->button = ui::AddButton(o);
-    float iconSide = size.y * 0.58f;
-    price->icon = PlainPicture(o, "Icon", {0, 0.5f}, {0, 0.5f}, {24 + iconSide / 2, size.y * 0.05f},
-                               {iconSide, iconSide}, PriceButton::IconOf(currency));
+    price->icon = PlainPicture(o, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 0}, PriceButton::IconOf(currency));
     price->icon->preserveAspect = true;
-    float textLeft = 24 + iconSide + 8, textWidth = size.x - textLeft - 22;
-    price->textPrice = FitText(o, "Price", {0, 0.5f}, {textLeft + textWidth / 2, size.y * 0.05f},
-                               {textWidth, size.y * 0.62f}, "0", 52, kOnButton);
+    price->textPrice = FitText(o, "Price", {0, 0.5f}, {0, 0}, {0, 0}, "0", 52, kOnButton);
+    price->Layout(size);
     price->currency = currency;
     return price;
 }
@@ -169,8 +166,9 @@ UpgradeLine* PanelKit::Line(GameObject* parent, const std::string& name, Vec2 po
     Label(cap, "Text", {0.5f, 0.5f}, {0, 3}, {200, 60}, "General/Max", 52, kInk);
     cap->SetActive(false);
     line->capMark = cap;
-    line->buy = Price(card, "Buy", {1, 0.5f}, {-170, 3}, kPriceSize, PriceButton::Currency::Coin);
-    line->video = Price(card, "Video", {1, 0.5f}, {-170, 3}, kPriceSize, PriceButton::Currency::Advert);
+    Vec2 solo{UpgradeLine::kSoloX, UpgradeLine::kButtonY};
+    line->buy = Price(card, "Buy", {1, 0.5f}, solo, UpgradeLine::kSoloSize, PriceButton::Currency::Coin);
+    line->video = Price(card, "Video", {1, 0.5f}, solo, UpgradeLine::kSoloSize, PriceButton::Currency::Advert);
     line->video->gameObject().SetActive(false);
     return line;
 }

@@ -15,7 +15,7 @@ void SlidePanel::OnCreate() {
 bool SlidePanel::AtRest() const {
     const engine::RectTransform* r = rectTrans.Get();
     if (!r) return true;
-    for (float at : {kTallY, kShortY, kOfferY})
+    for (float at : {openY_, kTallY, kShortY, kOfferY})
         if (std::abs(r->anchoredPosition.y - at) < 1) return true;
     return false;
 }
@@ -33,6 +33,7 @@ void SlidePanel::SlideTo(float y, float duration) {
 }
 
 void SlidePanel::SlideIn(float openY, Dim dim) {
+    openY_ = openY;
     SlideTo(openY, kInTime);
     if (auto* ui = uiGameplay.Get()) {
         if (dim == Dim::WithBlades)

@@ -40,13 +40,15 @@ class SlidePanel : public KitPanel {
     // Gives the field back (TriggerHide) and removes the panel. Panels with more to do once they
     // are down override it and call this one.
     virtual void DestroyObject();
-    // Standing still at one of the stops above (taps land where they are aimed).
+    // Standing still at one of the stops above, or where SlideIn sent it (taps land where they are
+    // aimed).
     bool AtRest() const;
 
   private:
     void SlideTo(float y, float duration);
 
     engine::TweenRef slide_;
+    float openY_ = kTallY;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace game {
@@ -37,9 +38,30 @@ void UpgradeLine::SetLevel(int level, int cap) {
     if (atCap_) Offer(false, false);
 }
 
+void UpgradeLine::Place(PriceButton* button, float x, engine::Vec2 size) {
+    if (!button) return;
+    if (auto* r = button->GetComponent<engine::RectTransform>()) r->anchoredPosition = {x, kButtonY};
+    button->Layout(size);
+}
+
 void UpgradeLine::Offer(bool showBuy, bool showVideo) {
+    bool both = showBuy && showVideo;
+    Place(buy.Get(), both ? kBuyPairX : kSoloX, both ? kBuyPairSize : kSoloSize);
+    Place(video.Get(), both ? kVideoPairX : kSoloX, both ? kVideoPairSize : kSoloSize);
     if (auto* b = buy.Get()) b->gameObject().SetActive(showBuy && !atCap_);
     if (auto* v = video.Get()) v->gameObject().SetActive(showVideo && !atCap_);
+}
+
+void UpgradeLine::LeaveRoomForBothButtons() {
+    auto narrow = [](engine::GameObject* o) {
+        if (auto* r = o ? o->GetComponent<engine::RectTransform>() : nullptr) {
+            r->anchoredPosition.x = kNarrowX;
+            r->sizeDelta.x = kNarrowWidth;
+        }
+    };
+    if (auto* t = textName.Get()) narrow(&t->gameObject());
+    if (auto* t = textInfo.Get()) narrow(&t->gameObject());
+    narrow(levelBar.Get());
 }
 
 }  // namespace game

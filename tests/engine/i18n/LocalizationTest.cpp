@@ -138,7 +138,8 @@ TEST_F(ShippedTables, EveryLanguageHasEveryTermWithTheSamePlaceholder) {
                                                 "Menu/Loading"};
     const std::vector<std::string> formats = {
         "General/Day",        "Product/Income",     "Upgrade/Des_Skin_0",     "Upgrade/Des_Skin_1",
-        "Upgrade/Des_Skin_2", "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature", "Advert/Reward_In"};
+        "Upgrade/Des_Skin_2", "Upgrade/Des_Skin_3", "Upgrade/Unlock_Feature", "Advert/Reward_In",
+        "Offer/Take",         "Upgrade/Evolve_Hit", "Upgrade/Evolve_Need"};
     const auto all = loc.AllTerms();
     for (const auto& term : gameTerms) EXPECT_NE(std::find(all.begin(), all.end(), term), all.end()) << term;
     for (const auto& lang : loc.Languages()) {

@@ -56,7 +56,7 @@ TEST_F(Offers, WatchingRaisesAGemZombiesGemsToTheMultiple) {
     EXPECT_EQ(GM::totalGem, 5);
     EXPECT_EQ(offer->textBeforeAfter[0]->text, "x5");
     EXPECT_EQ(offer->textBeforeAfter[1]->text, "x15");
-    EXPECT_EQ(offer->textGem->text, "GEM x3");
+    EXPECT_EQ(offer->textGem->text, "Watch x3");
     EXPECT_EQ(screen->Count("TriggerUIShowNoBlade"), 1);
     w.RunSeconds(0.6);
     EXPECT_FLOAT_EQ(offer->rectTrans->anchoredPosition.y, 260);
@@ -113,8 +113,9 @@ TEST_F(Offers, TheBossRewardIsPaidOnceDeclinedOrDoubled) {
     SystemWatchReward* offer = OpenBoss({TypeReward::Coin, 200, 0});
     EXPECT_EQ(offer->textBefore->text, "x200");
     EXPECT_EQ(offer->textAfter->text, "x400");
-    EXPECT_EQ(offer->textEvolve->text, "Reward x2");
-    EXPECT_EQ(offer->txtLoseIt->text, "Lose it");
+    EXPECT_EQ(offer->textEvolve->text, "Watch x2");
+    // Declining names what it pays: the base reward.
+    EXPECT_EQ(offer->txtLoseIt->text, "Take 200");
     EXPECT_EQ(offer->title->text, "Reward bonus");
     EXPECT_EQ(offer->rewardImageLeft->sprite, offer->spriteCoin);
     ASSERT_TRUE(Press(*offer, "LoseIt"));
@@ -134,6 +135,7 @@ TEST_F(Offers, TheBossRewardIsPaidOnceDeclinedOrDoubled) {
 
     offer = OpenBoss({TypeReward::Gem, 30, 0}, 3);
     EXPECT_EQ(offer->rewardImageRight->sprite, offer->spriteGem);
+    EXPECT_EQ(offer->txtLoseIt->text, "Take 30");
     ASSERT_TRUE(Press(*offer, "Watch"));
     EXPECT_EQ(GM::totalGem, 90);
     EXPECT_EQ(GM::totalCoin, 400);

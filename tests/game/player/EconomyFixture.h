@@ -105,6 +105,17 @@ class EconomyFixture : public PlayerFixture {
         return std::count_if(seen.begin(), seen.end(), [&](const auto& e) { return e.second.first == text; });
     }
 
+    // The amounts the popups showed ("+N" reads N), largest first; a text of another form reads -1.
+    static std::vector<int> Amounts(const std::map<const game::MotionGame*, std::pair<std::string, float>>& seen) {
+        std::vector<int> out;
+        for (const auto& e : seen) {
+            const std::string& t = e.second.first;
+            out.push_back(t.size() > 1 && t[0] == '+' ? std::stoi(t.substr(1)) : -1);
+        }
+        std::sort(out.rbegin(), out.rend());
+        return out;
+    }
+
     std::shared_ptr<CountingPrompt> prompt = std::make_shared<CountingPrompt>();
     int AdsChecks() const { return screen->Count("CheckShowAdsFull"); }
 };

@@ -95,7 +95,7 @@ TEST_F(PlayerFarmerTest, TheSellingFarmerSellsTheWholeLoadAndWalksOffAtTheFirstL
     EXPECT_EQ(GameManager::totalCoin, 0);
     w.RunSeconds(0.9);
     EXPECT_EQ(GameManager::totalCoin, 130);
-    EXPECT_EQ(CountOf(RisingOverTheNextSecond(), "+21"), 6);
+    EXPECT_EQ(Amounts(RisingOverTheNextSecond()), (std::vector<int>{22, 22, 22, 22, 21, 21}));
     w.RunSeconds(3);
     EXPECT_EQ(GameManager::totalCoin, 130);
     EXPECT_EQ(HandOverLedger::PendingCount(), 0u);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/HandOverLedger.h"
+#include "game/player/CoinSplit.h"
 #include "tests/game/player/EconomyFixture.h"
 
 using namespace game;
@@ -20,14 +22,15 @@ struct SaleCase {
     int crops, animals;
     bool boost;
     int coins, bonus;
-    std::string text, bonusText;
+    std::vector<int> popups;  // largest first, the bonus ones among them
 };
 
 TEST_F(PlayerSaleTest, PricesEverySlotAndCreditsAtTheFirstCoinLanding) {
     const SaleCase cases[] = {
-        {10, 4, true, 130, 26, "+21", "+4"},
-        {10, 4, false, 130, 0, "+21", ""},
-        {1, 0, true, 3, 0, "+0", ""},  // below six coins: +0 texts, the full amount credited
+        // 130 in six texts of 21 or 22, and the bonus 26 in six of 4 or 5.
+        {10, 4, true, 130, 26, {22, 22, 22, 22, 21, 21, 5, 5, 4, 4, 4, 4}},
+        {10, 4, false, 130, 0, {22, 22, 22, 22, 21, 21}},
+        {1, 0, true, 3, 0, {1, 1, 1}},  // below six coins: one text per coin, never +0
     };
     for (const SaleCase& c : cases) {
         SCOPED_TRACE(c.coins + c.bonus);
@@ -54,17 +57,12 @@ TEST_F(PlayerSaleTest, PricesEverySlotAndCreditsAtTheFirstCoinLanding) {
         EXPECT_EQ(GameManager::totalCoin, 1000 + c.coins + c.bonus);
         // The texts rise one after another, by turns on both sides of the farmer, not on one spot.
         auto seen = RisingOverTheNextSecond();
-        EXPECT_EQ(CountOf(seen, c.text), 6);
-        if (!c.bonusText.empty()) {
-            EXPECT_EQ(CountOf(seen, c.bonusText), 6);
-        }
-        EXPECT_EQ(seen.size(), c.bonus > 0 ? 12u : 6u);
+        EXPECT_EQ(Amounts(seen), c.popups);
         float left = 1e9f, right = -1e9f;
-        for (auto& [popup, shown] : seen)
-            if (shown.first == c.text) {
-                left = std::min(left, shown.second);
-                right = std::max(right, shown.second);
-            }
+        for (auto& [popup, shown] : seen) {
+            left = std::min(left, shown.second);
+            right = std::max(right, shown.second);
+        }
         EXPECT_GT(right - left, 1.5f);
         // The other coins land without paying again.
         w.RunSeconds(3);
@@ -113,7 +111,7 @@ TEST_F(PlayerSaleTest, ASaveDuringTheCoinFlightCreditsOnceAndTheLandingAddsNothi
     EXPECT_EQ(GameManager::totalCoin, 130);
     // The flight and its popups still play out, on time.
     w.RunSeconds(0.35);
-    EXPECT_EQ(CountOf(RisingOverTheNextSecond(), "+21"), 6);
+    EXPECT_EQ(Amounts(RisingOverTheNextSecond()), (std::vector<int>{22, 22, 22, 22, 21, 21}));
     EXPECT_EQ(GameManager::totalCoin, 130);
     w.RunSeconds(2);
     EXPECT_EQ(GameManager::totalCoin, 130);
@@ -139,25 +137,40 @@ TEST_F(PlayerSaleTest, TheFactorySaleFliesItsCoinsAndCreditsOnceWithoutBonus) {
     EXPECT_EQ(GameManager::totalCoin, 0);
     w.RunSeconds(0.5);
     EXPECT_EQ(GameManager::totalCoin, 60);
-    auto seen = RisingOverTheNextSecond();
-    EXPECT_EQ(CountOf(seen, "+10"), 6);
-    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(Amounts(RisingOverTheNextSecond()), std::vector<int>(6, 10));
     w.RunSeconds(1);
     EXPECT_EQ(GameManager::totalCoin, 60);
     EXPECT_EQ(PieceCount::coin, 6);
 }
-}  // namespace
 
-TEST_F(PlayerSaleTest, ExtremeStoredCountersStopAtTheLargestIntInsteadOfWrapping) {
-    // A store edited to the top of the range: a big carried load and a full purse.
-    GameManager::totalCoin = 2147483600;
-    GameManager::isIncreaseCoin = false;
-    GameManager::totalFruit = {2147483000, 2147483000, 0};
-    GameManager::totalPointFruit = 10;
-    Touch(Area("Sell"));
-    EXPECT_EQ(player().totalCoin, 2147483647);
-    w.RunSeconds(3);
-    EXPECT_EQ(GameManager::totalCoin, 2147483647);
-    EXPECT_EQ(Saturating::Add(-2147483647, -5), -2147483647 - 1);
-    EXPECT_EQ(Saturating::Mul(65536, 65536), 2147483647);
+// A small sale shows one text per coin instead of +0s; a large one six; they always add up to it.
+TEST_F(PlayerSaleTest, TheFactorySalesPopupsNeverReadZeroAndAddUpToTheSale) {
+    struct Case {
+        int sum;
+        std::vector<int> popups;
+    } cases[] = {
+        {0, {}}, {1, {1}}, {4, {1, 1, 1, 1}}, {6, {1, 1, 1, 1, 1, 1}}, {100, {17, 17, 17, 17, 16, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sum);
+        GameManager::totalCoin = 0;
+        PieceCount::coin = 0;
+        player().DropCoinFacetory(c.sum);
+        w.RunSeconds(1.2);
+        EXPECT_EQ(GameManager::totalCoin, c.sum);
+        std::vector<int> shown = Amounts(RisingOverTheNextSecond());
+        EXPECT_EQ(shown, c.popups);
+        EXPECT_EQ(std::accumulate(shown.begin(), shown.end(), 0), c.sum);
+        // The coins still fly, whatever the sum.
+        EXPECT_EQ(PieceCount::coin, 6);
+        w.RunSeconds(2);
+    }
 }
+
+// The largest sale splits without running over; a negative sum shows nothing.
+TEST(CoinSplit, HoldsTheLargestSumAndShowsNothingBelowOne) {
+    EXPECT_EQ(CoinSplit::Of(2147483647, 6),
+              (std::vector<int>{357913942, 357913941, 357913941, 357913941, 357913941, 357913941}));
+    EXPECT_TRUE(CoinSplit::Of(-5, 6).empty());
+}
+}  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// A headless scene with the advert controller on a scripted advert service, a canvas with a bottom
-// anchor, and a fake gameplay screen that records what a panel asks of it. A panel template is
-// opened the way the screen opens it: made under the anchor, handed the screen, put at y -600.
+// A headless scene with the shipped English texts, the advert controller on a scripted advert
+// service, a canvas with a bottom anchor, and a fake gameplay screen that records what a panel asks of it. A panel
+// template is opened the way the screen opens it: made under the anchor, handed the screen, put at y -600.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
+#include "engine/io/AssetPaths.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,10 @@ inline bool Shown(engine::GameObject* o) { return o && o->activeInHierarchy(); }
 class PanelFixture : public ::testing::Test {
   protected:
     PanelFixture() {
+        texts = std::make_shared<engine::Localization>();
+        texts->Load(engine::AssetPaths::Resolve("i18n"));
+        texts->SetLanguage("English");
+        w.engine.SetService<engine::Localization>(texts);
         ads = std::make_shared<engine::ScriptedAdvertService>([this] { return w.engine.time().time; });
         w.engine.SetService<engine::AdvertService>(ads);
         w.engine.RegisterScene("GamePlay", [this](engine::Engine& e) {
@@ -84,6 +90,7 @@ class PanelFixture : public ::testing::Test {
     void AdvertReady() { ads->SetReady(engine::AdFormat::Rewarded, true); }
 
     testing_world::TestWorld w;
+    std::shared_ptr<engine::Localization> texts;
     std::shared_ptr<engine::ScriptedAdvertService> ads;
     engine::GameObject* canvas = nullptr;
     engine::GameObject* lower = nullptr;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/TuningRegistry.h"
@@ -25,6 +27,8 @@ using panel_test::Shown;
 using panel_test::Tap;
 
 namespace {
+
+engine::Rect CanvasRect(engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->CanvasRect(); }
 
 game::UpgradeTuning Tuning() {
     game::UpgradeTuning t;
@@ -87,10 +91,58 @@ TEST_F(UpgradePanel, OpensOnTheBladeTabWithPricesAndSlidesUp) {
     EXPECT_FALSE(Shown(&p->lineBlade[0]->video->gameObject()));
     EXPECT_EQ(PriceText(*p, 0), "250");
     EXPECT_FLOAT_EQ(p->lineBlade[0]->levelFill->fillAmount, 2.0f / 5.0f);
-    EXPECT_FALSE(Shown(&p->lineBlade[2]->buy->gameObject()));
+    // Size (300) is out of reach: its price shows dimmed beside the advert.
+    EXPECT_TRUE(Shown(&p->lineBlade[2]->buy->gameObject()));
+    EXPECT_TRUE(p->lineBlade[2]->buy->dimmed());
+    EXPECT_EQ(PriceText(*p, 2), "300");
     EXPECT_TRUE(Shown(&p->lineBlade[2]->video->gameObject()));
     w.RunSeconds(0.6);
-    EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, 500);
+    EXPECT_FLOAT_EQ(p->rectTrans->anchoredPosition.y, SystemUpgrade::kOpenY);
+    EXPECT_TRUE(p->AtRest());
+}
+
+// A line's price in its three states: it always shows, dimmed while out of reach, with the advert
+// beside it then (itself faded while no advert is ready). No text of the panel offers a gift.
+TEST_F(UpgradePanel, APriceOutOfReachStaysDimmedBesideTheAdvertAndNothingReadsFree) {
+    struct Case {
+        const char* state;
+        int coins;
+        bool advertReady, buyLit, videoShown, videoLit;
+    } cases[] = {
+        {"can pay", 100, true, true, false, false},
+        {"cannot pay, advert ready", 99, true, false, true, true},
+        {"cannot pay, no advert", 99, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        GM::totalCoin = c.coins;
+        ads->SetReady(engine::AdFormat::Rewarded, c.advertReady);
+        SystemUpgrade* p = Open();
+        game::UpgradeLine* spin = p->lineBlade[0].Get();  // 100 at level 0
+        game::PriceButton* buy = spin->buy.Get();
+        game::PriceButton* video = spin->video.Get();
+        EXPECT_TRUE(Shown(&buy->gameObject()));
+        EXPECT_EQ(buy->textPrice->text, "100");
+        EXPECT_EQ(buy->button->IsPressable(), c.buyLit);
+        EXPECT_EQ(buy->dimmed(), !c.buyLit);
+        EXPECT_EQ(Shown(&video->gameObject()), c.videoShown);
+        if (c.videoShown) {
+            EXPECT_EQ(video->button->IsPressable(), c.videoLit);
+            EXPECT_EQ(video->textPrice->text, "Watch");
+            EXPECT_EQ(video->icon->sprite, game::PriceButton::IconOf(game::PriceButton::Currency::Advert));
+            // Side by side on the card, clear of the name and the level bar.
+            engine::Rect price = CanvasRect(buy->gameObject()), advert = CanvasRect(video->gameObject());
+            engine::Rect card = CanvasRect(spin->gameObject());
+            EXPECT_LE(price.xMax(), advert.x);
+            EXPECT_GE(price.x,
+                      std::max(CanvasRect(*spin->levelBar).xMax(), CanvasRect(spin->textName->gameObject()).xMax()));
+            EXPECT_LE(advert.xMax(), card.xMax());
+        }
+        for (engine::Text* t : w.engine.FindAll<engine::Text>(true))
+            EXPECT_EQ(t->text.find("Free"), std::string::npos) << t->gameObject().name() << " " << t->text;
+        w.engine.Destroy(&p->gameObject());
+        w.RunFrames(1);
+    }
 }
 
 TEST_F(UpgradePanel, BuyingPaysRaisesTheLevelTellsTheBladesAndRedraws) {
@@ -105,10 +157,10 @@ TEST_F(UpgradePanel, BuyingPaysRaisesTheLevelTellsTheBladesAndRedraws) {
     ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 250
     ASSERT_TRUE(Tap(p->gameObject(), "Number/Buy"));  // 350
     EXPECT_EQ(GM::totalCoin, 200);
-    EXPECT_FALSE(Shown(&p->lineBlade[1]->buy->gameObject()));
     EXPECT_TRUE(Shown(&p->lineBlade[1]->video->gameObject()));
-    // A price text not redrawn while coins are short keeps its last value.
-    EXPECT_EQ(p->lineBlade[1]->buy->textPrice->text, "350");
+    // The next level's price shows, out of reach.
+    EXPECT_EQ(PriceText(*p, 1), "500");
+    EXPECT_FALSE(p->lineBlade[1]->buy->button->IsPressable());
     // Short of coins a handler does nothing.
     p->OnclickUpNumber();
     EXPECT_EQ(GM::levelUpgradeBlade[2], 3);
@@ -193,6 +245,7 @@ TEST_F(UpgradePanel, EvolutionReplacesTheLinesOnceAllThreePassLevelFour) {
     EXPECT_FALSE(Shown(p->upgradeNormal.Get()));
     EXPECT_TRUE(Shown(p->upgradeEvolve.Get()));
     EXPECT_EQ(p->imgBoxBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BoxPicture(4));
+    EXPECT_FALSE(Shown(p->evolvedPopup.Get()));
     ASSERT_TRUE(Tap(p->gameObject(), "EvolveButton"));
     EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({4, 0, 0, 0}));
     EXPECT_EQ(screen->Count("BladeConSetEvolve"), 1);
@@ -202,6 +255,46 @@ TEST_F(UpgradePanel, EvolutionReplacesTheLinesOnceAllThreePassLevelFour) {
     EXPECT_EQ(p->imgBoxBeforeAfter[0]->sprite, game::UpgradePanelTemplate::BoxPicture(4));
     // Line levels start again, the prices do not: spin speed at level 0 is priced as n = 20.
     EXPECT_EQ(p->priceUpgradeBlade[0], 100 + 50 * 20 * 21 / 2);
+    // The moment is marked: the new blade and its damage over the tab, for a while.
+    w.RunFrames(1);
+    EXPECT_TRUE(Shown(p->evolvedPopup.Get()));
+    EXPECT_EQ(p->imgEvolvedBlade->sprite, game::UpgradePanelTemplate::BladePicture(4));
+    EXPECT_EQ(p->textEvolvedDamage->text, "7 per hit");
+    w.RunSeconds(SystemUpgrade::kEvolvedSeconds + 0.1);
+    EXPECT_FALSE(Shown(p->evolvedPopup.Get()));
+}
+
+// Until every blade line is past level 4 a row under the lines shows the next blade and the evolve
+// button locked and faded, with what it needs; the evolve view shows the damage of a hit before and
+// after, and while no advert is ready its faded button says so.
+TEST_F(UpgradePanel, AFadedEvolveButtonSaysWhyAndTheViewShowsTheDamageGained) {
+    AdvertReady();  // a ready advert does not open the locked button
+    GM::levelUpgradeBlade = {3, 5, 5, 4};
+    GM::totalCoin = 100000;
+    SystemUpgrade* p = Open();
+    w.RunFrames(1);
+    ASSERT_TRUE(Shown(p->evolveHint.Get()));
+    EXPECT_TRUE(p->buttonEvolveLocked->dimmed());
+    EXPECT_FALSE(p->buttonEvolveLocked->button->IsPressable());
+    EXPECT_EQ(p->textEvolveNeed->text, "Every blade line past level 4");
+    EXPECT_EQ(p->imgHintBlade->sprite, game::UpgradePanelTemplate::BladePicture(4));
+
+    ASSERT_TRUE(Tap(p->gameObject(), "Size/Buy"));
+    w.RunFrames(1);
+    ASSERT_TRUE(Shown(p->upgradeEvolve.Get()));
+    // ceil(1 + 1.5 E): 6 at evolution 3, 7 at 4.
+    EXPECT_EQ(p->textDamageBefore->text, "6 per hit");
+    EXPECT_EQ(p->textDamageAfter->text, "7 per hit");
+    EXPECT_FALSE(p->buttonEvolve->dimmed());
+    EXPECT_FALSE(Shown(&p->textEvolveWhy->gameObject()));
+    ads->SetReady(engine::AdFormat::Rewarded, false);
+    w.RunFrames(1);
+    EXPECT_TRUE(p->buttonEvolve->dimmed());
+    ASSERT_TRUE(Shown(&p->textEvolveWhy->gameObject()));
+    EXPECT_EQ(p->textEvolveWhy->text, "No advert ready yet, try again soon");
+    ads->SetReady(engine::AdFormat::Rewarded, true);
+    w.RunFrames(1);
+    EXPECT_FALSE(Shown(&p->textEvolveWhy->gameObject()));
 }
 
 TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
@@ -212,6 +305,8 @@ TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
     // Every line is at its cap, so nothing more is sold.
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Shown(p->lineBlade[i]->capMark.Get())) << i;
     EXPECT_EQ(p->imgBladeBeforeAfter[1]->sprite, game::UpgradePanelTemplate::BladePicture(14));
+    // Nothing further to evolve to: no row promises it.
+    EXPECT_FALSE(Shown(p->evolveHint.Get()));
 }
 
 TEST(UpgradeTuningFile, ShippedValuesLoadAndBadOnesNameTheirField) {

@@ -8,37 +8,62 @@ from .palette import hi, base, shade, line
 from .svg import Svg, star_pts, arc_d
 
 # level: (blade family, handle family, length 0..1, guard family or None, extras)
+# Each level has its own blade colour, different from the level before, so the ring reads as new
+# at a glance even at phone size; the shape changes every few levels (sickle, leaf, saw, broad
+# cleaver, crystal, then twin blades from 9 and wings from 13), and a glow sits behind from 7.
 LEVELS = [
     ("steel", "wood", 0.55, None, ()),
-    ("steel", "wood", 0.62, None, ("wrap",)),
-    ("steel", "wood", 0.68, "wood", ("wrap", "notch")),
-    ("steel", "night", 0.72, "gold", ("wrap",)),
-    ("orange", "night", 0.76, "steel", ("wrap", "notch")),
-    ("gold", "red", 0.78, "gold", ("wrap", "shine")),
-    ("gold", "red", 0.8, "gold", ("wrap", "gem", "shine")),
-    ("cyan", "steel", 0.82, "steel", ("gem", "shine", "glow")),
-    ("red", "night", 0.84, "gold", ("flame", "glow")),
-    ("purple", "night", 0.86, "gold", ("gem", "star", "glow")),
-    ("grass", "wood", 0.88, "gold", ("leafy", "glow")),
-    ("blue", "steel", 0.9, "cyan", ("double", "shine", "glow")),
-    ("night", "red", 0.92, "red", ("edge", "notch", "gem", "glow")),
-    ("gold", "cyan", 0.95, "cyan", ("wings", "gem", "double", "glow")),
-    ("cyan", "gold", 1.0, "gold", ("wings", "gem", "double", "star", "flame", "glow")),
+    ("orange", "wood", 0.6, "wood", ("wrap",)),
+    ("grass", "wood", 0.64, "wood", ("wrap", "leafy")),
+    ("blue", "steel", 0.68, "steel", ("wrap", "saw")),
+    ("red", "night", 0.72, "gold", ("wrap", "flame")),
+    ("gold", "red", 0.75, "gold", ("wrap", "broad", "shine")),
+    ("purple", "night", 0.78, "gold", ("wrap", "star", "gem")),
+    ("cyan", "steel", 0.8, "steel", ("crystal", "gem", "shine", "glow")),
+    ("night", "red", 0.83, "red", ("edge", "saw", "gem", "glow")),
+    ("steel", "gold", 0.85, "gold", ("double", "shine", "gem", "glow")),
+    ("leaf", "wood", 0.87, "gold", ("double", "leafy", "glow")),
+    ("purple", "gold", 0.9, "cyan", ("double", "star", "gem", "glow")),
+    ("red", "night", 0.92, "gold", ("double", "flame", "broad", "glow")),
+    ("gold", "cyan", 0.95, "cyan", ("wings", "double", "gem", "shine", "glow")),
+    ("cyan", "gold", 1.0, "gold", ("wings", "double", "crystal", "star", "flame", "glow")),
 ]
 
 
-def _crescent(s, fam, L, edge_fam=None, mirror=False):
-    """A sickle blade from the guard at (40, 84) up to a tip curving to the right."""
+def _back(L, broad):
+    """The control points of a blade's back, from the guard to the tip (as _crescent draws it)."""
     top = 84 - 76 * L
     w = 18 + 16 * L
+    return [(34, 86), ((8 if broad else 20) - 6 * L, 60), (22 - (10 if broad else 0), top), (40 + w, top + 6)]
+
+
+def _back_point(L, broad, t):
+    """A point of the blade's back at t (0 guard, 1 tip) and the unit normal pointing out of it."""
+    p = _back(L, broad)
+    u = 1 - t
+    x = u ** 3 * p[0][0] + 3 * u * u * t * p[1][0] + 3 * u * t * t * p[2][0] + t ** 3 * p[3][0]
+    y = u ** 3 * p[0][1] + 3 * u * u * t * p[1][1] + 3 * u * t * t * p[2][1] + t ** 3 * p[3][1]
+    dx = 3 * u * u * (p[1][0] - p[0][0]) + 6 * u * t * (p[2][0] - p[1][0]) + 3 * t * t * (p[3][0] - p[2][0])
+    dy = 3 * u * u * (p[1][1] - p[0][1]) + 6 * u * t * (p[2][1] - p[1][1]) + 3 * t * t * (p[3][1] - p[2][1])
+    n = math.hypot(dx, dy) or 1
+    # the back runs up the left side: its outside is to the left of the direction of travel
+    return (x, y), (dy / n, -dx / n)
+
+
+def _crescent(s, fam, L, edge_fam=None, mirror=False, broad=False):
+    """A sickle blade from the guard at (40, 84) up to a tip curving to the right; a broad one
+    bellies out to the left like a cleaver."""
+    top = 84 - 76 * L
+    w = 18 + 16 * L
+    back = (8 if broad else 20) - 6 * L
     g = "scale(-1 1) translate(-80 0)" if mirror else "translate(0 0)"
     s.group(g)
     d = ("M34 86 C%s %s %s %s %s %s C%s %s %s %s 46 86 Z" % (
-        20 - 6 * L, 60, 22, top, 40 + w, top + 6,
+        back, 60, 22 - (10 if broad else 0), top, 40 + w, top + 6,
         34, top + 14, 36, 60))
     s.path(d, fill=base(fam), stroke=line(fam), sw=3.5)
-    s.path("M36 80 C%s %s %s %s %s %s" % (26 - 4 * L, 58, 30, top + 8, 40 + w * 0.7, top + 6),
-           stroke=hi(fam), sw=3)
+    s.path("M36 80 C%s %s %s %s %s %s" % (26 - 4 * L - (12 if broad else 0), 58, 30 - (8 if broad else 0), top + 8,
+                                         40 + w * 0.7, top + 6), stroke=hi(fam), sw=3)
     if edge_fam:
         s.path("M44 84 C%s %s %s %s %s %s" % (38, 60, 36, top + 14, 40 + w, top + 6), stroke=base(edge_fam), sw=3)
     s.end()
@@ -57,9 +82,21 @@ def blade(level):
             for m in (1, -1):
                 s.path("M40 90 Q%d 76 %d 62 Q%d 80 %d 92 Z" % (40 + 30 * m, 40 + 38 * m, 40 + 22 * m, 40 + 8 * m),
                        fill=hi("cream"), stroke=line("gold"), sw=2.5)
+        broad = "broad" in ex
         if "double" in ex:
-            _crescent(s, fam, L * 0.8, mirror=True)
-        top, w = _crescent(s, fam, L, "red" if "edge" in ex else None)
+            _crescent(s, fam, L * 0.8, mirror=True, broad=broad)
+        top, w = _crescent(s, fam, L, "red" if "edge" in ex else None, broad=broad)
+        if "saw" in ex:
+            # teeth along the back of the blade, pointing away from it
+            for t in (0.12, 0.26, 0.4, 0.54):
+                (x, y), (nx, ny) = _back_point(L, broad, t)
+                s.poly([(x - 4 * ny, y + 4 * nx), (x + 7 * nx, y + 7 * ny), (x + 4 * ny, y - 4 * nx)],
+                       fill=hi(fam), stroke=line(fam), sw=2)
+        if "crystal" in ex:
+            # facets across the blade
+            s.path("M38 80 L30 %d L44 %d Z" % (top + 30, top + 14), fill=hi(fam), stroke=line(fam), sw=1.5,
+                   opacity=0.8)
+            s.path("M30 %d L40 %d" % (top + 44, top + 22), stroke=hi("cream"), sw=2)
         if "flame" in ex:
             s.path("M30 70 Q22 50 34 %d Q32 50 40 64 Q36 48 46 %d Q44 56 40 76 Z" % (top + 18, top + 26),
                    fill=base("orange"), opacity=0.85)
@@ -69,9 +106,6 @@ def blade(level):
             for t in (0.3, 0.55):
                 y = 80 - (80 - top) * t
                 s.path("M36 %d l-6 -4 M38 %d l6 -6" % (y, y - 6), stroke=shade(fam), sw=2)
-        if "notch" in ex:
-            for y in (56, 66):
-                s.path("M27 %d l-4 3 l5 2" % y, fill=shade(fam), stroke=line(fam), sw=2)
         if "shine" in ex:
             s.poly(star_pts(30, top + 22, 6, 2, 4), fill=hi("cream"))
         if "star" in ex:

@@ -224,8 +224,8 @@ TEST_F(PanelKitTest, PriceButtonsDimWhileThePriceCannotBePaidAndLightUpWhenItCan
         {Currency::Coin, 100, 100, 0, false, true, "100"},
         {Currency::Gem, 25, 1000, 24, true, false, "25"},
         {Currency::Gem, 25, 0, 25, false, true, "25"},
-        {Currency::Advert, 0, 0, 0, false, false, "Free"},
-        {Currency::Advert, 0, 0, 0, true, true, "Free"},
+        {Currency::Advert, 0, 0, 0, false, false, "Watch"},
+        {Currency::Advert, 0, 0, 0, true, true, "Watch"},
         {Currency::Coin, 2147483647, 2147483647, 0, false, true, "2147483647"},
     };
     for (const Case& c : cases) {
@@ -237,7 +237,19 @@ TEST_F(PanelKitTest, PriceButtonsDimWhileThePriceCannotBePaidAndLightUpWhenItCan
         EXPECT_EQ(price->button->interactable(), c.payable);
         EXPECT_EQ(price->textPrice->text, c.shows);
         EXPECT_EQ(price->back->sprite, PriceButton::BackOf(c.currency));
+        // The price and its icon fade with the button, not only its art.
+        EXPECT_EQ(price->dimmed(), !c.payable);
+        EXPECT_EQ(price->textPrice->DrawColor().a < 1, !c.payable);
+        EXPECT_EQ(price->icon->DrawColor().a < 1, !c.payable);
     }
+    // Locked, it stays faded whatever the wallet.
+    price->Set(Currency::Coin, 1);
+    GameManager::totalCoin = 10;
+    price->SetLocked(true);
+    w.RunFrames(1);
+    EXPECT_FALSE(price->button->interactable());
+    EXPECT_TRUE(price->dimmed());
+    price->SetLocked(false);
     // It follows the wallet by itself.
     price->Set(Currency::Coin, 500);
     GameManager::totalCoin = 0;
