@@ -8,6 +8,7 @@
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/PauseController.h"
@@ -71,6 +72,31 @@ TEST_F(PauseTest, EscOrPStopsGameTimeUnderTheCardUntilTheNextKeyOrTap) {
     input->InjectPointer(engine::PointerPhase::Up, x, y);
     w.RunFrames(1);
     EXPECT_FALSE(pause->paused());
+}
+
+// Esc, P and the window losing focus each leave the run saved as it stood, not as the last stage win left it.
+TEST_F(PauseTest, EveryWayOfPausingSavesTheGame) {
+    int coins = 1000;
+    auto pauseBy = [&](int how) {
+        if (how == 2) {
+            w.engine.SendApplicationFocus(false);
+            w.RunFrames(1);
+        } else {
+            Press(how == 0 ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_P);
+        }
+    };
+    for (int how : {0, 1, 2}) {
+        GameManager::totalCoin = ++coins;
+        EXPECT_NE(w.store->GetInt("totalCoin"), coins);
+        pauseBy(how);
+        ASSERT_TRUE(pause->paused()) << how;
+        EXPECT_EQ(w.store->GetInt("totalCoin"), coins) << how;
+        Press(SDL_SCANCODE_SPACE);
+    }
+    // A key that does not pause saves nothing.
+    GameManager::totalCoin = ++coins;
+    Press(SDL_SCANCODE_SPACE);
+    EXPECT_NE(w.store->GetInt("totalCoin"), coins);
 }
 
 TEST_F(PauseTest, OnlyPlayPauses) {
