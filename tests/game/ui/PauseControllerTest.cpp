@@ -6,10 +6,13 @@
 #include "engine/services/DesktopRatingPrompt.h"
 #include "engine/services/DesktopSocialService.h"
 #include "engine/services/ScriptedAdvertService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/rating/RatingPanel.h"
+#include "game/rating/RatingPanelView.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/PauseController.h"
 #include "game/wiring/GameplayContext.h"
@@ -137,8 +140,10 @@ TEST_F(PauseTest, AnAdvertAndThePauseHoldTimeTogether) {
 // While an overlay is up the keys move nothing: the held arrow key leaves the farmer where he is.
 TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     testing_world::TestWorld w;
+    engine::test::TempDir dir;
     auto* input = engine::InputSystem::Install(w.engine);
-    auto prompt = std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{});
+    auto prompt = std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{}, dir / "rating.json",
+                                                                std::make_shared<RatingPanelView>());
     testing_world::LoadGameplayAt(w, 0);
     auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
@@ -147,12 +152,13 @@ TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     w.RunSeconds(0.5);
     float x1 = player->transform().position().x;
     EXPECT_GT(x1, x0 + 0.5f);
-    prompt->Show([](engine::RatingAnswer) {});
+    ASSERT_TRUE(prompt->Show([](engine::RatingAnswer) {}));
     w.RunFrames(2);
     float x2 = player->transform().position().x;
     w.RunSeconds(1);
     EXPECT_NEAR(player->transform().position().x, x2, 1e-3);
-    prompt->Answer(engine::RatingAnswer::Postpone);
+    for (auto* b : w.engine.FindAll<engine::Button>())
+        if (b->gameObject().name() == "Later" && b->gameObject().GetComponentInParent<RatingPanel>()) b->onClick();
     w.RunSeconds(0.5);
     EXPECT_GT(player->transform().position().x, x2 + 0.5f);
     DataGame::ClearTables();
