@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/io/Clock.h"
 
 namespace engine {
@@ -34,9 +35,13 @@ bool DesktopRatingPrompt::Show(std::function<void(RatingAnswer)> answered) {
         Answered(answer);
         if (answered) answered(answer);
     });
+    if (shownThisRun_) Log::Info("rating: the prompt is up");
     return shownThisRun_;
 }
 
-void DesktopRatingPrompt::Answered(RatingAnswer answer) { record_.Write({answer, NowSeconds()}); }
+void DesktopRatingPrompt::Answered(RatingAnswer answer) {
+    Log::Info(std::string("rating: answered ") + RatingRecord::NameOf(answer));
+    record_.Write({answer, NowSeconds()});
+}
 
 }  // namespace engine
