@@ -27,9 +27,9 @@ RateNotice* RateNotice::Show(engine::Engine& engine, const std::string& term) {
     engine::GameObject* canvas = engine::ui::MakeCanvas(nullptr, "RateNotice", kSortingOrder);
     auto* notice = canvas->AddComponent<RateNotice>();
     notice->term_ = term;
-    // Below the counters, over the play area; it takes no press.
+    // Between the centred panels' boards and the banner, so it hides neither; it takes no press.
     engine::GameObject* card =
-        engine::ui::MakeRect(canvas, "Card", PanelKit::kMiddle, PanelKit::kMiddle, {0, 520}, {920, 160});
+        engine::ui::MakeRect(canvas, "Card", PanelKit::kMiddle, PanelKit::kMiddle, {0, -700}, {920, 140});
     engine::Image* back = engine::ui::AddImage(card, "art/ui/kit/line_back.svg");
     back->raycastTarget = false;
     notice->back_ = back;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -222,8 +223,11 @@ bool AdsVideoController::ShowAdsFull(const std::string& placementKey) {
     EventManager::TriggerEvent("AfterAdsFull");
     if (AdsVideoController* c = singleton_.Get()) {
         c->shown_.push_back({placementKey, c->engine().time().time, GameManager::timeAds});
-        engine::Log::Info("adverts: interstitial " + placementKey + " after " +
-                          std::to_string(static_cast<int>(GameManager::timeAds)) + " s of play");
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "adverts: interstitial %s at %.1f s of game time, %.1f s of play after the last",
+                      placementKey.c_str(), c->engine().time().time, GameManager::timeAds);
+        engine::Log::Info(line);
     }
     GameManager::timeAds = 0;
     s->ShowInterstitial(adUnitId, placementKey);
