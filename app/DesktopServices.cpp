@@ -24,6 +24,7 @@
 #include "engine/services/LibnotifyNotifier.h"
 #include "engine/services/StateDir.h"
 #include "engine/services/XdgUrlOpener.h"
+#include "game/rating/RatingPanelView.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/InitAttributionController.h"
 
@@ -48,6 +49,8 @@ class AnalyticsCheckWait : public engine::EngineSystem {
     std::weak_ptr<engine::JsonLinesAnalytics> analytics_;
     bool done_ = false;
 };
+
+constexpr const char* kRatingRecord = "rating.json";
 
 std::filesystem::path StateFolder(const std::filesystem::path& dataDir, bool keepStateInDataDir) {
     if (keepStateInDataDir) return dataDir;
@@ -105,14 +108,16 @@ void InstallNotifications(engine::Engine& engine, const std::filesystem::path& s
         icon));
 }
 
-void InstallRating(engine::Engine& engine) {
+void InstallRating(engine::Engine& engine, const std::filesystem::path& dataDir) {
     engine::RatingSettings rating;
     try {
         rating = engine::RatingSettings::Load(engine::AssetPaths::Resolve("settings/rating.json"));
     } catch (const engine::DataError& e) {
         engine::Log::Warning(std::string("the rating prompt has no store settings: ") + e.what());
     }
-    engine.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(rating));
+    // The prompt's answers stay with the save they belong to, apart from the game's own keys.
+    engine.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(
+        rating, dataDir / kRatingRecord, std::make_shared<game::RatingPanelView>()));
 }
 
 }  // namespace
@@ -128,7 +133,7 @@ void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path&
     engine::DesktopSocialService::Install(engine, stateDir / "social.jsonl");
     InstallNotifications(engine, stateDir);
     engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
-    InstallRating(engine);
+    InstallRating(engine, dataDir);
 }
 
 }  // namespace app

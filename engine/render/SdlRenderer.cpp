@@ -93,7 +93,15 @@ void SdlRenderer::ClearIfDue() {
     // Every pixel is about to be copied over.
     if (frameCovered_ || !renderer_) return;
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
-    SDL_RenderClear(renderer_);
+    // A clear covers the whole window; a letterboxed window keeps its bars, so only the viewport is filled.
+    SDL_Rect viewport{};
+    int w = 0, h = 0;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (viewport.w > 0 && (viewport.w < w || viewport.h < h))
+        SDL_RenderFillRect(renderer_, nullptr);
+    else
+        SDL_RenderClear(renderer_);
 }
 
 bool SdlRenderer::Place(SDL_Texture* texture, const Vec2* corners, float u0, float v0, float u1, float v1,

@@ -66,21 +66,101 @@ WindowRunner::~WindowRunner() {
     SDL_DestroyWindow(window_);
 }
 
+SDL_Rect WindowRunner::Letterbox(int outputW, int outputH, int aspectW, int aspectH) {
+    if (outputW <= 0 || outputH <= 0 || aspectW <= 0 || aspectH <= 0)
+        return {0, 0, std::max(0, outputW), std::max(0, outputH)};
+    // In 64 bits: a 16k display times a large aspect stays in range.
+    long long w = static_cast<long long>(outputH) * aspectW / aspectH, h = outputH;
+    if (w > outputW) {
+        w = outputW;
+        h = static_cast<long long>(outputW) * aspectH / aspectW;
+    }
+    int iw = static_cast<int>(w), ih = static_cast<int>(h);
+    return {(outputW - iw) / 2, (outputH - ih) / 2, iw, ih};
+}
+
 void WindowRunner::SyncScreenSize() {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_->sdl(), &pw, &ph);
     SDL_GetWindowSize(window_, &ww, &wh);
     if (pw <= 0 || ph <= 0) return;
-    engine_.screen().width = pw;
-    engine_.screen().height = ph;
+    viewport_ = fullscreen_ ? Letterbox(pw, ph, options_.width, options_.height) : SDL_Rect{0, 0, pw, ph};
+    engine_.screen().width = viewport_.w;
+    engine_.screen().height = viewport_.h;
+    SDL_RenderSetViewport(renderer_->sdl(), &viewport_);
     // Mouse events come in window coordinates; drawing is in drawable pixels.
     if (ww > 0 && wh > 0) input_->SetPixelScale(static_cast<float>(pw) / ww, static_cast<float>(ph) / wh);
 }
 
 void WindowRunner::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_) return;
+    if (!fullscreen_) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+            Log::Warning(std::string("no full screen: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        fullscreen_ = true;
+        // The window manager's full-screen state is not asked for: without a window manager (or with
+        // one that ignores it) the window would keep its size while SDL drew as if it had grown.
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        fullscreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
     SyncScreenSize();
+}
+
+void WindowRunner::PrepareFrame() {
+    SDL_Renderer* sdl = renderer_->sdl();
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+    if (viewport_.w <= 0 || (viewport_.w == pw && viewport_.h == ph)) return;
+    // A clear ignores the viewport: it blacks out the bars; the game draws over the rest.
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_RenderSetViewport(sdl, &viewport_);
+}
+
+bool WindowRunner::IntoViewport(SDL_Event& e) const {
+    if (viewport_.x == 0 && viewport_.y == 0) return true;
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_->sdl(), &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return true;
+    // The viewport's corner in window coordinates.
+    const int ox = viewport_.x * ww / pw, oy = viewport_.y * wh / ph;
+    const int vw = viewport_.w * ww / pw, vh = viewport_.h * wh / ph;
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < vw && y < vh; };
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            e.motion.x -= ox;
+            e.motion.y -= oy;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.button.x -= ox;
+            e.button.y -= oy;
+            return e.type == SDL_MOUSEBUTTONUP || inside(e.button.x, e.button.y);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // Touches are fractions of the window; the game reads them as fractions of its screen.
+            e.tfinger.x = (e.tfinger.x * pw - viewport_.x) / viewport_.w;
+            e.tfinger.y = (e.tfinger.y * ph - viewport_.y) / viewport_.h;
+            return e.type != SDL_FINGERDOWN ||
+                   (e.tfinger.x >= 0 && e.tfinger.x < 1 && e.tfinger.y >= 0 && e.tfinger.y < 1);
+        default:
+            return true;
+    }
 }
 
 void WindowRunner::ToggleOverlay() { overlay_ = !overlay_; }
@@ -186,7 +266,8 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
-    input_->HandleEvent(e);
+    SDL_Event moved = e;
+    if (IntoViewport(moved)) input_->HandleEvent(moved);
 }
 
 bool WindowRunner::Step() {
@@ -200,6 +281,7 @@ bool WindowRunner::Step() {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         float dt = lastCounter_ ? static_cast<float>((now - lastCounter_) / frequency) : 1 / 60.f;
         lastCounter_ = now;
+        PrepareFrame();
         engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
         ++frames_;
         // The work is the tick, drawing included, up to the present that may wait for the display.

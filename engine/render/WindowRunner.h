@@ -5,9 +5,13 @@
 // runs frames: poll events, tick the engine with the measured frame time (clamped), present.
 // Minimising (or going to the background) stops game time and sends application pause; focus
 // changes send application focus; closing the window or Engine::Quit sends application quit and
-// ends the loop. F11 toggles full screen; F3 shows the frame overlay in the top-left corner: frames
-// per second, the mean and worst frame length and work of the last second, and the draw calls of
-// the last frame.
+// ends the loop. F11 toggles full screen: the window covers its display without a border (by hand,
+// so that it works with any window manager or none) and the picture keeps the window's starting
+// aspect, whole and centred between black bars, with pointer positions moved along. F3 shows the frame
+// overlay in the top-left corner: frames per second, the mean and worst frame length and work of the
+// last second, and the draw calls of the last frame.
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +59,10 @@ class WindowRunner {
     // One pass of the loop; false once the loop should end.
     bool Step();
     void ToggleFullscreen();
+    bool fullscreen() const { return fullscreen_; }
+    // Where the game draws in the window's drawable pixels: all of it, or the letterboxed part in full
+    // screen.
+    SDL_Rect viewport() const { return viewport_; }
     void ToggleOverlay();
     bool overlayShown() const { return overlay_; }
     // Where the overlay's card was last drawn, in window pixels.
@@ -64,10 +72,19 @@ class WindowRunner {
     long frames() const { return frames_; }
     SDL_Window* window() const { return window_; }
 
+    // The largest rectangle of aspect aspectW:aspectH centred in an output of that size.
+    static SDL_Rect Letterbox(int outputW, int outputH, int aspectW, int aspectH);
+
   private:
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SyncScreenSize();
+    // The letterbox's bars are cleared and the game's drawing kept inside it, every frame: a window
+    // resize resets the renderer's viewport.
+    void PrepareFrame();
+    // Pointer events in window coordinates, made relative to the viewport; false for a press that
+    // lands on a bar (it goes nowhere).
+    bool IntoViewport(SDL_Event& e) const;
     void InstallOverlay();
     void Finish();
 
@@ -79,6 +96,10 @@ class WindowRunner {
     SdlRenderer* renderer_ = nullptr;  // owned by the render system while the window is open
     RenderSystem* render_ = nullptr;
     InputSystem* input_ = nullptr;
+    bool fullscreen_ = false;
+    // The window's place and size before full screen, to go back to.
+    SDL_Rect windowed_{};
+    SDL_Rect viewport_{};
     bool paused_ = false;
     bool quitting_ = false;
     bool finished_ = false;

@@ -1,64 +1,54 @@
 #include "engine/services/DesktopRatingPrompt.h"
 
-#include <string>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/Clock.h"
 #include "engine/io/JsonFile.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UiBuilder.h"
 
 namespace engine {
 
 RatingSettings RatingSettings::Load(const std::filesystem::path& file) {
     JsonReader r = JsonFile::Load(file);
-    r.AllowOnly({"storeAppId", "supportEmail"});
-    return {r["storeAppId"].String(), r["supportEmail"].String()};
+    r.AllowOnly({"storeAppId", "supportEmail", "gamePage"});
+    return {r["storeAppId"].String(), r["supportEmail"].String(), r["gamePage"].String()};
 }
 
-namespace {
-struct Choice {
-    RatingAnswer answer;
-    const char* label;
-};
-constexpr Choice kChoices[] = {{RatingAnswer::Rate, "Rate now"},
-                               {RatingAnswer::Feedback, "Send feedback"},
-                               {RatingAnswer::Postpone, "Later"},
-                               {RatingAnswer::Refuse, "No, thanks"}};
-}  // namespace
+DesktopRatingPrompt::DesktopRatingPrompt(RatingSettings settings, std::filesystem::path recordFile,
+                                         std::shared_ptr<RatingPromptView> view, Now now)
+    : settings_(std::move(settings)), record_(std::move(recordFile)), view_(std::move(view)), now_(std::move(now)) {}
 
-void DesktopRatingPrompt::Show(std::function<void(RatingAnswer)> answered) {
-    if (panel_.Get()) return;
-    answered_ = std::move(answered);
-    Engine& engine = Engine::Current();
-    GameObject* canvas = ui::MakeCanvas(nullptr, "RatingPrompt", kSortingOrder);
-    // Survives a scene change while it is open.
-    engine.KeepAcrossLoads(canvas);
-    panel_ = canvas;
-    ui::AddImage(ui::MakeFull(canvas, "Shade"), "", Color{0, 0, 0, 0.55f});
-    GameObject* box = ui::MakeRect(canvas, "Box", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {820, 760});
-    ui::AddImage(box, "", Color{0.98f, 0.95f, 0.88f, 1});
-    ui::AddText(ui::MakeRect(box, "Title", {0.5f, 1}, {0.5f, 1}, {0, -90}, {760, 120}), "Enjoying the game?", 54,
-                Color{0.2f, 0.14f, 0.08f, 1});
-    float y = -230;
-    for (const Choice& c : kChoices) {
-        GameObject* row = ui::MakeRect(box, c.label, {0.5f, 1}, {0.5f, 1}, {0, y}, {620, 110});
-        ui::AddImage(row, "", Color{0.36f, 0.62f, 0.28f, 1});
-        ui::AddText(ui::MakeFull(row, "Label"), c.label, 42);
-        RatingAnswer answer = c.answer;
-        ui::AddButton(row)->onClick = [this, answer] { Answer(answer); };
-        y -= 130;
-    }
+std::int64_t DesktopRatingPrompt::NowSeconds() const {
+    if (now_) return now_();
+    if (Engine* engine = Engine::CurrentOrNull())
+        if (auto* clock = engine->GetService<Clock>()) return clock->Now().unixSeconds;
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void DesktopRatingPrompt::Answer(RatingAnswer answer) {
-    GameObject* open = panel_.Get();
-    if (!open) return;
-    open->engine().Destroy(open);
-    panel_.Reset();
-    auto answered = std::move(answered_);
-    answered_ = nullptr;
-    if (answered) answered(answer);
+bool DesktopRatingPrompt::MayShow() const {
+    if (shownThisRun_) return false;
+    std::optional<RatingRecord::Entry> last = record_.Read();
+    if (!last) return true;
+    // A clock turned back does not shorten the wait: the day counts from the answer, forward only.
+    return last->answer == RatingAnswer::Postpone && NowSeconds() >= last->unixSeconds + kPostponeSeconds;
+}
+
+bool DesktopRatingPrompt::Show(std::function<void(RatingAnswer)> answered) {
+    if (!view_ || !MayShow()) return false;
+    shownThisRun_ = view_->Open([this, answered = std::move(answered)](RatingAnswer answer) {
+        Answered(answer);
+        if (answered) answered(answer);
+    });
+    if (shownThisRun_) Log::Info("rating: the prompt is up");
+    return shownThisRun_;
+}
+
+void DesktopRatingPrompt::Answered(RatingAnswer answer) {
+    Log::Info(std::string("rating: answered ") + RatingRecord::NameOf(answer));
+    record_.Write({answer, NowSeconds()});
 }
 
 }  // namespace engine

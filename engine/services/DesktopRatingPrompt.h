@@ -1,34 +1,46 @@
 #pragma once
 
-// The rating prompt on the desktop: a small panel over everything with the four answers as
-// buttons. It closes on any answer; a second Show while open is ignored.
+// The rating prompt on the desktop, rate-limited as a phone's runtime limits its dialog: it comes up
+// at most once a run, never again once the player has rated, refused or written feedback, and not
+// until a day after "later". The answers are kept in the prompt's own record file (RatingRecord);
+// the dialog itself is the view the game hands in.
 
-#include "engine/core/Handle.h"
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
 #include "engine/services/RatingPrompt.h"
+#include "engine/services/RatingPromptView.h"
+#include "engine/services/RatingRecord.h"
 
 namespace engine {
 
-class Engine;
-class GameObject;
-
 class DesktopRatingPrompt : public RatingPrompt {
   public:
-    static constexpr int kSortingOrder = 1000;
+    static constexpr std::int64_t kPostponeSeconds = 24 * 60 * 60;
+    // Seconds since 1970 UTC; by default the engine's clock.
+    using Now = std::function<std::int64_t()>;
 
-    explicit DesktopRatingPrompt(RatingSettings settings) : settings_(std::move(settings)) {}
+    DesktopRatingPrompt(RatingSettings settings, std::filesystem::path recordFile,
+                        std::shared_ptr<RatingPromptView> view, Now now = {});
 
-    void Show(std::function<void(RatingAnswer)> answered) override;
+    bool Show(std::function<void(RatingAnswer)> answered) override;
     const RatingSettings& settings() const override { return settings_; }
 
-    // The open panel, for tests and the window's input; null when closed.
-    GameObject* panel() const { return panel_.Get(); }
-    // The button of an answer on the open panel, as a click would.
-    void Answer(RatingAnswer answer);
+    // Whether Show would put the dialog up now.
+    bool MayShow() const;
+    const RatingRecord& record() const { return record_; }
 
   private:
+    void Answered(RatingAnswer answer);
+    std::int64_t NowSeconds() const;
+
     RatingSettings settings_;
-    Handle<GameObject> panel_;
-    std::function<void(RatingAnswer)> answered_;
+    RatingRecord record_;
+    std::shared_ptr<RatingPromptView> view_;
+    Now now_;
+    bool shownThisRun_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
-// The platform's "rate us" dialog as the game sees it: Show() puts it up and the answer the player
-// gives comes back through the callback; the iOS app id and the feedback address come from settings.
+// The platform's "rate us" dialog as the game sees it: Show() asks for it and the answer the player
+// gives comes back through the callback. The platform decides whether it comes up at all (a phone's
+// runtime rate-limits its dialog; the desktop's keeps its own limits). The iOS app id, the feedback
+// address and the game's web page come from settings.
 
 #include <filesystem>
 #include <functional>
@@ -14,16 +16,20 @@ enum class RatingAnswer { Refuse, Postpone, Feedback, Rate };
 struct RatingSettings {
     std::string storeAppId;
     std::string supportEmail;
+    // Where the rate buttons and the "rate" answer lead on a platform without an app store.
+    std::string gamePage;
 
-    // {"storeAppId": "...", "supportEmail": "..."}; throws a DataError naming the file and field.
+    // {"storeAppId": "...", "supportEmail": "...", "gamePage": "..."}; throws a DataError naming the
+    // file and field.
     static RatingSettings Load(const std::filesystem::path& file);
 };
 
 class RatingPrompt {
   public:
     virtual ~RatingPrompt() = default;
-    // `answered` is called once, with the player's answer.
-    virtual void Show(std::function<void(RatingAnswer)> answered) = 0;
+    // True when the dialog came up: `answered` is then called once, with the player's answer (or never,
+    // if the dialog goes with its scene). False when the platform holds it back; nothing is called.
+    virtual bool Show(std::function<void(RatingAnswer)> answered) = 0;
     virtual const RatingSettings& settings() const = 0;
 };
 

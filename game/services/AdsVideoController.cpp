@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -13,8 +14,10 @@
 #include "engine/services/SocialService.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/PauseController.h"
+#include "game/ui/kit/KitPanel.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -177,14 +180,59 @@ void AdsVideoController::ShowAdsRewardChinh(const std::string& placementKey) {
     s->ShowRewarded(adRewardUnitId, placementKey);
 }
 
-void AdsVideoController::ShowAdsFull(const std::string& placementKey) {
-    SendAttribution("af_inters_ad_eligible");
+AdsVideoController::Hold AdsVideoController::InterstitialHold() {
+    if (GameManager::tutorial < TutorialStep::kDone) return Hold::BeforeFirstSale;
+    if (GameManager::timeAds < kMinSecondsBetween) return Hold::TooSoon;
+    if (auto* e = engine::Engine::CurrentOrNull(); e && e->FindFirst<KitPanel>()) return Hold::PanelOpen;
     engine::AdvertService* s = Service();
-    if (!s || !s->IsInterstitialReady(adUnitId)) return;
+    if (!s || !s->IsInterstitialReady(adUnitId)) return Hold::NotReady;
+    return Hold::None;
+}
+
+const char* AdsVideoController::NameOf(Hold hold) {
+    switch (hold) {
+        case Hold::None:
+            return "none";
+        case Hold::BeforeFirstSale:
+            return "before the first sale";
+        case Hold::TooSoon:
+            return "too soon";
+        case Hold::PanelOpen:
+            return "a panel is open";
+        case Hold::NotReady:
+            return "none ready";
+    }
+    return "";
+}
+
+const std::vector<AdsVideoController::ShownInterstitial>& AdsVideoController::shownInterstitials() {
+    static const std::vector<ShownInterstitial> none;
+    AdsVideoController* c = singleton_.Get();
+    return c ? c->shown_ : none;
+}
+
+bool AdsVideoController::ShowAdsFull(const std::string& placementKey) {
+    Hold hold = InterstitialHold();
+    // Held back by the pacing, the moment was never one for an advert; only a missing advert counts
+    // as an eligible moment that went unserved.
+    if (hold != Hold::None && hold != Hold::NotReady) return false;
+    SendAttribution("af_inters_ad_eligible");
+    if (hold == Hold::NotReady) return false;
+    engine::AdvertService* s = Service();
     SendAttribution("af_inters_api_called");
     EventManager::TriggerEvent("AfterAdsFull");
+    if (AdsVideoController* c = singleton_.Get()) {
+        c->shown_.push_back({placementKey, c->engine().time().time, GameManager::timeAds});
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "adverts: interstitial %s at %.1f s of game time, %.1f s of play after the last",
+                      placementKey.c_str(), c->engine().time().time, GameManager::timeAds);
+        engine::Log::Info(line);
+    }
+    GameManager::timeAds = 0;
     s->ShowInterstitial(adUnitId, placementKey);
     SendAttribution("af_inters_displayed");
+    return true;
 }
 
 void AdsVideoController::ShowBanner() {

@@ -7,9 +7,14 @@
 // shows interstitials when the screen's pacing or a stage win asks, and shows rewarded adverts for
 // the panels, paying the panel that asked and reporting each step to attribution. Every request is
 // static: a panel needs no reference to call it.
+//
+// Whoever asks, an interstitial keeps to the same rules: none before the tutorial's sale has been
+// made, two minutes of play at least since the last one (GameManager::timeAds counts them and
+// starts again at each interstitial), and none over an open panel.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -55,8 +60,23 @@ class AdsVideoController : public engine::Component {
 
     // Shows the rewarded advert if one is ready; otherwise nothing happens.
     static void ShowAdsRewardChinh(const std::string& placementKey);
-    // Raises "AfterAdsFull" and shows the interstitial if one is ready; otherwise nothing happens.
-    static void ShowAdsFull(const std::string& placementKey);
+    // Play seconds there must be between two interstitials.
+    static constexpr float kMinSecondsBetween = 120;
+    // What keeps an interstitial from showing now, the first that applies.
+    enum class Hold { None, BeforeFirstSale, TooSoon, PanelOpen, NotReady };
+    static Hold InterstitialHold();
+    static const char* NameOf(Hold hold);
+    // Unless something holds it back, raises "AfterAdsFull", shows the interstitial and starts the
+    // count of play seconds again; true when it showed.
+    static bool ShowAdsFull(const std::string& placementKey);
+    // An interstitial shown: its placement, the game's time and the play seconds since the one before.
+    struct ShownInterstitial {
+        std::string placement;
+        double gameTime;
+        float playSeconds;
+    };
+    // This run's interstitials, oldest first.
+    static const std::vector<ShownInterstitial>& shownInterstitials();
     static void ShowBanner();
     // The payout: the success call of the panel that asked, if it still exists, then the bookkeeping.
     static void VideoSuccess();
@@ -86,6 +106,7 @@ class AdsVideoController : public engine::Component {
     void OnRewardedLoadFailed();
 
     static inline engine::Handle<AdsVideoController> singleton_;
+    std::vector<ShownInterstitial> shown_;
     engine::AdvertService::ListenerId interstitialListener_ = 0;
     engine::AdvertService::ListenerId rewardedListener_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/core/SaveGameController.h"
 
 namespace game {
 
@@ -72,6 +73,8 @@ void PauseController::Pause() {
     pausedFrame_ = engine().time().frameCount;
     if (auto* c = card.Get()) c->SetActive(true);
     ApplyTimeScale(engine());
+    // A player who pauses may walk away and close the window or the laptop: keep the run as it stands.
+    SaveGameController::SaveGame();
 }
 
 void PauseController::Resume() {

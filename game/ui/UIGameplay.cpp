@@ -135,15 +135,35 @@ void UIGameplay::Update() {
             SetTextNumber(t, GM::totalFruit[i]);
 
     GM::timeAds += dt;
-    if (GM::key_stage <= 0) {
-        if (GM::timeAds >= timeMaxShowAdsStage0) {
-            GM::timeAds = timeMaxShowAdsStage0 - timeMaxShowAds;
-            ShowNotificationAds();
-        }
-    } else if (GM::timeAds >= timeAutoShowAds) {
-        GM::timeAds = 0;
-        if (isAllowShowAds) ShowNotificationAds();
+    PaceNotice();
+}
+
+void UIGameplay::PaceNotice() {
+    // The win's moment has its own interstitial, if the pacing allows one: no notice starts over it.
+    if (winGemBase_ >= 0) return;
+    if (interstitialOwed) {
+        if (StartNotice()) interstitialOwed = false;
+        return;
     }
+    if (GM::key_stage <= 0) {
+        // The first of a run waits longer; the count starts again at each interstitial.
+        bool first = AdsVideoController::shownInterstitials().empty();
+        if (GM::timeAds >= (first ? timeMaxShowAdsStage0 : timeMaxShowAds)) StartNotice();
+    } else if (GM::timeAds >= timeAutoShowAds) {
+        if (isAllowShowAds)
+            StartNotice();
+        else
+            GM::timeAds = 0;
+    }
+}
+
+bool UIGameplay::StartNotice() {
+    if (IsInvoking("RunInvokeNotiAds")) return false;
+    // A notice announces an advert that will come: none while the pacing holds it back (and a held one
+    // is asked again next frame).
+    if (AdsVideoController::InterstitialHold() != AdsVideoController::Hold::None) return false;
+    ShowNotificationAds();
+    return true;
 }
 
 void UIGameplay::CheckBoosterDrop(engine::Vec3 pos) { boosts.CheckBoosterDrop(pos); }
@@ -161,10 +181,7 @@ void UIGameplay::RunInvokeIncreaseSkin() { boosts.RunInvokeIncreaseSkin(); }
 
 void UIGameplay::CheckShowAdsFull() {
     if (GM::key_stage < 1) return;
-    if (GM::timeAds >= timeMaxShowAds) {
-        GM::timeAds = 0;
-        ShowNotificationAds();
-    }
+    if (GM::timeAds >= timeMaxShowAds) StartNotice();
 }
 
 void UIGameplay::ShowNotificationAds() {
@@ -201,7 +218,15 @@ void UIGameplay::RunInvokeNotiAds() {
     ShowAdsFull();
 }
 
-void UIGameplay::ShowAdsFull() { AdsVideoController::ShowAdsFull(PlacementKeys::I_Gameplay); }
+void UIGameplay::ShowAdsFull() {
+    // A panel opened while the notice counted down: the advert waits for it to close, then is announced
+    // again.
+    if (AdsVideoController::InterstitialHold() == AdsVideoController::Hold::PanelOpen) {
+        interstitialOwed = true;
+        return;
+    }
+    AdsVideoController::ShowAdsFull(PlacementKeys::I_Gameplay);
+}
 
 void UIGameplay::AfterAdsFull(const EventParam&) {
     bonusGems_.push_back(HandOverLedger::Open([] { Saturating::AddTo(GM::totalGem, 1); }));

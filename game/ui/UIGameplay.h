@@ -50,6 +50,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     float timeMaxShowAds = 45;
     float timeAutoShowAds = 90;
     bool isAllowShowAds = true;
+    // The notice ran out over an open panel: once panels are closed it is shown again, then the advert.
+    bool interstitialOwed = false;
     engine::Handle<engine::Transform> pointLowerCenter;
     engine::Handle<engine::Transform> pointFixAll;
     engine::Handle<engine::Transform> pointGem;
@@ -164,6 +166,10 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     int winGemsLanded_ = 0;
 
     void CheckPet();
+    // The automatic notice, on its schedule; StartNotice puts it up unless one runs or the pacing
+    // holds the interstitial back.
+    void PaceNotice();
+    bool StartNotice();
     // The copy of the panel at `path` showing under `point`, if one is up and not on its way out.
     engine::GameObject* OpenCopyOf(const std::string& path, engine::Transform* point);
     void BurstAt(engine::Vec3 gate);

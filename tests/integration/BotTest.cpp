@@ -62,6 +62,7 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
     for (int seed : {1, 2}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         engine::test::TempDir dir;
+        engine::Log::Clear();
         auto result = Play(dir, seed, 1, 360);
         Print(seed);
         ASSERT_EQ(result.exitCode, 0);
@@ -74,12 +75,14 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         EXPECT_GT(game::Bot::lastRunWins[0].seconds, 85);
         EXPECT_LT(game::Bot::lastRunWins[0].seconds, 240);
         EXPECT_EQ(game::GameManager::stage, 1);
-        // Three gems for the win, one bonus gem for the interstitial offered at the win, whose gem
-        // is still in flight when the scene reloads, and what the gem zombies it cut paid (more when
-        // it took their offer): all of it in the save. The tutorial stage shows no advert notice of
-        // its own: the first comes after five minutes of it.
+        // Three gems for the win, one bonus gem for an interstitial at the win (when two minutes were
+        // played by then), whose gem is still in flight when the scene reloads, and what the gem
+        // zombies it cut paid (more when it took their offer): all of it in the save. The tutorial
+        // stage shows no advert notice of its own: the first comes after five minutes of it.
         const int zombieGems = game::Bot::lastRunWins[0].gemZombies * game::Tuning<game::ZombieTuning>().gemDrop;
-        EXPECT_GE(game::GameManager::totalGem, gems + 4 + zombieGems);
+        const bool winAdvert = engine::Log::Contains("interstitial I_EndGame");
+        EXPECT_FALSE(engine::Log::Contains("interstitial I_Gameplay"));
+        EXPECT_GE(game::GameManager::totalGem, gems + 3 + (winAdvert ? 1 : 0) + zombieGems);
         EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
         fs::path store = dir / "prefs.sqlite";
         EXPECT_EQ(StoredText(store, "stage"), "1");

@@ -85,14 +85,14 @@ TEST(ServicesRecord, TwoPlayedStagesFillTheAnalyticsAndAttributionFilesOfTheStat
     EXPECT_EQ(offers[0], "booster 1");
 
     // Every advert the run showed went through its milestones, in order: each interstitial its three,
-    // each rewarded video the bot watched for a boost its three; the stage wins asked for at least
-    // one interstitial each.
+    // each rewarded video the bot watched for a boost its three. Two stages are long enough for one
+    // interstitial at least, paced two minutes apart.
     std::vector<std::string> inters, rewarded;
     for (const auto& line : Lines(homes.State() / "attribution.jsonl")) {
         const std::string event = line["event"];
         (event.rfind("af_inters_", 0) == 0 ? inters : rewarded).push_back(event);
     }
-    ASSERT_GE(inters.size(), 6u);
+    ASSERT_GE(inters.size(), 3u);
     ASSERT_EQ(inters.size() % 3, 0u);
     for (size_t i = 0; i < inters.size(); i += 3) {
         EXPECT_EQ(inters[i], "af_inters_ad_eligible");

@@ -8,6 +8,7 @@
 #include "engine/render/FrameTimes.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRunner.h"
+#include "engine/ui/InputSystem.h"
 
 using namespace engine;
 
@@ -126,6 +127,75 @@ TEST(WindowRunner, F3ShowsTheFrameOverlayOverTheFrameAndF3AgainHidesIt) {
     pressF3();
     EXPECT_FALSE(runner.overlayShown());
     EXPECT_EQ(render->renderer().lastFrameDrawCalls(), drawsWithout);
+}
+
+TEST(WindowRunner, TheLetterboxIsTheLargestCentredRectOfTheAspect) {
+    struct Case {
+        int w, h;
+        SDL_Rect box;
+    };
+    const Case cases[] = {
+        {1920, 1080, {656, 0, 607, 1080}},   // landscape: bars left and right
+        {1080, 1920, {0, 0, 1080, 1920}},    // the same aspect: no bars
+        {1200, 2400, {0, 133, 1200, 2133}},  // taller than the game: bars above and below
+        {0, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SDL_Rect r = WindowRunner::Letterbox(c.w, c.h, 540, 960);
+        EXPECT_EQ((std::vector<int>{r.x, r.y, r.w, r.h}), (std::vector<int>{c.box.x, c.box.y, c.box.w, c.box.h}))
+            << c.w << "x" << c.h;
+    }
+}
+
+// F11 fills the display with the whole portrait picture between bars: the game's screen is the
+// picture, and a click lands where it shows on the picture; F11 again gives the window back.
+TEST(WindowRunner, F11ShowsTheWholePictureLetterboxedAndBack) {
+    Engine engine;
+    WindowOptions options;
+    options.vsync = false;
+    options.softwareRenderer = true;
+    WindowRunner runner(engine, options);
+    ASSERT_TRUE(runner.ok()) << runner.error();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    auto pressF11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(runner.window());
+        e.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&e);
+        ASSERT_TRUE(runner.Step());
+        ASSERT_TRUE(runner.Step());
+    };
+    ASSERT_TRUE(runner.Step());
+    pressF11();
+    ASSERT_TRUE(runner.fullscreen());
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(runner.window(), &ww, &wh);
+    EXPECT_EQ(ww, display.w);
+    EXPECT_EQ(wh, display.h);
+    SDL_Rect box = WindowRunner::Letterbox(display.w, display.h, 540, 960);
+    EXPECT_EQ(engine.screen().width, box.w);
+    EXPECT_EQ(engine.screen().height, box.h);
+    EXPECT_EQ(runner.viewport().x, box.x);
+
+    // A click in the middle of the display is the middle of the game's screen.
+    auto* input = engine.GetSystem<InputSystem>();
+    SDL_Event click{};
+    click.type = SDL_MOUSEMOTION;
+    click.motion.windowID = SDL_GetWindowID(runner.window());
+    click.motion.x = display.w / 2;
+    click.motion.y = display.h / 2;
+    SDL_PushEvent(&click);
+    ASSERT_TRUE(runner.Step());
+    EXPECT_NEAR(input->pointerPosition().x, box.w / 2.0f, 1.5f);
+    EXPECT_NEAR(input->pointerPosition().y, box.h / 2.0f, 1.5f);
+
+    pressF11();
+    EXPECT_FALSE(runner.fullscreen());
+    EXPECT_EQ(engine.screen().width, 540);
+    EXPECT_EQ(engine.screen().height, 960);
+    EXPECT_EQ(runner.viewport().x, 0);
 }
 
 TEST(FrameTimes, KeepsTheLastSecondOfFrames) {

@@ -28,7 +28,10 @@ struct PieceCount : engine::Component {
 class CountingPrompt : public engine::RatingPrompt {
   public:
     int shown = 0;
-    void Show(std::function<void(engine::RatingAnswer)>) override { ++shown; }
+    bool Show(std::function<void(engine::RatingAnswer)>) override {
+        ++shown;
+        return true;
+    }
     const engine::RatingSettings& settings() const override { return settings_; }
 
   private:

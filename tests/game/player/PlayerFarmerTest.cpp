@@ -10,6 +10,8 @@
 #include "game/economy/HandOverLedger.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
+#include "game/player/TutorialStep.h"
+#include "game/services/AdsVideoController.h"
 #include "tests/game/player/EconomyFixture.h"
 
 using namespace game;
@@ -208,6 +210,9 @@ TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStag
     w.engine.SetService<engine::AdvertService>(ads);
     GameManager::deliverySell = GameManager::deliveryQuest = 1;
     GameManager::totalGem = 10;
+    // Past the tutorial's sale and two minutes on: the pacing allows the win its interstitial.
+    GameManager::tutorial = TutorialStep::kDone;
+    GameManager::timeAds = AdsVideoController::kMinSecondsBetween;
     Touch(Area("Map"));
     EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     // The celebration comes first: nothing is advanced or offered yet, and a second touch of the exit

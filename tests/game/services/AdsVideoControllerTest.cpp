@@ -12,8 +12,10 @@
 #include "engine/services/ScriptedSocialService.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/PlacementKeys.h"
+#include "game/ui/kit/KitPanel.h"
 #include "tests/support/TestWorld.h"
 
 using engine::AdFormat;
@@ -47,6 +49,9 @@ class AdsVideoControllerTest : public ::testing::Test {
         world.engine.SetService<engine::AttributionService>(attribution);
         world.engine.SetService<engine::AnalyticsService>(analytics);
         world.engine.SetService<engine::SocialService>(social);
+        // A moment the pacing allows an interstitial in: the tutorial's sale made, two minutes played.
+        GameManager::tutorial = game::TutorialStep::kDone;
+        GameManager::timeAds = AdsVideoController::kMinSecondsBetween;
         AdsVideoController::adUnitId = "00000000000000a1";
         AdsVideoController::adRewardUnitId = "00000000000000b2";
         AdsVideoController::bannerAdUnitId = "00000000000000c3";
@@ -118,6 +123,54 @@ TEST_F(AdsVideoControllerTest, ReadyInterstitialRaisesAfterAdsFullOnceJustBefore
         if (c.op == "ShowInterstitial") {
             EXPECT_EQ(c.placement, "I_Gameplay");
         }
+}
+
+// Whoever asks, the stage win or the screen's notice: nothing before the tutorial's sale, nothing
+// within two minutes of play of the last one, nothing over a panel, nothing without an advert. Only
+// the last counts as an eligible moment for attribution; a shown one starts the count again.
+TEST_F(AdsVideoControllerTest, TheSameRulesHoldEveryInterstitialBack) {
+    using Hold = AdsVideoController::Hold;
+    struct PanelStub : game::KitPanel {
+        void SetParam(game::IGameplayScreen*) override {}
+    };
+    struct Case {
+        const char* name;
+        int tutorial;
+        float playSeconds;
+        bool panel;
+        bool ready;
+        Hold hold;
+    };
+    const Case cases[] = {
+        {"before the sale", game::TutorialStep::kSell, 500, false, true, Hold::BeforeFirstSale},
+        {"too soon", game::TutorialStep::kDone, 119.9f, false, true, Hold::TooSoon},
+        {"over a panel", game::TutorialStep::kDone, 500, true, true, Hold::PanelOpen},
+        {"none ready", game::TutorialStep::kDone, 120, false, false, Hold::NotReady},
+        {"allowed", game::TutorialStep::kDone, 120, false, true, Hold::None},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::tutorial = c.tutorial;
+        GameManager::timeAds = c.playSeconds;
+        ads->SetReady(AdFormat::Interstitial, c.ready);
+        engine::GameObject* panel = c.panel ? world.engine.CreateObject("Panel") : nullptr;
+        if (panel) panel->AddComponent<PanelStub>();
+        attribution->ClearEvents();
+        int shows = ads->CountCalls("ShowInterstitial");
+        EXPECT_EQ(AdsVideoController::InterstitialHold(), c.hold);
+        EXPECT_EQ(AdsVideoController::ShowAdsFull("I_EndGame"), c.hold == Hold::None);
+        EXPECT_EQ(ads->CountCalls("ShowInterstitial"), shows + (c.hold == Hold::None ? 1 : 0));
+        EXPECT_EQ(attribution->events().empty(), c.hold != Hold::None && c.hold != Hold::NotReady);
+        EXPECT_EQ(GameManager::timeAds, c.hold == Hold::None ? 0 : c.playSeconds);
+        if (panel) {
+            world.engine.Destroy(panel);
+            world.RunFrames(1);
+        }
+    }
+    ASSERT_EQ(AdsVideoController::shownInterstitials().size(), 1u);
+    EXPECT_EQ(AdsVideoController::shownInterstitials()[0].placement, "I_EndGame");
+    EXPECT_EQ(AdsVideoController::shownInterstitials()[0].playSeconds, 120);
 }
 
 TEST_F(AdsVideoControllerTest, NoInterstitialReadyDoesNothing) {

@@ -10,13 +10,17 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/services/AdsVideoController.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using game::AdsVideoController;
+using game::GameManager;
+using game::TutorialStep;
 
 namespace {
 
@@ -91,7 +95,9 @@ TEST_F(DesktopAdvertsInPlay, WithoutTheBannerThePlayAreaReachesTheBottomAgain) {
 TEST_F(DesktopAdvertsInPlay, TheGameStandsStillWhileAnInterstitialCoversItOrTheWindowIsMinimised) {
     w.RunSeconds(3.5);  // the adverts load
     ASSERT_TRUE(ads->IsInterstitialReady(AdsVideoController::adUnitId));
-    AdsVideoController::ShowAdsFull("I_Gameplay");
+    GameManager::tutorial = TutorialStep::kDone;
+    GameManager::timeAds = AdsVideoController::kMinSecondsBetween;
+    ASSERT_TRUE(AdsVideoController::ShowAdsFull("I_Gameplay"));
     ASSERT_TRUE(ads->IsShowing());
     EXPECT_EQ(w.engine.time().timeScale, 0.0f);
     double gameTime = w.engine.time().time;

@@ -8,7 +8,15 @@
 #include "engine/services/DeviceInfo.h"
 #include "engine/services/XdgUrlOpener.h"
 #include "engine/ui/Button.h"
+#include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
+#include "game/rating/RateNotice.h"
+#include "game/rating/RatingPanelView.h"
 #include "game/services/RateManager.h"
+#include "game/setting/SystemSetting.h"
+#include "game/ui/UIGameplay.h"
+#include "tests/support/GameScenes.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using engine::RatingAnswer;
@@ -27,31 +35,9 @@ struct SpawnLog {
     }
 };
 
-class RateManagerTest : public ::testing::Test {
-  protected:
-    RateManagerTest() {
-        w.engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>(spawns.Spawner()));
-        w.engine.SetService<engine::RatingPrompt>(prompt);
-    }
-    std::vector<std::string> OpenedUrls() const {
-        std::vector<std::string> urls;
-        for (auto& c : spawns.calls) urls.push_back(c.second.back());
-        return urls;
-    }
-    engine::Button* ButtonOf(const std::string& label) {
-        for (auto* b : w.engine.FindAll<engine::Button>())
-            if (b->gameObject().name() == label) return b;
-        return nullptr;
-    }
+const engine::RatingSettings kSettings{"1234567", "help@example.org", "https://example.org/orchardine"};
 
-    testing_world::TestWorld w;
-    SpawnLog spawns;
-    std::shared_ptr<engine::DesktopRatingPrompt> prompt =
-        std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{"1234567", "help@example.org"});
-};
-
-TEST_F(RateManagerTest, EachAnswerOpensItsAddressOnItsPlatform) {
-    const engine::RatingSettings s{"1234567", "help@example.org"};
+TEST(RateManager, EachAnswerAndTheRateButtonsOpenTheirAddressOnTheirPlatform) {
     const std::string store = "market://details?id=" + engine::DeviceInfo::PackageIdentifier();
     struct Case {
         RatingAnswer answer;
@@ -61,47 +47,81 @@ TEST_F(RateManagerTest, EachAnswerOpensItsAddressOnItsPlatform) {
     const Case cases[] = {
         {RatingAnswer::Rate, "Android", store},
         {RatingAnswer::Rate, "iOS", "itms-apps://itunes.apple.com/app/id1234567?action=write-review"},
-        {RatingAnswer::Rate, "Linux", std::nullopt},
+        {RatingAnswer::Rate, "Linux", kSettings.gamePage},
         {RatingAnswer::Feedback, "Linux", "mailto:help@example.org"},
         {RatingAnswer::Feedback, "Android", "mailto:help@example.org"},
-        {RatingAnswer::Refuse, "Android", std::nullopt},
+        {RatingAnswer::Refuse, "Linux", std::nullopt},
         {RatingAnswer::Postpone, "iOS", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(RateManager::UrlForAnswer(c.answer, c.platform, s), c.url) << c.platform;
-    // The rate button and the Android rate answer lead to the same page.
-    EXPECT_EQ(RateManager::StoreUrl(), store);
+    for (const Case& c : cases)
+        EXPECT_EQ(RateManager::UrlForAnswer(c.answer, c.platform, kSettings), c.url) << c.platform;
+    // The rate button and the Android rate answer lead to the same page; a desktop's is the settings' own.
+    EXPECT_EQ(RateManager::RateButtonUrl("Android", kSettings), store);
+    EXPECT_EQ(RateManager::RateButtonUrl("Linux", kSettings), kSettings.gamePage);
+    EXPECT_EQ(RateManager::RateButtonUrl("Windows", {}), "");
 }
 
-TEST_F(RateManagerTest, TheStoreButtonStartsTheOpenerWithTheUrlAsOneArgument) {
-    RateManager::OpenStore();
+// The desktop's rate buttons, on the gameplay screen and in the settings panel, hand the game's page
+// to the URL opener and say on screen that it opened, or that it could not.
+class RateButtonTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing_world::PrepareGameplayScreen(w);
+        w.engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>(spawns.Spawner()));
+        w.engine.LoadSceneNow("GamePlay");
+        w.RunFrames(2);
+        ASSERT_EQ(engine::DeviceInfo::Platform(), "Linux");
+    }
+    void TearDown() override { game::DataGame::ClearTables(); }
+    void UseSettings(engine::RatingSettings settings) {
+        w.engine.SetService<engine::RatingPrompt>(std::make_shared<engine::DesktopRatingPrompt>(
+            settings, dir / "rating.json", std::make_shared<game::RatingPanelView>()));
+    }
+    void PressSettingsRate() {
+        game::UIGame::Instance()->OnclickSetting();
+        w.RunFrames(2);
+        for (auto* b : w.engine.FindAll<engine::Button>())
+            if (b->gameObject().name() == "Rate" && b->gameObject().GetComponentInParent<game::SystemSetting>()) {
+                b->onClick();
+                w.RunFrames(1);
+                return;
+            }
+        FAIL() << "no rate row in the settings";
+    }
+    std::string Notice() {
+        game::RateNotice* n = game::RateNotice::Current();
+        return n ? n->term() : "";
+    }
+
+    testing_world::TestWorld w;
+    engine::test::TempDir dir;
+    SpawnLog spawns;
+};
+
+TEST_F(RateButtonTest, TheGamesPageOpensWithoutAShellAndANoteSaysSo) {
+    UseSettings(kSettings);
+    PressSettingsRate();
     ASSERT_EQ(spawns.calls.size(), 1u);
     EXPECT_EQ(spawns.calls[0].first, "xdg-open");
-    EXPECT_EQ(spawns.calls[0].second, (std::vector<std::string>{"xdg-open", RateManager::StoreUrl()}));
+    EXPECT_EQ(spawns.calls[0].second, (std::vector<std::string>{"xdg-open", kSettings.gamePage}));
+    EXPECT_EQ(Notice(), RateManager::kPageOpened);
+    // The note goes by itself.
+    w.RunSeconds(game::RateNotice::kSeconds + 0.1);
+    EXPECT_EQ(Notice(), "");
+
+    // The screen's own rate button, with an opener that cannot start.
+    spawns.result = false;
+    game::UIGame::Instance()->OnclickRate();
+    w.RunFrames(1);
+    EXPECT_EQ(spawns.calls.size(), 2u);
+    EXPECT_EQ(Notice(), RateManager::kPageFailed);
 }
 
-TEST_F(RateManagerTest, TheDesktopPromptOffersFourAnswersAndClosesOnOne) {
-    RateManager::ShowPrompt();
-    w.RunFrames(1);
-    ASSERT_NE(prompt->panel(), nullptr);
-    for (const char* label : {"Rate now", "Send feedback", "Later", "No, thanks"})
-        EXPECT_NE(ButtonOf(label), nullptr) << label;
-    // Shown again while open: still one panel.
-    RateManager::ShowPrompt();
-    w.RunFrames(1);
-    EXPECT_EQ(w.engine.FindAll<engine::Button>().size(), 4u);
-    ButtonOf("Send feedback")->onClick();
-    w.RunFrames(1);
-    EXPECT_EQ(prompt->panel(), nullptr);
-    EXPECT_TRUE(w.engine.FindAll<engine::Button>().empty());
-    EXPECT_EQ(OpenedUrls(), (std::vector<std::string>{"mailto:help@example.org"}));
-    // Refusing or postponing opens nothing.
-    for (const char* label : {"No, thanks", "Later"}) {
-        RateManager::ShowPrompt();
-        w.RunFrames(1);
-        ButtonOf(label)->onClick();
-        w.RunFrames(1);
-    }
-    EXPECT_EQ(spawns.calls.size(), 1u);
+TEST_F(RateButtonTest, WithoutAPageInTheSettingsNothingStartsAndTheNoteSaysSo) {
+    UseSettings({"1", "help@example.org", ""});
+    PressSettingsRate();
+    EXPECT_TRUE(spawns.calls.empty());
+    EXPECT_EQ(Notice(), RateManager::kPageFailed);
 }
 
 TEST(XdgUrlOpener, PassesTheUrlUntouchedAndRefusesAnEmptyOne) {

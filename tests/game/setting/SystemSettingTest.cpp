@@ -9,7 +9,7 @@
 #include "engine/i18n/LocalizedTextRasterizer.h"
 #include "engine/io/AssetPaths.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/DeviceInfo.h"
+#include "engine/services/RatingPrompt.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -219,10 +219,17 @@ TEST_F(SettingPanel, TheChoiceSurvivesClosingTheBoardAndThePanel) {
     EXPECT_EQ(localization->CurrentLanguage(), "German");
 }
 
-TEST_F(SettingPanel, TheRateRowOpensTheStorePage) {
+// A desktop has no store: the row opens the game's page that the rating settings name.
+TEST_F(SettingPanel, TheRateRowOpensTheGamesPage) {
+    struct PagePrompt : engine::RatingPrompt {
+        engine::RatingSettings page{"", "", "https://example.org/orchardine"};
+        bool Show(std::function<void(engine::RatingAnswer)>) override { return false; }
+        const engine::RatingSettings& settings() const override { return page; }
+    };
+    w.engine.SetService<engine::RatingPrompt>(std::make_shared<PagePrompt>());
     Open();
     Press("Rate");
-    EXPECT_EQ(opener->urls, std::vector<std::string>{"market://details?id=" + engine::DeviceInfo::PackageIdentifier()});
+    EXPECT_EQ(opener->urls, std::vector<std::string>{"https://example.org/orchardine"});
 }
 
 // Picking Malay is saved and applied by the next launch's start screen.

@@ -6,9 +6,13 @@
 #include "engine/services/DesktopRatingPrompt.h"
 #include "engine/services/DesktopSocialService.h"
 #include "engine/services/ScriptedAdvertService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
+#include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/rating/RatingPanel.h"
+#include "game/rating/RatingPanelView.h"
 #include "game/services/AdsVideoController.h"
 #include "game/ui/PauseController.h"
 #include "game/wiring/GameplayContext.h"
@@ -73,6 +77,31 @@ TEST_F(PauseTest, EscOrPStopsGameTimeUnderTheCardUntilTheNextKeyOrTap) {
     EXPECT_FALSE(pause->paused());
 }
 
+// Esc, P and the window losing focus each leave the run saved as it stood, not as the last stage win left it.
+TEST_F(PauseTest, EveryWayOfPausingSavesTheGame) {
+    int coins = 1000;
+    auto pauseBy = [&](int how) {
+        if (how == 2) {
+            w.engine.SendApplicationFocus(false);
+            w.RunFrames(1);
+        } else {
+            Press(how == 0 ? engine::Key::Escape : engine::Key::P);
+        }
+    };
+    for (int how : {0, 1, 2}) {
+        GameManager::totalCoin = ++coins;
+        EXPECT_NE(w.store->GetInt("totalCoin"), coins);
+        pauseBy(how);
+        ASSERT_TRUE(pause->paused()) << how;
+        EXPECT_EQ(w.store->GetInt("totalCoin"), coins) << how;
+        Press(engine::Key::Space);
+    }
+    // A key that does not pause saves nothing.
+    GameManager::totalCoin = ++coins;
+    Press(engine::Key::Space);
+    EXPECT_NE(w.store->GetInt("totalCoin"), coins);
+}
+
 TEST_F(PauseTest, OnlyPlayPauses) {
     w.engine.LoadSceneNow("Loading");
     Press(engine::Key::Escape);
@@ -111,8 +140,10 @@ TEST_F(PauseTest, AnAdvertAndThePauseHoldTimeTogether) {
 // While an overlay is up the keys move nothing: the held arrow key leaves the farmer where he is.
 TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     testing_world::TestWorld w;
+    engine::test::TempDir dir;
     auto* input = engine::InputSystem::Install(w.engine);
-    auto prompt = std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{});
+    auto prompt = std::make_shared<engine::DesktopRatingPrompt>(engine::RatingSettings{}, dir / "rating.json",
+                                                                std::make_shared<RatingPanelView>());
     testing_world::LoadGameplayAt(w, 0);
     auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
@@ -121,12 +152,13 @@ TEST(OverlayTest, AKeyHeldUnderTheRatingPromptLeavesTheFarmerStanding) {
     w.RunSeconds(0.5);
     float x1 = player->transform().position().x;
     EXPECT_GT(x1, x0 + 0.5f);
-    prompt->Show([](engine::RatingAnswer) {});
+    ASSERT_TRUE(prompt->Show([](engine::RatingAnswer) {}));
     w.RunFrames(2);
     float x2 = player->transform().position().x;
     w.RunSeconds(1);
     EXPECT_NEAR(player->transform().position().x, x2, 1e-3);
-    prompt->Answer(engine::RatingAnswer::Postpone);
+    for (auto* b : w.engine.FindAll<engine::Button>())
+        if (b->gameObject().name() == "Later" && b->gameObject().GetComponentInParent<RatingPanel>()) b->onClick();
     w.RunSeconds(0.5);
     EXPECT_GT(player->transform().position().x, x2 + 0.5f);
     DataGame::ClearTables();

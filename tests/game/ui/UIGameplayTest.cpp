@@ -91,32 +91,38 @@ TEST_F(GameplayScreen, CountersShowTheStateAndTheWoodCounterComesAtStageThree) {
     EXPECT_EQ(GM::key_playStage[75], 1);
 }
 
+// The notice's schedule, once the pacing allows adverts: on the first stage the first notice at S,
+// the next M after the interstitial the one before brought (each notice counts down 5 s first).
 TEST_F(GameplayScreen, TheAdvertNoticeComesOnTimeCountsDownAndAsksForAnInterstitial) {
     GM::key_stage = 0;
+    GM::tutorial = TutorialStep::kDone;
     UIGameplay* ui = Load();
-    ui->timeMaxShowAdsStage0 = 10;
-    ui->timeMaxShowAds = 6;
+    ui->timeMaxShowAdsStage0 = 150;
+    ui->timeMaxShowAds = 125;
     GM::timeAds = 0;
     std::vector<double> shownAt;
     double start = w.engine.time().time;
-    for (int f = 0; f < 60 * 30; ++f) {
+    for (int f = 0; f < 60 * 430; ++f) {
         float before = ui->timeNotiAds;
         w.RunFrames(1);
         if (ui->timeNotiAds == 4 && before != 4) shownAt.push_back(w.engine.time().time - start);
     }
-    // First at S, then every M: 10, 16, 22, 28.
-    ASSERT_GE(shownAt.size(), 3u);
-    EXPECT_NEAR(shownAt[0], 10, 0.05);
-    EXPECT_NEAR(shownAt[1], 16, 0.05);
-    EXPECT_NEAR(shownAt[2], 22, 0.05);
+    // At 150, its interstitial at 155; then 155 + 125 = 280 and 285 + 125 = 410.
+    ASSERT_EQ(shownAt.size(), 3u);
+    EXPECT_NEAR(shownAt[0], 150, 0.05);
+    EXPECT_NEAR(shownAt[1], 280, 0.05);
+    EXPECT_NEAR(shownAt[2], 410, 0.05);
+    EXPECT_EQ(ads->CountCalls("ShowInterstitial"), 3);
     // The event-driven check does nothing on the first stage.
-    GM::timeAds = 100;
+    GM::timeAds = 200;
     ui->CheckShowAdsFull();
-    EXPECT_EQ(GM::timeAds, 100);
+    EXPECT_FALSE(ui->IsInvoking("RunInvokeNotiAds"));
 }
 
 TEST_F(GameplayScreen, CountdownTextsAndOneGemPerInterstitial) {
     GM::key_stage = 1;
+    GM::tutorial = TutorialStep::kDone;
+    GM::timeAds = AdsVideoController::kMinSecondsBetween;
     UIGameplay* ui = Load();
     ads->SetReady(engine::AdFormat::Interstitial, true);
     ui->ShowNotificationAds();
@@ -141,7 +147,9 @@ TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFli
         Load();
         ads->SetReady(engine::AdFormat::Interstitial, true);
         int gemsBefore = GM::totalGem;
-        AdsVideoController::ShowAdsFull("I_EndGame");
+        GM::tutorial = TutorialStep::kDone;
+        GM::timeAds = AdsVideoController::kMinSecondsBetween;
+        ASSERT_TRUE(AdsVideoController::ShowAdsFull("I_EndGame"));
         w.RunSeconds(leaveAfter);
         EXPECT_EQ(GM::totalGem, gemsBefore);
         Load();
@@ -153,7 +161,8 @@ TEST_F(GameplayScreen, TheBonusGemOfAnInterstitialSurvivesTheSceneEndingInMidFli
     Load();
     ads->SetReady(engine::AdFormat::Interstitial, true);
     int gemsBefore = GM::totalGem;
-    AdsVideoController::ShowAdsFull("I_Gameplay");
+    GM::timeAds = AdsVideoController::kMinSecondsBetween;
+    ASSERT_TRUE(AdsVideoController::ShowAdsFull("I_Gameplay"));
     w.RunSeconds(3);
     EXPECT_EQ(GM::totalGem, gemsBefore + 1);
     HandOverLedger::SettleAll();
@@ -337,18 +346,26 @@ TEST_F(GameplayScreen, OwnedPetsAreCreatedNearThePlayerAndCatchUpAfterAnIdleCycl
     EXPECT_LE(pets[0]->distance, pets[0]->distanceMAX + 0.5f);
 }
 
+// Switched off, the automatic notice never comes and its clock still restarts at every interval;
+// the notice after a sale or a delivery still comes once M seconds and the two minutes have passed.
 TEST_F(GameplayScreen, LaterStagesResetTheClockWithoutTheAutomaticNoticeWhenItIsOff) {
     GM::key_stage = 2;
+    GM::tutorial = TutorialStep::kDone;
     UIGameplay* ui = Load();
-    ui->timeAutoShowAds = 10;
-    ui->timeMaxShowAds = 4;
+    ui->timeAutoShowAds = 130;
+    ui->timeMaxShowAds = 121;
     ui->isAllowShowAds = false;
     GM::timeAds = 0;
-    w.RunSeconds(10.5);
-    EXPECT_LT(GM::timeAds, 1.0f);   // reset at 10 s
+    w.RunSeconds(130.5);
+    EXPECT_LT(GM::timeAds, 1.0f);   // reset at 130 s
     EXPECT_EQ(ui->timeNotiAds, 0);  // but no notice
-    GM::timeAds = 5;
-    ui->CheckShowAdsFull();  // the event-driven check still shows it
-    EXPECT_EQ(GM::timeAds, 0);
+    GM::timeAds = 120.5f;
+    ui->CheckShowAdsFull();  // not yet M
+    EXPECT_EQ(ui->timeNotiAds, 0);
+    GM::timeAds = 121;
+    ui->CheckShowAdsFull();
     EXPECT_EQ(ui->timeNotiAds, 4);
+    w.RunSeconds(5.5);
+    EXPECT_EQ(ads->CountCalls("ShowInterstitial"), 1);
+    EXPECT_LT(GM::timeAds, 1.0f);  // the interstitial starts the count again
 }
