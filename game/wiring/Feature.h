@@ -3,7 +3,7 @@
 // What one part of the game brings to the gameplay scene, registered in one place of its folder
 // (its <Name>Feature.cpp): the areas the player reacts to, the panels the screen opens, the map
 // classes it builds, the designer files it reads, the advert rewards it receives, the store keys
-// it keeps, and what it hooks up once the stage's map stands.
+// it keeps, its bot skills, and what it hooks up once the stage's map stands.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "game/services/AdsRewardAsker.h"
 #include "game/services/AdsRewardType.h"
 #include "game/templates/MapTemplates.h"
+#include "game/wiring/BotSkill.h"
 #include "game/wiring/StoreKey.h"
 
 namespace engine {
@@ -84,6 +85,8 @@ struct Feature {
     std::vector<TuningLoader> tuning;
     std::vector<RewardKind> rewards;
     std::vector<StoreKey> storeKeys;
+    // What the bot knows of the feature: when its errand is worth the walk, how to work its panel.
+    std::vector<BotSkill> botSkills;
     // Other templates of the feature (pieces, world objects).
     std::function<void(engine::Engine&)> templates;
     // Runs once the stage's map is built and the scene's parts are known.

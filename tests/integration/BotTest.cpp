@@ -78,7 +78,8 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         // is still in flight when the scene reloads, and what the gem zombies it cut paid (more when
         // it took their offer): all of it in the save. The tutorial stage shows no advert notice of
         // its own: the first comes after five minutes of it.
-        const int zombieGems = game::Bot::lastRunWins[0].gemZombies * game::Tuning<game::ZombieTuning>().gemDrop;
+        const int zombieGems = static_cast<int>(game::Bot::lastRunWins[0].Tally("gem zombies")) *
+                               game::Tuning<game::ZombieTuning>().gemDrop;
         EXPECT_GE(game::GameManager::totalGem, gems + 4 + zombieGems);
         EXPECT_EQ(game::GameManager::totalFruit, std::vector<int>({0, 0, 0}));
         fs::path store = dir / "prefs.sqlite";
