@@ -53,9 +53,10 @@ struct MapClass {
     MapTemplates::ObjectBuilder build;
 };
 
-// Designer files of assets/data and the check that loads them from a data folder (throws
-// engine::DataError). A loader of designer values keeps what it parsed as the run's values, so the
-// start-up check is the one read of those files and play reads them from the registry.
+// Designer files of assets/data (a feature of the tests names its own by full path) and the check
+// that loads them from a data folder (throws engine::DataError). A loader of designer values keeps
+// what it parsed as the run's values, so the start-up check is the one read of those files and play
+// reads them from the registry.
 struct TuningLoader {
     std::vector<std::string> files;
     std::function<void(const std::filesystem::path& dataDir)> load;
