@@ -1,8 +1,13 @@
 #include "game/player/PlayerBotSkill.h"
 
+#include <cstdio>
+#include <memory>
+#include <numeric>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
@@ -13,8 +18,31 @@ namespace game {
 
 BotSkill PlayerBotSkill::Skill() {
     return {"player", {kDeliver, kSell}, [](BotSkillHooks& hooks) {
+                auto skill = std::make_shared<PlayerBotSkill>();
+                hooks.AddStep(kSalesStep, "sales", [skill](BotHands& h) {
+                    skill->SeeSales(h);
+                    return BotTurn::Pass;
+                });
                 hooks.AddErrand(kErrand, "deliver and sell", &DeliverOrSell);
             }};
+}
+
+void PlayerBotSkill::SeeSales(BotHands& h) {
+    PlayerController* player = h.player();
+    const int carried = std::accumulate(GameManager::totalFruit.begin(), GameManager::totalFruit.end(), 0);
+    // The same storage a frame later, nothing delivered meanwhile, and all of it gone: sold, and
+    // priced at once into what the coins will bring.
+    if (player && player == player_.Get() && GameManager::stage == stage_ && GameManager::numberQuest == delivered_ &&
+        carried_ > 0 && carried == 0 && GameManager::totalPointFruit == 0) {
+        char line[96];
+        std::snprintf(line, sizeof line, "bot: sold %d produce for %d coins at %.1f s", carried_,
+                      Saturating::Add(player->totalCoin, player->totalCoinIncrease), h.now());
+        h.Log(line);
+    }
+    player_ = player;
+    stage_ = GameManager::stage;
+    carried_ = carried;
+    delivered_ = GameManager::numberQuest;
 }
 
 bool PlayerBotSkill::DeliverOrSell(BotHands& h) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/DesktopAdvertService.h"
+#include "engine/services/DesktopRatingPrompt.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputSystem.h"
@@ -116,7 +117,30 @@ void Bot::Input(engine::Engine& engine) {
     lastFrame_ = now_;
     // Counted from the first gameplay scene, once any designers' set-up has been applied.
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) CountWin();
+    WatchOverlays();
     RunSteps();
+}
+
+void Bot::WatchOverlays() {
+    char line[96];
+    if (auto* ads = engine_->GetService<engine::AdvertService>(); ads && ads != listenedAds_) {
+        listenedAds_ = ads;
+        engine::AdvertListener listener;
+        listener.displayed = [this, alive = std::weak_ptr<int>(alive_)](const engine::AdInfo&) {
+            if (alive.expired()) return;
+            char shown[96];
+            std::snprintf(shown, sizeof shown, "bot: interstitial shown at %.1f s", engine_->time().unscaledTime);
+            Log(shown);
+        };
+        ads->AddListener(engine::AdFormat::Interstitial, std::move(listener));
+    }
+    auto* prompt = dynamic_cast<engine::DesktopRatingPrompt*>(engine_->GetService<engine::RatingPrompt>());
+    engine::GameObject* shown = prompt ? prompt->panel() : nullptr;
+    if (shown && shown != ratingShown_.Get()) {
+        std::snprintf(line, sizeof line, "bot: rating prompt shown at %.1f s", now_);
+        Log(line);
+    }
+    ratingShown_ = shown;
 }
 
 void Bot::RunSteps() {

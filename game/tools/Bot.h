@@ -7,9 +7,11 @@
 // harvest of what the quests still need. It keeps the goal's seconds and logs each stage won with
 // them ("bot: won stage 3 at ... s (harvest 80 s, deliver 20 s; earned 450 coins, spent 300)").
 // When the player stops making headway it sidesteps for a moment. Like a player, it taps away what
-// covers the game once it can: a shown advert's close button, the rating prompt's "Later".
+// covers the game once it can: a shown advert's close button, the rating prompt's "Later"; each
+// interstitial and rating prompt shown is logged ("bot: interstitial shown at ... s").
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "game/wiring/BotSkillHooks.h"
 
 namespace engine {
+class AdvertService;
 class Button;
 class InputSystem;
 }  // namespace engine
@@ -101,6 +104,8 @@ class Bot : public engine::EngineSystem, public BotHands {
     void RunSteps();
     // Logs the stage just won and starts counting the next.
     void CountWin();
+    // Logs each interstitial and rating prompt that shows.
+    void WatchOverlays();
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway();
     // A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
@@ -156,6 +161,11 @@ class Bot : public engine::EngineSystem, public BotHands {
     // A visit that opened nothing (the player already stood in the area): not again before then.
     double visitAgainAt_ = -1;
     double arrivedAt_ = -1;
+    // The advert service told of the interstitials it shows (compared, never used otherwise), the
+    // rating prompt seen last frame, and what the listener holds to know the bot is still there.
+    const engine::AdvertService* listenedAds_ = nullptr;
+    engine::Handle<engine::GameObject> ratingShown_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -62,13 +62,13 @@ TEST(BotSkillOrder, TheGamesStepsErrandsPanelsAndGoalsComeInTheirOrder) {
     testing_world::TestWorld w;
     Bot* bot = Bot::Install(w.engine);
     const BotSkillHooks& hooks = bot->hooks();
-    // An open booster offer first, then a stacked panel, the panels that open by themselves, what
-    // covers them, the panel walked into; the plan; the coin boost before the stick.
+    // The sales seen first; then an open booster offer, a stacked panel, the panels that open by
+    // themselves, what covers them, the panel walked into; the plan; the coin boost before the stick.
     EXPECT_EQ(
         GameNames(hooks.steps()),
-        (std::vector<std::string>{"booster offer", "shop seen", "stacked panels", "panels at rest", "daily reward",
-                                  "boss reward", "shop", "overlays", "advert watched", "worked panels", "scene",
-                                  "boss watch", "zombie watch", "plan", "coin boost", "steer"}));
+        (std::vector<std::string>{"sales", "booster offer", "shop seen", "stacked panels", "panels at rest",
+                                  "daily reward", "boss reward", "shop", "overlays", "advert watched", "worked panels",
+                                  "scene", "boss watch", "zombie watch", "plan", "coin boost", "steer"}));
     EXPECT_EQ(GameNames(hooks.errands()),
               (std::vector<std::string>{"booster box", "boss fight", "zombie fight", "exit and bridge",
                                         "deliver and sell", "upgrade visit", "factory visit", "shop visit"}));
