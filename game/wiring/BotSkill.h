@@ -7,8 +7,8 @@
 //
 //   f.botSkills = {{"upgrade", {UpgradeBotSkill::kGoal}, [](BotSkillHooks& hooks) {
 //       auto skill = std::make_shared<UpgradeBotSkill>();
-//       hooks.AddErrand(UpgradeBotSkill::kErrandPlace, "upgrade visit",
-//                       [skill](BotHands& hands) { return skill->Errand(hands); });
+//       hooks.AddErrand(UpgradeBotSkill::kErrand, "upgrade visit",
+//                       [skill](BotHands& hands) { return skill->Visit(hands); });
 //   }}};
 
 #include <functional>
