@@ -1,6 +1,7 @@
 #include "game/boost/BoostFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/boost/BoostBotSkill.h"
 #include "game/boost/BoostTemplates.h"
 #include "game/boost/BoostTuning.h"
 #include "game/boost/BoosterArea.h"
@@ -40,6 +41,7 @@ void BoostFeature::Register() {
     f.tuning = {TuningLoader::Keeping<BoostTuning>({"boost.json"})};
     f.templates = [](engine::Engine& e) { BoostTemplates::Register(e); };
     f.wire = [](GameplayContext& context) { BoostTemplates::Wire(context); };
+    f.botSkills = {BoostBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

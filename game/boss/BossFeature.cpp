@@ -1,5 +1,6 @@
 #include "game/boss/BossFeature.h"
 
+#include "game/boss/BossBotSkill.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossLane.h"
 #include "game/boss/BossTemplates.h"
@@ -27,6 +28,7 @@ void BossFeature::Register() {
         {{}, [](const std::filesystem::path& dir) { BossLane::CheckLayouts(dir.parent_path()); }},
     };
     f.templates = [](engine::Engine& e) { BossTemplates::Register(e); };
+    f.botSkills = {BossBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -1,6 +1,7 @@
 #include "game/daily/DailyFeature.h"
 
 #include "game/core/GameManager.h"
+#include "game/daily/DailyBotSkill.h"
 #include "game/daily/DailyReward.h"
 #include "game/daily/DailyRewardTemplate.h"
 #include "game/daily/DailyTuning.h"
@@ -21,6 +22,7 @@ void DailyFeature::Register() {
                  [](engine::GameObject& root) { DailyRewardTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIDailyReward(); }}};
     f.tuning = {TuningLoader::Keeping<DailyTuning>({"daily.json"})};
+    f.botSkills = {DailyBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/delivery/DeliveryBotSkill.h"
 #include "game/delivery/DeliveryPanelTemplate.h"
 #include "game/delivery/DeliveryTuning.h"
 #include "game/delivery/FarmerArea.h"
@@ -31,6 +32,7 @@ void DeliveryFeature::Register() {
                  [](engine::GameObject& root) { DeliveryPanelTemplate::Build(root, Tuning<DeliveryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIDelivery(0); }}};
     f.tuning = {TuningLoader::Keeping<DeliveryTuning>({"delivery.json"})};
+    f.botSkills = {DeliveryBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/BridgeFeature.h"
 
 #include "game/economy/BridgeArea.h"
+#include "game/economy/BridgeBotSkill.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void BridgeFeature::Register() {
     Feature f;
     f.name = "bridge";
     f.areas = {{"Bridge", &BridgeArea::Touch}};
+    f.botSkills = {BridgeBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/factory/FactoryArea.h"
+#include "game/factory/FactoryBotSkill.h"
 #include "game/factory/FactoryPanelTemplate.h"
 #include "game/factory/FactoryTuning.h"
 #include "game/factory/SystemFactory.h"
@@ -25,6 +26,7 @@ void FactoryFeature::Register() {
                  [](engine::GameObject& root) { FactoryPanelTemplate::Build(root, Tuning<FactoryTuning>()); },
                  [](IGameplayScreen& screen) { screen.ShowUIFactory(); }}};
     f.tuning = {TuningLoader::Keeping<FactoryTuning>({"factory.json"})};
+    f.botSkills = {FactoryBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/offers/OffersBotSkill.h"
 #include "game/offers/OffersTemplates.h"
 #include "game/offers/OffersTuning.h"
 #include "game/offers/SystemWatchGem.h"
@@ -43,6 +44,7 @@ void OffersFeature::Register() {
          [](IGameplayScreen& screen) { screen.ShowUIWatchBonusRewardKillBoss(NextBossReward()); }},
     };
     f.tuning = {TuningLoader::Keeping<OffersTuning>({"offers.json"})};
+    f.botSkills = {OffersBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

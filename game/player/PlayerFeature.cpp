@@ -1,6 +1,7 @@
 #include "game/player/PlayerFeature.h"
 
 #include "engine/core/GameObject.h"
+#include "game/player/PlayerBotSkill.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerTuning.h"
 #include "game/wiring/Features.h"
@@ -32,6 +33,7 @@ void PlayerFeature::Register() {
          }},
     };
     f.tuning = {TuningLoader::Keeping<PlayerTuning>({"joystick.json", "player.json", "camera.json"})};
+    f.botSkills = {PlayerBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

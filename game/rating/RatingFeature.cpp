@@ -1,5 +1,6 @@
 #include "game/rating/RatingFeature.h"
 
+#include "game/rating/RatingBotSkill.h"
 #include "game/rating/RatingPanel.h"
 #include "game/rating/RatingTemplate.h"
 #include "game/ui/IGameplayScreen.h"
@@ -13,6 +14,7 @@ void RatingFeature::Register() {
     // Opened by name (--panel) it shows as the prompt would, answering nobody.
     f.panels = {{RatingPanel::kPath, PanelPlace::Middle, &RatingTemplate::Build,
                  [](IGameplayScreen& screen) { screen.OpenPanel(RatingPanel::kPath, nullptr); }}};
+    f.botSkills = {RatingBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

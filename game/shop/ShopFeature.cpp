@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/services/PlacementKeys.h"
 #include "game/shop/ShopArea.h"
+#include "game/shop/ShopBotSkill.h"
 #include "game/shop/ShopTemplate.h"
 #include "game/shop/ShopTuning.h"
 #include "game/shop/SystemShop.h"
@@ -33,6 +34,7 @@ void ShopFeature::Register() {
     f.panels = {{SystemShop::kPath, PanelPlace::Bottom, [](engine::GameObject& root) { ShopTemplate::Build(root); },
                  [](IGameplayScreen& screen) { screen.ShowUIShop(); }}};
     f.tuning = {TuningLoader::Keeping<ShopTuning>({"shop.json"}, &ShopTuning::CheckedFrom)};
+    f.botSkills = {ShopBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

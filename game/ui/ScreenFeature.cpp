@@ -1,6 +1,7 @@
 #include "game/ui/ScreenFeature.h"
 
 #include "game/ui/PopupTemplates.h"
+#include "game/ui/ScreenBotSkill.h"
 #include "game/ui/ScreenTuning.h"
 #include "game/wiring/Features.h"
 
@@ -11,6 +12,7 @@ void ScreenFeature::Register() {
     f.name = "screen";
     f.tuning = {TuningLoader::Keeping<ScreenTuning>({"screen.json"})};
     f.templates = [](engine::Engine& e) { PopupTemplates::Register(e); };
+    f.botSkills = {ScreenBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -5,6 +5,7 @@
 #include "game/services/PlacementKeys.h"
 #include "game/ui/IGameplayScreen.h"
 #include "game/upgrade/SystemUpgrade.h"
+#include "game/upgrade/UpgradeBotSkill.h"
 #include "game/upgrade/UpgradePanelTemplate.h"
 #include "game/upgrade/UpgradeTuning.h"
 #include "game/wiring/Features.h"
@@ -37,6 +38,7 @@ void UpgradeFeature::Register() {
                  [](IGameplayScreen& screen) { screen.ShowUIUpgrade(); }}};
     f.tuning = {TuningLoader::Keeping<UpgradeTuning>({"upgrade.json"})};
     f.templates = [](engine::Engine& e) { UpgradePanelTemplate::RegisterBurst(e); };
+    f.botSkills = {UpgradeBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

@@ -3,7 +3,7 @@
 // What one part of the game brings to the gameplay scene, registered in one place of its folder
 // (its <Name>Feature.cpp): the areas the player reacts to, the panels the screen opens, the map
 // classes it builds, the designer files it reads, the advert rewards it receives, the store keys
-// it keeps, and what it hooks up once the stage's map stands.
+// it keeps, its bot skills, and what it hooks up once the stage's map stands.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +15,7 @@
 #include "game/services/AdsRewardAsker.h"
 #include "game/services/AdsRewardType.h"
 #include "game/templates/MapTemplates.h"
+#include "game/wiring/BotSkill.h"
 #include "game/wiring/StoreKey.h"
 
 namespace engine {
@@ -52,9 +53,10 @@ struct MapClass {
     MapTemplates::ObjectBuilder build;
 };
 
-// Designer files of assets/data and the check that loads them from a data folder (throws
-// engine::DataError). A loader of designer values keeps what it parsed as the run's values, so the
-// start-up check is the one read of those files and play reads them from the registry.
+// Designer files of assets/data (a feature of the tests names its own by full path) and the check
+// that loads them from a data folder (throws engine::DataError). A loader of designer values keeps
+// what it parsed as the run's values, so the start-up check is the one read of those files and play
+// reads them from the registry.
 struct TuningLoader {
     std::vector<std::string> files;
     std::function<void(const std::filesystem::path& dataDir)> load;
@@ -84,6 +86,8 @@ struct Feature {
     std::vector<TuningLoader> tuning;
     std::vector<RewardKind> rewards;
     std::vector<StoreKey> storeKeys;
+    // What the bot knows of the feature: when its errand is worth the walk, how to work its panel.
+    std::vector<BotSkill> botSkills;
     // Other templates of the feature (pieces, world objects).
     std::function<void(engine::Engine&)> templates;
     // Runs once the stage's map is built and the scene's parts are known.

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/wiring/Features.h"
+#include "game/zombie/ZombieBotSkill.h"
 #include "game/zombie/ZombieTemplates.h"
 #include "game/zombie/ZombieTuning.h"
 #include "game/zombie/ZombieZone.h"
@@ -20,6 +21,7 @@ void ZombieFeature::Register() {
         {{}, [](const std::filesystem::path& dir) { ZombieZone::CheckLayouts(dir.parent_path()); }},
     };
     f.templates = [](engine::Engine& e) { ZombieTemplates::Register(e); };
+    f.botSkills = {ZombieBotSkill::Skill()};
     Features::Add(std::move(f));
 }
 

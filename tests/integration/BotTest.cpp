@@ -79,7 +79,8 @@ TEST_F(BotRun, WinsTheFirstStageFromAnEmptySaveInTheTutorialsTime) {
         // played by then), whose gem is still in flight when the scene reloads, and what the gem
         // zombies it cut paid (more when it took their offer): all of it in the save. The tutorial
         // stage shows no advert notice of its own: the first comes after five minutes of it.
-        const int zombieGems = game::Bot::lastRunWins[0].gemZombies * game::Tuning<game::ZombieTuning>().gemDrop;
+        const int zombieGems = static_cast<int>(game::Bot::lastRunWins[0].Tally("gem zombies")) *
+                               game::Tuning<game::ZombieTuning>().gemDrop;
         const bool winAdvert = engine::Log::Contains("interstitial I_EndGame");
         EXPECT_FALSE(engine::Log::Contains("interstitial I_Gameplay"));
         EXPECT_GE(game::GameManager::totalGem, gems + 3 + (winAdvert ? 1 : 0) + zombieGems);

@@ -42,8 +42,8 @@ TEST(BoostBot, TheBotTakesTheBoxesItMeetsOnTheFirstStages) {
         EXPECT_EQ(taken[0], "booster 1 (Use)");
         // About one box a minute of harvesting: the first in the tutorial, then about one a stage
         // (the three stages hold some three minutes of harvesting).
-        EXPECT_GE(game::Bot::lastRunBoosts, 2);
-        EXPECT_EQ(game::Bot::lastRunBoosts, static_cast<int>(taken.size()));
+        EXPECT_GE(game::Bot::LastRunTally("boosts"), 2);
+        EXPECT_EQ(game::Bot::LastRunTally("boosts"), static_cast<double>(taken.size()));
         for (const std::string& t : taken) {
             video = video || t.find("(WatchVideo)") != std::string::npos;
             skin = skin || t.rfind("skin box", 0) == 0;

@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/DesktopRatingPrompt.h"
 #include "engine/services/XdgUrlOpener.h"
+#include "engine/ui/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/rating/RatingPanel.h"
 #include "game/rating/RatingPanelView.h"
+#include "game/tools/Bot.h"
 #include "game/wiring/GameplayContext.h"
 #include "tests/support/GameScenes.h"
 #include "tests/support/TempDir.h"
@@ -133,6 +136,26 @@ TEST_F(RatingPromptTest, ARunAsksOnceWhateverTheBoardIsTouched) {
     EXPECT_TRUE(w.engine.FindAll<RatingPanel>().empty());
     // The farmer is free again: the panel took the presses only while it stood.
     EXPECT_TRUE(Panels().empty());
+}
+
+// The bot's log notes the prompt once, when it comes up, with the game seconds it came at.
+TEST_F(RatingPromptTest, TheBotLogsThePromptOnceAsItComes) {
+    Bot::Install(w.engine);
+    if (!w.engine.GetSystem<engine::InputSystem>()) engine::InputSystem::Install(w.engine);
+    w.RunFrames(5);
+    auto said = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::Log::Lines())
+            if (line.rfind("bot: rating prompt shown at ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_TRUE(said().empty());
+    TouchTheDoneBoard();
+    ASSERT_EQ(Panels().size(), 1u);
+    w.RunFrames(30);
+    ASSERT_EQ(said().size(), 1u);
+    double at = std::stod(said()[0].substr(std::string("bot: rating prompt shown at ").size()));
+    EXPECT_NEAR(at, w.engine.time().unscaledTime - 30.0 / 60, 0.1);
 }
 
 // Later stages never ask; a run whose prompt went unanswered (the scene ended under it) asks again

@@ -1,0 +1,42 @@
+#pragma once
+
+// The bot's way with the player's loads: it delivers at the quest board (or to the hired quest
+// farmer when he stands nearer) once the load is useful there and the storage is full or carries
+// all the quests still want, and sells the rest at the stall. In the tutorial it fills the storage
+// first, as the arrow asks, then sells what the board did not take. Each sale, at the stall or to
+// the selling farmer, is logged with what it will credit ("bot: sold 12 produce for 240 coins at
+// ... s").
+
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/wiring/BotSkill.h"
+
+namespace game {
+
+class BotHands;
+class PlayerController;
+
+class PlayerBotSkill {
+  public:
+    static constexpr BotGoal kDeliver{2, "deliver"};
+    static constexpr BotGoal kSell{3, "sell"};
+    // After the exit, before the visits between loads. The sales are seen first thing in a frame.
+    static constexpr int kErrand = 400;
+    static constexpr int kSalesStep = 50;
+
+    static BotSkill Skill();
+
+    static bool DeliverOrSell(BotHands& hands);
+    // A sale empties the whole storage at once and counts nothing at the board.
+    void SeeSales(BotHands& hands);
+
+  private:
+    // The storage and the board as last seen.
+    engine::Handle<PlayerController> player_;
+    int stage_ = -1;
+    int carried_ = 0;
+    std::vector<int> delivered_;
+};
+
+}  // namespace game
