@@ -14,6 +14,9 @@
 // and a fresh store starts. The store keeps the file locked while it is open. If no file can be used
 // at all (folder not writable, file held by another copy of the game) the store logs why and keeps
 // its entries in memory for this run: IsPersistent() then reads false.
+//
+// Another schema is one without the prefs table or whose prefs the store's writes could not use
+// safely; other tables, views, indexes and extra columns are left as they are.
 
 #include <filesystem>
 #include <optional>

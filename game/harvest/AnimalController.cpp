@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/timing/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/PlayerController.h"
 #include "game/wiring/GameplayContext.h"
@@ -88,7 +89,7 @@ engine::Routine AnimalController::CompleteShake2(engine::Handle<engine::Transfor
     tween.Kill(false);
     for (int i = 0; i < numberFruit; ++i) {
         InstanceNongSan(player);
-        GameManager::totalPointFruit += pointFruit;
+        Saturating::AddTo(GameManager::totalPointFruit, pointFruit);
     }
     if (auto* p = GameplayContext::CurrentPlayer()) {
         p->SetSlideBar();
@@ -111,7 +112,8 @@ engine::Routine AnimalController::FlyToPl(engine::Handle<engine::GameObject> fru
     co_await engine::Wait{kRestSeconds};
     int slot = idPos;
     JumpInto(fruit, player, [slot] {
-        if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size())) GameManager::totalFruit[slot] += 1;
+        if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size()))
+            Saturating::AddTo(GameManager::totalFruit[slot], 1);
     });
 }
 

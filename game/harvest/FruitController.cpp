@@ -100,7 +100,7 @@ void FruitController::SetSortingLayerName(const std::string& value) {
 
 int FruitController::Damage(bool isMaxCap) {
     float e = GameManager::levelUpgradeBlade.empty() ? 0.0f : static_cast<float>(GameManager::levelUpgradeBlade[0]);
-    return static_cast<int>(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * e));
+    return Saturating::Truncate(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * e));
 }
 
 void FruitController::Flash() {
@@ -138,7 +138,7 @@ engine::Routine FruitController::CompleteShake(engine::Handle<engine::Transform>
     if (typeFruit < kFirstWood) {
         for (int i = 0; i < numberFruit; ++i) {
             InstanceFruit(player, false);
-            GameManager::totalPointFruit += pointFruit;
+            Saturating::AddTo(GameManager::totalPointFruit, pointFruit);
         }
         if (auto* p = GameplayContext::CurrentPlayer()) {
             p->SetSlideBar();
@@ -184,7 +184,7 @@ engine::Routine FruitController::FlyToPlayer(engine::Handle<engine::GameObject> 
         if (isTree)
             Saturating::AddTo(GameManager::totalWood, 1);
         else if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size()))
-            GameManager::totalFruit[slot] += 1;
+            Saturating::AddTo(GameManager::totalFruit[slot], 1);
     });
 }
 

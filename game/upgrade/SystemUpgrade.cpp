@@ -97,9 +97,7 @@ void SystemUpgrade::DrawLine(UpgradeLine* line, int level, int cap, int price, i
 void SystemUpgrade::SetText() {
     priceUpgradeBlade.resize(3, 0);
     for (int i = 0; i < 3; ++i) {
-        int level = GM::levelUpgradeBlade[i + 1];
-        int n = level + tuning.maxLevelUpBlade * GM::levelUpgradeBlade[0];
-        DrawLine(At(lineBlade, i), level, tuning.maxLevelUpBlade, LinePrice(At(tuning.priceBase, i), tuning.priceUp, n),
+        DrawLine(At(lineBlade, i), GM::levelUpgradeBlade[i + 1], tuning.maxLevelUpBlade, PriceBlade(tuning, i),
                  priceUpgradeBlade[i]);
     }
 }
@@ -107,9 +105,7 @@ void SystemUpgrade::SetText() {
 void SystemUpgrade::SetTextCapacity() {
     priceUpgradeCapacity.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
-        int level = GM::levelUpgradeCapacity[i];
-        DrawLine(At(lineCapacity, i), level, tuning.maxLevelUpCapacity,
-                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseCapacity, i), tuning.priceUp, level),
+        DrawLine(At(lineCapacity, i), GM::levelUpgradeCapacity[i], tuning.maxLevelUpCapacity, PriceCapacity(tuning, i),
                  priceUpgradeCapacity[i]);
     }
 }
@@ -117,9 +113,7 @@ void SystemUpgrade::SetTextCapacity() {
 void SystemUpgrade::SetTextDelivery() {
     priceUpgradeDelivery.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
-        int level = GM::levelUpgradeDelivery[i];
-        DrawLine(At(lineDelivery, i), level, tuning.maxLevelUpDelivery,
-                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseDelivery, i), tuning.priceUp, level),
+        DrawLine(At(lineDelivery, i), GM::levelUpgradeDelivery[i], tuning.maxLevelUpDelivery, PriceDelivery(tuning, i),
                  priceUpgradeDelivery[i]);
     }
 }
@@ -248,7 +242,7 @@ void SystemUpgrade::DeliverySuccess(int line) {
 }
 
 void SystemUpgrade::UpgradeSpdSpinSuccess() {
-    ++GM::levelUpgradeBlade[1];
+    Saturating::AddTo(GM::levelUpgradeBlade[1], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSpdSpin();
     SetText();
     CheckEvolve();
@@ -256,7 +250,7 @@ void SystemUpgrade::UpgradeSpdSpinSuccess() {
 }
 
 void SystemUpgrade::UpgradeNumberSuccess() {
-    ++GM::levelUpgradeBlade[2];
+    Saturating::AddTo(GM::levelUpgradeBlade[2], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeNumber();
     SetText();
     CheckEvolve();
@@ -264,7 +258,7 @@ void SystemUpgrade::UpgradeNumberSuccess() {
 }
 
 void SystemUpgrade::UpgradeSizeSuccess() {
-    ++GM::levelUpgradeBlade[3];
+    Saturating::AddTo(GM::levelUpgradeBlade[3], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSize();
     SetText();
     CheckEvolve();
@@ -272,14 +266,14 @@ void SystemUpgrade::UpgradeSizeSuccess() {
 }
 
 void SystemUpgrade::UpgradeSpdPlayerSuccess() {
-    ++GM::levelUpgradeCapacity[0];
+    Saturating::AddTo(GM::levelUpgradeCapacity[0], 1);
     SetTextCapacity();
     if (auto* ui = uiGameplay.Get()) ui->JoytickUpgradeSpeed();
     InstaceEff();
 }
 
 void SystemUpgrade::UpgradeCapacitySuccess() {
-    ++GM::levelUpgradeCapacity[1];
+    Saturating::AddTo(GM::levelUpgradeCapacity[1], 1);
     SetTextCapacity();
     if (auto* ui = uiGameplay.Get()) ui->PlayerConSetMaxCapacity();
     InstaceEff();
@@ -287,20 +281,20 @@ void SystemUpgrade::UpgradeCapacitySuccess() {
 
 // The farmers read their levels when the next map is built.
 void SystemUpgrade::UpgradeSpdFarmerSellSuccess() {
-    ++GM::levelUpgradeDelivery[0];
+    Saturating::AddTo(GM::levelUpgradeDelivery[0], 1);
     SetTextDelivery();
     InstaceEff();
 }
 
 void SystemUpgrade::UpgradeSpdFarmerQuestSuccess() {
-    ++GM::levelUpgradeDelivery[1];
+    Saturating::AddTo(GM::levelUpgradeDelivery[1], 1);
     SetTextDelivery();
     InstaceEff();
 }
 
 void SystemUpgrade::VideoSuccessEvolve() {
     if (auto* a = AudioController::Instance()) a->SoundEvolve();
-    ++GM::levelUpgradeBlade[0];
+    Saturating::AddTo(GM::levelUpgradeBlade[0], 1);
     GM::levelUpgradeBlade[1] = GM::levelUpgradeBlade[2] = GM::levelUpgradeBlade[3] = 0;
     if (auto* ui = uiGameplay.Get()) ui->BladeConSetEvolve();
     CheckEvolve();
@@ -320,9 +314,11 @@ void SystemUpgrade::SetImageBeforeAfter() {
     int e = GM::levelUpgradeBlade[0];
     auto show = [](const std::vector<engine::Handle<engine::Image>>& images, const std::vector<std::string>& sprites,
                    int e) {
-        for (int k = 0; k < 2; ++k)
-            if (auto* img = At(images, k); img && e + k >= 0 && e + k < static_cast<int>(sprites.size()))
-                img->sprite = sprites[e + k];
+        for (int k = 0; k < 2; ++k) {
+            std::int64_t at = std::int64_t{e} + k;
+            if (auto* img = At(images, k); img && at >= 0 && at < std::ssize(sprites))
+                img->sprite = sprites[static_cast<size_t>(at)];
+        }
     };
     show(imgBladeBeforeAfter, spriteBlade, e);
     show(imgBoxBeforeAfter, spriteBox, e);
