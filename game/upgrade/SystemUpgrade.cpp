@@ -42,11 +42,11 @@ int At(const std::vector<int>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 }  // namespace
 
 int SystemUpgrade::LinePrice(int base, int up, int n) {
-    std::int64_t steps = static_cast<std::int64_t>(std::max(n, 0)) * (std::max(n, 0) + 1) / 2;
+    std::int64_t k = std::max(n, 0);
+    std::int64_t steps = k * (k + 1) / 2;
     // A price past the int range is out of reach anyway: it stops there rather than wrapping.
     if (up > 0 && steps > (INT64_MAX - INT_MAX) / up) return INT_MAX;
-    std::int64_t price = static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps;
-    return static_cast<int>(std::min<std::int64_t>(price, INT_MAX));
+    return Saturating::Clamp(static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps);
 }
 
 int SystemUpgrade::PriceBlade(const UpgradeTuning& t, int line) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "engine/i18n/LocalizedText.h"
@@ -145,6 +146,19 @@ TEST_F(FactoryPanel, SellingShowsTheBonusPaysThroughTheCoinFlightAndCloses) {
     ASSERT_TRUE(Tap(p->gameObject(), "Sell"));
     EXPECT_EQ(screen->droppedCoins.size(), 1u);
     EXPECT_FALSE(w.engine.FindAll<SystemFactory>().empty());
+}
+
+// A stored count far past the store's size sells for the most coins an int holds, never a
+// negative sum, and a capacity level near the limit holds the capacity there.
+TEST_F(FactoryPanel, StoredCountsNearTheIntLimitSellForTheMostCoinsAnIntHolds) {
+    GM::amountProduct = 2000000000;
+    GM::levelUpgradeFactory = {0, 0, 3, INT_MAX};
+    MadeSecondsAgo(0);
+    SystemFactory* p = Open();
+    EXPECT_EQ(p->maxProduct, INT_MAX);
+    EXPECT_EQ(p->priceSell, INT_MAX);
+    ASSERT_TRUE(Tap(p->gameObject(), "Sell"));
+    EXPECT_EQ(screen->droppedCoins, std::vector<int>({INT_MAX}));
 }
 
 TEST_F(FactoryPanel, GemsBuyTheNextProductInOrderUntilTheLast) {

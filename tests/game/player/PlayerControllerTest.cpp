@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataGame.h"
@@ -37,6 +39,13 @@ TEST_F(PlayerControllerTest, StartsWithTheCapacityOfItsLevelsAndNotFull) {
     EXPECT_FALSE(player().isFull);
     EXPECT_EQ(BarText(), "0 / 140");
     EXPECT_TRUE(BladesOut());
+}
+
+TEST_F(PlayerControllerTest, ACapacityLevelNearTheIntLimitHoldsTheCapacityThere) {
+    GameManager::levelUpgradeCapacity[1] = INT_MAX;
+    Spawn();
+    EXPECT_FLOAT_EQ(player().maxPointFruit, static_cast<float>(INT_MAX));
+    EXPECT_FALSE(player().isFull);
 }
 
 TEST_F(PlayerControllerTest, AHarvestPastTheCapacityFillsTheStorage) {

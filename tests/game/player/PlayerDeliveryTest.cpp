@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/GameObject.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
@@ -59,6 +61,16 @@ TEST_F(PlayerDeliveryTest, DeliversWhatEachRowNeedsAndKeepsTheSurplus) {
     EXPECT_EQ(Row(0), "20 / 20");
     EXPECT_TRUE(Tick(0));
     EXPECT_EQ(AdsChecks(), 1);
+}
+
+// Carried loads from a store near the int limit complete their rows and keep the exact surplus.
+TEST_F(PlayerDeliveryTest, LoadsNearTheIntLimitCompleteTheirRowsAndKeepTheSurplus) {
+    GameManager::numberQuest = {5, 0, 0};
+    GameManager::totalFruit = {INT_MAX, INT_MAX, 0};
+    Touch(board);
+    EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{20, 4, 0}));
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{INT_MAX - 15, INT_MAX - 4, 0}));
+    EXPECT_EQ(GameManager::totalPointFruit, INT_MAX);
 }
 
 TEST_F(PlayerDeliveryTest, NothingNeededFliesNothingButStillRecomputesTheLoad) {

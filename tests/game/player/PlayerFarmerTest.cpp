@@ -208,6 +208,9 @@ TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStag
     w.engine.SetService<engine::AdvertService>(ads);
     GameManager::deliverySell = GameManager::deliveryQuest = 1;
     GameManager::totalGem = 10;
+    // A stored slot past the game's own is cleared with the rest.
+    GameManager::numberQuest = {1, 2, 3};
+    GameManager::totalFruit = {4, 5, 6, 7};
     Touch(Area("Map"));
     EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     // The celebration comes first: nothing is advanced or offered yet, and a second touch of the exit
@@ -220,6 +223,8 @@ TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStag
     EXPECT_EQ(GameManager::totalGem, 13);
     EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     EXPECT_EQ(GameManager::deliverySell + GameManager::deliveryQuest, 0);
+    EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(w.store->GetInt("stage"), 1);
     ASSERT_EQ(ads->CountCalls("ShowInterstitial"), 1);
     for (const auto& call : ads->calls())

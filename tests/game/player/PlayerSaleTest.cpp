@@ -160,4 +160,20 @@ TEST_F(PlayerSaleTest, ExtremeStoredCountersStopAtTheLargestIntInsteadOfWrapping
     EXPECT_EQ(GameManager::totalCoin, 2147483647);
     EXPECT_EQ(Saturating::Add(-2147483647, -5), -2147483647 - 1);
     EXPECT_EQ(Saturating::Mul(65536, 65536), 2147483647);
+    // The boost's bonus of a sale that large stops there too.
+    GameManager::isIncreaseCoin = true;
+    player().percentCoinIncrease = 1000;
+    GameManager::totalFruit = {2147483000, 0, 0};
+    w.RunSeconds(3);
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoinIncrease, 2147483647);
+}
+
+// A stored slot past the player's own (a later build's, kept by the store) is neither sold nor
+// emptied.
+TEST_F(PlayerSaleTest, ASaleLeavesStoredSlotsPastThePlayersOwn) {
+    GameManager::totalFruit = {2, 0, 0, 7};
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoin, 6);
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0, 7}));
 }

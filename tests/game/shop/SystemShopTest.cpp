@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/io/AssetPaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -132,6 +134,11 @@ TEST_F(Shop, TheTenthPetAdvertBringsThePet) {
     EXPECT_TRUE(Shown(shop->buttonWatchPet[0]));
     // Each advert watched also earns an effect point.
     EXPECT_EQ(GM::totalWatchAds, 2);
+
+    // A count from a store at the int limit brings its pet with the next advert.
+    GM::watchAdsPet[2] = INT_MAX;
+    ASSERT_TRUE(Press(*shop, "Pet2/Video"));
+    EXPECT_EQ(GM::levelPet, (std::vector<int>{0, 1, 1}));
 }
 
 TEST_F(Shop, APetAdvertFinishingAfterTheShopClosedIsNotCounted) {
