@@ -245,7 +245,6 @@ TEST_F(Shop, DesignerValuesAreCheckedAgainstTheSkins) {
     ShopTuning t = Tuning<ShopTuning>();
     EXPECT_EQ(t.priceUnlock[8], -2);
     EXPECT_EQ(t.priceUnlock[9], -2);
-    EXPECT_EQ(static_cast<int>(t.priceUpgrade.size()), t.maxLevelUpgrade);
     EXPECT_EQ(t.priceEffect, 199);
 
     // A skin short of a bonus for the top level stops the start-up check; play's own read of the

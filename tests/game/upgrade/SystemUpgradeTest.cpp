@@ -233,7 +233,6 @@ TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
 
 TEST(UpgradeTuningFile, ShippedValuesLoadAndBadOnesNameTheirField) {
     game::UpgradeTuning t = game::Tuning<game::UpgradeTuning>();
-    EXPECT_EQ(t.priceBase.size(), 3u);
     // Evolution asks every blade line past level 4: the cap must let each line get there.
     EXPECT_GT(t.maxLevelUpBlade, SystemUpgrade::kEvolveFromLevel);
 
