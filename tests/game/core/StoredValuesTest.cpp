@@ -3,6 +3,7 @@
 // and leave the rest of the save as it was.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/SqliteStore.h"
 #include "game/boss/BossController.h"
 #include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
@@ -18,6 +20,7 @@
 #include "game/core/SaveGameController.h"
 #include "game/core/StoreEntry.h"
 #include "tests/game/core/SavedStoreFile.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -157,4 +160,34 @@ TEST(StoredValues, AnEntryOfAnotherKindLoadsTheDefaultOfEveryKey) {
                     engine::Log::Contains("Corrupt preference file for " + d.key))
             << LastLine();
     }
+}
+
+// The same through the file on disk, edited by hand: a whole number typed in as text, a real, or a
+// real with no value (SQLite's NULL) under keys that hold integers.
+TEST(StoredValues, EntriesOfAnotherKindInTheSqliteFileResetTheirFieldsAndAreLogged) {
+    engine::test::TempDir dir;
+    {
+        engine::SqliteStore store(dir.Path());
+        saved_store::PutAll(store, saved_store::Read());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / engine::SqliteStore::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE prefs SET kind = 'text', value = '5' WHERE key = 'totalCoin';"
+                           "UPDATE prefs SET kind = 'float', value = 2.5 WHERE key = 'stage';"
+                           "UPDATE prefs SET kind = 'float', value = NULL WHERE key = 'key_sound';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    testing_world::TestWorld w;
+    w.engine.SetService<engine::KeyValueStore>(std::make_shared<engine::SqliteStore>(dir.Path()));
+    w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
+    EXPECT_EQ(GameManager::totalCoin, 0);
+    EXPECT_EQ(GameManager::stage, 0);
+    EXPECT_EQ(GameManager::key_sound, 1);
+    EXPECT_EQ(GameManager::totalGem, 789);  // the rest of the save as it was
+    EXPECT_TRUE(engine::Log::Contains("\"totalCoin\" holds the text \"5\", not an integer"));
+    EXPECT_TRUE(engine::Log::Contains("\"stage\" holds the real 2.5, not an integer"));
+    EXPECT_TRUE(engine::Log::Contains("\"key_sound\" holds no number, not an integer"));
 }

@@ -84,6 +84,25 @@ TEST_F(Shop, AdvertPointsUnlockAnEffectInsteadOfGems) {
     EXPECT_EQ(screen->Count("BladeInstaceEffect"), 1);
 }
 
+// What a later build stored past today's skins, effects and pets (the store keeps it) is neither
+// shown nor changed: the shop's lists stay its own, and buying writes only today's entries.
+TEST_F(Shop, EntriesPastTodaysSkinsEffectsAndPetsAreLeftAsStored) {
+    GM::levelSkin.push_back(3);
+    GM::levelEffect.insert(GM::levelEffect.end(), {0, 1});
+    GM::levelPet.push_back(0);
+    GM::watchAdsPet.push_back(9);
+    GM::totalGem = 199;
+    SystemShop* shop = OpenShop();
+    ASSERT_TRUE(Press(*shop, "Tab1"));
+    ASSERT_TRUE(Press(*shop, "Buy2"));
+    ASSERT_TRUE(Press(*shop, "Tab2"));
+    EXPECT_EQ(GM::levelSkin.size(), 16u);
+    EXPECT_EQ(GM::levelSkin[15], 3);
+    EXPECT_EQ(GM::levelEffect, (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(GM::levelPet, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(GM::watchAdsPet, (std::vector<int>{0, 0, 0, 9}));
+}
+
 TEST_F(Shop, AnEffectCosts199GemsAndOneGemLessBuysNothing) {
     struct Case {
         int gems;

@@ -128,8 +128,12 @@ TEST(FeatureWiring, EveryPanelIsRegisteredOnceAndItsOpenMakesItOnceOnTheScreen) 
             EXPECT_EQ(copies[0]->uiGameplay.Get(), screen);
             // A panel that slides up shows under the bottom anchor, a centred one over the whole screen.
             EXPECT_TRUE(dynamic_cast<SlidePanel*>(copies[0]) || dynamic_cast<CentredPanel*>(copies[0]));
-            if (dynamic_cast<SlidePanel*>(copies[0])) EXPECT_EQ(p.place, PanelPlace::Bottom);
-            if (dynamic_cast<CentredPanel*>(copies[0])) EXPECT_EQ(p.place, PanelPlace::Middle);
+            if (dynamic_cast<SlidePanel*>(copies[0])) {
+                EXPECT_EQ(p.place, PanelPlace::Bottom);
+            }
+            if (dynamic_cast<CentredPanel*>(copies[0])) {
+                EXPECT_EQ(p.place, PanelPlace::Middle);
+            }
             // A second opening while it shows leaves the one there.
             p.open(*screen);
             EXPECT_EQ(ShowingCopies(*screen, p), copies);
