@@ -121,10 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto* a : {&GM::totalFruit, &GM::numberQuest, &GM::levelUpgradeBlade, &GM::levelUpgradeCapacity,
                           &GM::levelUpgradeDelivery, &GM::levelUpgradeFactory, &GM::watchAdsPet})
         for (int n : *a) Check(n >= 0);
-    for (const auto* a : {&GM::totalFruit, &GM::numberQuest, &GM::levelUpgradeBlade, &GM::levelUpgradeCapacity,
-                          &GM::levelUpgradeDelivery, &GM::levelUpgradeFactory, &GM::levelSkin, &GM::levelEffect,
-                          &GM::levelPet, &GM::watchAdsPet, &GM::bonusDailyRewards, &GM::firstTimeBooster,
-                          &GM::firstTimeDelivery})
+    for (const auto* a :
+         {&GM::totalFruit, &GM::numberQuest, &GM::levelUpgradeBlade, &GM::levelUpgradeCapacity,
+          &GM::levelUpgradeDelivery, &GM::levelUpgradeFactory, &GM::levelSkin, &GM::levelEffect, &GM::levelPet,
+          &GM::watchAdsPet, &GM::bonusDailyRewards, &GM::firstTimeBooster, &GM::firstTimeDelivery})
         Check(a->size() <= 1024);
     Check(GM::levelUpgradeBlade.size() >= 4 && GM::levelUpgradeCapacity.size() >= 2 &&
           GM::levelUpgradeDelivery.size() >= 2 && GM::levelUpgradeFactory.size() >= 4 && GM::totalFruit.size() >= 3);
