@@ -168,29 +168,51 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const std::string& file, std::string
         return r;
     bool fresh = rows.empty();
     if (!fresh) {
-        std::set<std::string> names(rows.begin(), rows.end());
-        // The primary key's index is named sqlite_autoindex_prefs_1 and filtered out above.
-        if (names != std::set<std::string>{"prefs"}) {
-            std::string list;
-            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+        // Tables, views and indexes beside prefs are left alone. What would make the store's own writes
+        // fail, or take other rows with them, is not: a trigger on prefs, a unique index without the
+        // key (replacing a row would delete the others sharing its value), a column a write leaves
+        // empty that must not be.
+        std::string list;
+        for (const auto& n : std::set<std::string>(rows.begin(), rows.end())) list += (list.empty() ? "" : ", ") + n;
+        rows.clear();
+        if (auto r = query("SELECT type FROM sqlite_schema WHERE name = 'prefs'", &rows); r != OpenResult::Ok) return r;
+        if (rows != std::vector<std::string>{"table"}) {
             problem = "not a preferences store: it holds " + list;
             return OpenResult::Damaged;
         }
+        rows.clear();
+        if (auto r = query("SELECT 'the trigger ' || name FROM sqlite_schema WHERE type = 'trigger' AND "
+                           "tbl_name = 'prefs' UNION ALL SELECT 'the unique index ' || i.name FROM "
+                           "pragma_index_list('prefs') AS i WHERE i.\"unique\" AND NOT EXISTS "
+                           "(SELECT 1 FROM pragma_index_info(i.name) WHERE name = 'key')",
+                           &rows);
+            r != OpenResult::Ok)
+            return r;
+        if (!rows.empty()) {
+            problem = "not a preferences store: table prefs has " + rows.front();
+            return OpenResult::Damaged;
+        }
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT name, type, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &stmt,
-                           nullptr);
-        std::vector<std::string> columns;
+        sqlite3_prepare_v2(db_,
+                           "SELECT name, type, pk, \"notnull\", dflt_value IS NOT NULL FROM pragma_table_info('prefs')",
+                           -1, &stmt, nullptr);
+        std::set<std::string> columns;
         bool typesMatch = true;
         while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
             std::string name = ColumnText(stmt, 0);
             std::string type = ColumnText(stmt, 1);
-            bool primary = sqlite3_column_int(stmt, 2) == 1;
-            if (name == "key") typesMatch = typesMatch && type == "TEXT" && primary;
-            if (name == "kind") typesMatch = typesMatch && type == "TEXT";
-            columns.push_back(name);
+            int primary = sqlite3_column_int(stmt, 2);
+            bool fillable = sqlite3_column_int(stmt, 3) == 0 || sqlite3_column_int(stmt, 4) == 1;
+            if (name == "key")
+                typesMatch = typesMatch && type == "TEXT" && primary == 1;
+            else if (name == "kind")
+                typesMatch = typesMatch && type == "TEXT";
+            else if (name != "value")
+                typesMatch = typesMatch && fillable && primary == 0;
+            columns.insert(name);
         }
         sqlite3_finalize(stmt);
-        if (columns != std::vector<std::string>{"key", "kind", "value"} || !typesMatch) {
+        if (!columns.count("key") || !columns.count("kind") || !columns.count("value") || !typesMatch) {
             problem = "not a preferences store: table prefs has other columns";
             return OpenResult::Damaged;
         }

@@ -16,6 +16,9 @@
 // its entries in memory for this run: IsPersistent() then reads false. A file that can still be read
 // (a read-only folder or disk) is copied into that memory first, so play goes on from the saved
 // game: ReadOnlyCopy() then reads true.
+//
+// Another schema is one without the prefs table or whose prefs the store's writes could not use
+// safely; other tables, views, indexes and extra columns are left as they are.
 
 #include <filesystem>
 #include <optional>

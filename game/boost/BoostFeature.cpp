@@ -19,7 +19,7 @@ void BoostFeature::Register() {
     Feature f;
     f.name = "boost";
     f.storeKeys = {
-        StoreKey::Int(22, "countTimeBooster", &GameManager::countTimeBooster),
+        StoreKey::Int(22, "countTimeBooster", &GameManager::countTimeBooster, 0),
         StoreKey::IntArray(28, "firstTimeBooster", &GameManager::firstTimeBooster,
                            GameManager::DefaultArray("firstTimeBooster")),
     };

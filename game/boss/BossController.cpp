@@ -1,6 +1,7 @@
 #include "game/boss/BossController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -236,7 +237,7 @@ void BossController::SetColor(engine::Color color) {
 void BossController::DecreaseHp(int value, engine::Transform& pos) {
     // A hit that arrives after the kill (the skin skill reaches every target) kills nothing again.
     if (dead_) return;
-    currentHp -= value;
+    Saturating::AddTo(currentHp, -std::int64_t{value});
     SetSpriteHp();
     int roll = engine().random().Range(0, 100);
     if (percent >= roll) {

@@ -23,6 +23,8 @@ class DataGame : public engine::Component {
     int levelUnlockShop = 0;
     int levelUnlockFactory = 0;
     float timeBossAppear = 0;
+    // The longest boss interval, in seconds, the tables may give.
+    static constexpr float kLongestBossInterval = 100000;
 
     static std::vector<std::shared_ptr<DataQuestList>> listDataQuest;
     static std::vector<std::shared_ptr<DataPriceFruit>> listDataPriceFruit;

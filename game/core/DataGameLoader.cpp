@@ -107,7 +107,7 @@ void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) 
     progression.AllowOnly({"levelUnlockShop", "levelUnlockFactory", "timeBossAppear"});
     data.levelUnlockShop = progression["levelUnlockShop"].IntInRange(0, 1000);
     data.levelUnlockFactory = progression["levelUnlockFactory"].IntInRange(0, 1000);
-    data.timeBossAppear = progression["timeBossAppear"].FloatInRange(1, 100000);
+    data.timeBossAppear = progression["timeBossAppear"].FloatInRange(1, DataGame::kLongestBossInterval);
 }
 
 }  // namespace game

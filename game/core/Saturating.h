@@ -19,6 +19,13 @@ struct Saturating {
     }
     static constexpr int Mul(int a, int b) { return Clamp(static_cast<std::int64_t>(a) * b); }
     static void AddTo(int& counter, std::int64_t amount) { counter = Add(counter, amount); }
+    // A real number cut to its whole part as a cast would, but held in the int range (no number is 0).
+    static constexpr int Truncate(double v) {
+        if (!(v == v)) return 0;
+        if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+        if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+        return static_cast<int>(v);
+    }
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ void DailyFeature::Register() {
     Feature f;
     f.name = "daily";
     f.storeKeys = {
-        StoreKey::Int(15, "saveDay", &GameManager::saveDay),
+        StoreKey::Int(15, "saveDay", &GameManager::saveDay, -1),
         StoreKey::IntArray(37, "bonusDailyRewards", &GameManager::bonusDailyRewards,
                            GameManager::DefaultArray("bonusDailyRewards")),
     };

@@ -17,8 +17,8 @@ void DeliveryFeature::Register() {
     Feature f;
     f.name = "delivery";
     f.storeKeys = {
-        StoreKey::Int(10, "deliverySell", &GameManager::deliverySell),
-        StoreKey::Int(11, "deliveryQuest", &GameManager::deliveryQuest),
+        StoreKey::Int(10, "deliverySell", &GameManager::deliverySell, 0),
+        StoreKey::Int(11, "deliveryQuest", &GameManager::deliveryQuest, 0),
         StoreKey::IntArray(29, "firstTimeDelivery", &GameManager::firstTimeDelivery,
                            GameManager::DefaultArray("firstTimeDelivery")),
     };

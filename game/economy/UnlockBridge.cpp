@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void UnlockBridge::SetText() {
 }
 
 bool UnlockBridge::Pay(int wood, int required, bool locked) {
-    GameManager::woodOpenBridge += wood;
+    Saturating::AddTo(GameManager::woodOpenBridge, wood);
     if (GameManager::woodOpenBridge < required || locked) return false;
     GameManager::isUnlockBridge = 1;
     // Wood beyond the price is lost.
@@ -33,7 +34,7 @@ void UnlockBridge::BuildingBride(int wood) {
     int before = GameManager::woodOpenBridge;
     bool opened = Pay(wood, requiredWood, isUnlock);
     // The text shows the sum before the excess is cut; it goes away with the barrier.
-    if (auto* t = textUnlock.Get()) t->text = ProgressText(before + wood, requiredWood);
+    if (auto* t = textUnlock.Get()) t->text = ProgressText(Saturating::Add(before, wood), requiredWood);
     if (opened) ShowOpen(true);
 }
 

@@ -16,10 +16,10 @@ void FactoryFeature::Register() {
     Feature f;
     f.name = "factory";
     f.storeKeys = {
-        StoreKey::Int(16, "amountProduct", &GameManager::amountProduct),
+        StoreKey::Int(16, "amountProduct", &GameManager::amountProduct, 0, StoreKey::kCount),
         StoreKey::Text(25, "saveTimeMakeProduct", &GameManager::saveTimeMakeProduct),
         StoreKey::IntArray(35, "levelUpgradeFactory", &GameManager::levelUpgradeFactory,
-                           GameManager::DefaultArray("levelUpgradeFactory")),
+                           GameManager::DefaultArray("levelUpgradeFactory"), StoreKey::kCount),
     };
     f.areas = {{"Factory", &FactoryArea::Touch}};
     f.panels = {{SystemFactory::kPath, PanelPlace::Bottom,

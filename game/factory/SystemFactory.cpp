@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/core/TimeStamp.h"
 #include "game/factory/FactoryTuning.h"
 #include "game/ui/IGameplayScreen.h"
@@ -43,6 +45,11 @@ T Level(const std::vector<T>& byLevel, int level, T fallback) {
 // Whole seconds from `saved` to `now`; both lie within the clock's range, so the difference fits.
 std::int64_t SecondsBetween(std::int64_t saved, std::int64_t now) {
     return (engine::ClampUnixMs(now) - engine::ClampUnixMs(saved)) / 1000;
+}
+
+// What the factory holds at its capacity level, which comes from the store and may be any int.
+int Capacity(const FactoryTuning& t) {
+    return Saturating::Add(GM::maxProduct, std::int64_t{GM::levelUpgradeFactory[3]} * t.upCapacityFactory);
 }
 
 // The product owned, within the designed list (a save from another list may say more).
@@ -85,7 +92,7 @@ std::optional<std::int64_t> SystemFactory::SavedTime() {
 }
 
 int SystemFactory::StoredNow(const FactoryTuning& t, std::int64_t nowUnixMs) {
-    int max = GM::maxProduct + GM::levelUpgradeFactory[3] * t.upCapacityFactory;
+    int max = Capacity(t);
     float tmm = Level(t.timeMakeProduct, GM::levelUpgradeFactory[1], 10.0f);
     std::optional<std::int64_t> saved = SavedTime();
     std::int64_t elapsed = saved ? SecondsBetween(*saved, nowUnixMs) : 0;
@@ -105,9 +112,7 @@ void SystemFactory::CalculatorAll() {
     CalculatorPercentSell();
 }
 
-void SystemFactory::CalculatorMax() {
-    maxProduct = GM::maxProduct + GM::levelUpgradeFactory[3] * tuning.upCapacityFactory;
-}
+void SystemFactory::CalculatorMax() { maxProduct = Capacity(tuning); }
 
 void SystemFactory::CalculatorTimeMakeProduct() {
     timeMakeMax = Level(tuning.timeMakeProduct, GM::levelUpgradeFactory[1], timeMakeMax);
@@ -160,8 +165,8 @@ void SystemFactory::MakeProduct() {
 void SystemFactory::SetTextCapacity() {
     int p = Product(tuning.products.size());
     int unit = tuning.products.empty() ? 0 : tuning.products[p].priceSell;
-    priceSell = GM::amountProduct * unit;
-    priceSellPercent = static_cast<int>(percentSell * static_cast<float>(priceSell) / 100.0f);
+    priceSell = Saturating::Mul(GM::amountProduct, unit);
+    priceSellPercent = Saturating::Truncate(percentSell * static_cast<float>(priceSell) / 100.0f);
     if (auto* t = textSell.Get()) {
         t->text = std::to_string(priceSell);
         if (priceSellPercent != 0) t->text += "<color=#14FF0B>(+" + std::to_string(priceSellPercent) + ")</color>";
@@ -224,7 +229,8 @@ void SystemFactory::SetText() {
         if (line) line->SetLevel(level, tuning.maxLevelUpFactory);
         if (level >= tuning.maxLevelUpFactory) continue;
         priceUpgradeFactory[i] =
-            (i < static_cast<int>(tuning.priceBase.size()) ? tuning.priceBase[i] : 0) + tuning.priceUp * level;
+            Saturating::Add(i < static_cast<int>(tuning.priceBase.size()) ? tuning.priceBase[i] : 0,
+                            std::int64_t{tuning.priceUp} * level);
         if (!line) continue;
         if (auto* buy = line->buy.Get()) buy->Set(PriceButton::Currency::Gem, priceUpgradeFactory[i]);
         line->Offer(true, false);
@@ -246,11 +252,11 @@ void SystemFactory::OnclickBtnAll(int id) {
 void SystemFactory::OnclickBuyProduct() {
     if (closing()) return;
     AudioBtnAll();
-    int next = GM::levelUpgradeFactory[0] + 1;
+    int next = Saturating::Add(GM::levelUpgradeFactory[0], 1);
     if (next < 0 || next >= static_cast<int>(tuning.products.size())) return;
     if (GM::totalGem < tuning.products[next].priceGem) return;
     GM::totalGem -= tuning.products[next].priceGem;
-    ++GM::levelUpgradeFactory[0];
+    Saturating::AddTo(GM::levelUpgradeFactory[0], 1);
     SetTextProduct();
     SetTextCapacity();
 }
@@ -260,7 +266,7 @@ void SystemFactory::OnclickSell() {
     AudioBtnAll();
     if (GM::amountProduct <= 0) return;
     SetTextCapacity();
-    int coins = priceSell + priceSellPercent;
+    int coins = Saturating::Add(priceSell, priceSellPercent);
     GM::amountProduct = 0;
     SetTextCapacity();
     RunTimeInvoke();
@@ -294,19 +300,19 @@ void SystemFactory::OnclickUpCapacity() {
 }
 
 void SystemFactory::UpgradeSpdFactorySuccess() {
-    ++GM::levelUpgradeFactory[1];
+    Saturating::AddTo(GM::levelUpgradeFactory[1], 1);
     CalculatorTimeMakeProduct();
     SetText();
 }
 
 void SystemFactory::UpgradeQualitySuccess() {
-    ++GM::levelUpgradeFactory[2];
+    Saturating::AddTo(GM::levelUpgradeFactory[2], 1);
     CalculatorPercentSell();
     SetText();
 }
 
 void SystemFactory::UpgradeCapacitySuccess() {
-    ++GM::levelUpgradeFactory[3];
+    Saturating::AddTo(GM::levelUpgradeFactory[3], 1);
     CalculatorMax();
     RunTimeInvoke();
     SetText();

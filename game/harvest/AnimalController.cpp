@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/PlayerController.h"
 #include "game/wiring/GameplayContext.h"
@@ -45,7 +46,7 @@ engine::Routine AnimalController::CompleteShake2(engine::Handle<engine::Transfor
     tween.Kill(false);
     for (int i = 0; i < numberFruit; ++i) {
         InstanceNongSan(player);
-        GameManager::totalPointFruit += pointFruit;
+        Saturating::AddTo(GameManager::totalPointFruit, pointFruit);
     }
     if (auto* p = GameplayContext::CurrentPlayer()) {
         p->SetSlideBar();
@@ -68,7 +69,8 @@ engine::Routine AnimalController::FlyToPl(engine::Handle<engine::GameObject> fru
     co_await engine::Wait{kRestSeconds};
     int slot = idPos;
     JumpInto(fruit, player, [slot] {
-        if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size())) GameManager::totalFruit[slot] += 1;
+        if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size()))
+            Saturating::AddTo(GameManager::totalFruit[slot], 1);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/harvest/BladeController.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/harvest/BladeFlickerController.h"
 #include "game/harvest/IHit.h"
 #include "game/player/JoytickController.h"
@@ -27,7 +29,8 @@ int N() { return GameManager::levelUpgradeBlade[2]; }
 int Z() { return GameManager::levelUpgradeBlade[3]; }
 }  // namespace
 
-int BladeController::LevelStrength() { return 15 * E() + S() + N() + Z(); }
+// Levels come from the store and may be anything up to the int limit.
+int BladeController::LevelStrength() { return Saturating::Clamp(std::int64_t{15} * E() + S() + N() + Z()); }
 
 void BladeController::OnCreate() {
     radius = kBaseRadius;
@@ -71,7 +74,7 @@ void BladeController::Update() {
     if (strMax != crrStrMax) {
         crrStrMax = strMax;
         if (strMax > strength)
-            StrainedMode(strMax - strength);
+            StrainedMode(Saturating::Add(strMax, -std::int64_t{strength}));
         else
             NormalMode();
     }
@@ -126,7 +129,7 @@ void BladeController::CalculatorSpeed(int level) {
     speedSpin = crrSpeedSpin = speedBase + upSpeed * static_cast<float>(level);
 }
 
-void BladeController::CalculatorNumberBlade(int level) { crrCountBlade = level + baseCountBlade; }
+void BladeController::CalculatorNumberBlade(int level) { crrCountBlade = Saturating::Add(level, baseCountBlade); }
 
 void BladeController::FixTime() { time = crrDuration / static_cast<float>(crrCountBlade); }
 
@@ -171,11 +174,11 @@ void BladeController::InstaceEffect() {
     }
 }
 
-void BladeController::SetStrengthSkin(int power) { strength = crrStrength = power + LevelStrength(); }
+void BladeController::SetStrengthSkin(int power) { strength = crrStrength = Saturating::Add(power, LevelStrength()); }
 
 void BladeController::UpgradeSpdSpin() {
-    ++crrStrength;
-    ++strength;
+    Saturating::AddTo(crrStrength, 1);
+    Saturating::AddTo(strength, 1);
     if (!isMaxCap) {
         CalculatorDuration(S());
         CalculatorSpeed(S());
@@ -184,16 +187,16 @@ void BladeController::UpgradeSpdSpin() {
 }
 
 void BladeController::UpgradeNumber() {
-    ++crrStrength;
-    ++strength;
+    Saturating::AddTo(crrStrength, 1);
+    Saturating::AddTo(strength, 1);
     if (!isMaxCap) CalculatorNumberBlade(N());
     SortBlade();
     FixTime();
 }
 
 void BladeController::UpgradeSize() {
-    ++crrStrength;
-    ++strength;
+    Saturating::AddTo(crrStrength, 1);
+    Saturating::AddTo(strength, 1);
     if (!isMaxCap) CalculatorSize(Z());
 }
 

@@ -103,7 +103,7 @@ int FruitController::Damage(bool isMaxCap) {
 }
 
 int FruitController::Damage(bool isMaxCap, int evolution) {
-    return static_cast<int>(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * static_cast<float>(evolution)));
+    return Saturating::Truncate(std::ceil((isMaxCap ? 2.0f : 0.0f) + 1.0f + 1.5f * static_cast<float>(evolution)));
 }
 
 void FruitController::Flash() {
@@ -141,7 +141,7 @@ engine::Routine FruitController::CompleteShake(engine::Handle<engine::Transform>
     if (typeFruit < kFirstWood) {
         for (int i = 0; i < numberFruit; ++i) {
             InstanceFruit(player, false);
-            GameManager::totalPointFruit += pointFruit;
+            Saturating::AddTo(GameManager::totalPointFruit, pointFruit);
         }
         if (auto* p = GameplayContext::CurrentPlayer()) {
             p->SetSlideBar();
@@ -187,7 +187,7 @@ engine::Routine FruitController::FlyToPlayer(engine::Handle<engine::GameObject> 
         if (isTree)
             Saturating::AddTo(GameManager::totalWood, 1);
         else if (slot >= 0 && slot < static_cast<int>(GameManager::totalFruit.size()))
-            GameManager::totalFruit[slot] += 1;
+            Saturating::AddTo(GameManager::totalFruit[slot], 1);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ProduceId.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -60,9 +62,9 @@ bool PlayerController::AlreadyTouching(engine::Collider& other) {
 }
 
 void PlayerController::SetMaxCapacity() {
-    maxPointFruit =
-        static_cast<float>(GameManager::maxPointFruit + capacityUpgrade * GameManager::levelUpgradeCapacity[1]) +
-        GameManager::increaseSkin[1];
+    int levels = Saturating::Add(GameManager::maxPointFruit,
+                                 std::int64_t{capacityUpgrade} * GameManager::levelUpgradeCapacity[1]);
+    maxPointFruit = static_cast<float>(levels) + GameManager::increaseSkin[1];
     SlideKho();
 }
 

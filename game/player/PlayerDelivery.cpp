@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/core/SaveGameController.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
@@ -75,12 +77,14 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
             flying |= HopOut(*path, [self, quest, _type, settlement](engine::Handle<engine::GameObject> piece) {
                 if (auto* p = self.Get()) p->StartRoutine(p->FlyToQuest(piece, quest, _type, settlement));
             });
-        // Counted at once; what the row does not need stays carried.
-        GameManager::numberQuest[a] += GameManager::totalFruit[a];
-        if (GameManager::numberQuest[a] < rows[a].amountRequired) {
+        // Counted at once; what the row does not need stays carried. Summed wide: both counts come
+        // from the store and may be anything up to the int limit.
+        std::int64_t total = std::int64_t{GameManager::numberQuest[a]} + GameManager::totalFruit[a];
+        if (total < rows[a].amountRequired) {
+            GameManager::numberQuest[a] = static_cast<int>(total);
             GameManager::totalFruit[a] = 0;
         } else {
-            GameManager::totalFruit[a] = GameManager::numberQuest[a] - rows[a].amountRequired;
+            GameManager::totalFruit[a] = Saturating::Clamp(total - rows[a].amountRequired);
             GameManager::numberQuest[a] = rows[a].amountRequired;
         }
     }
@@ -88,7 +92,7 @@ void PlayerController::CheckTriggerQuest(engine::Transform& col, int _type) {
     for (size_t i = 0; i < GameManager::totalFruit.size() && i < rows.size(); ++i) {
         if (GameManager::totalFruit[i] <= 0 || i >= idFruit.size()) continue;
         const DataPriceFruit* price = DataGame::PriceOf(idFruit[i]);
-        load += GameManager::totalFruit[i] * (price ? price->pointFruit : 0);
+        load = Saturating::Add(load, std::int64_t{GameManager::totalFruit[i]} * (price ? price->pointFruit : 0));
     }
     GameManager::totalPointFruit = load;
     // Nothing to wait for: what the first landing does happens now.

@@ -56,19 +56,20 @@ void PlayerController::OpenFarmerShop() {
 }
 
 void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerShop> farmer) {
-    // Priced and emptied at once; the coins are owed until the first coin lands.
+    // Priced and emptied at once; the coins are owed until the first coin lands. Stored slots past
+    // the player's own are another build's and stay as they are.
     std::vector<int> sold;
-    for (size_t i = 0; i < GameManager::totalFruit.size(); ++i) {
+    for (size_t i = 0; i < GameManager::totalFruit.size() && i < idFruit.size(); ++i) {
         if (GameManager::totalFruit[i] <= 0) continue;
         if (auto* audio = AudioController::Instance()) audio->SoundDropFruit();
-        const DataPriceFruit* price = i < idFruit.size() ? DataGame::PriceOf(idFruit[i]) : nullptr;
+        const DataPriceFruit* price = DataGame::PriceOf(idFruit[i]);
         totalCoin = Saturating::Add(
             totalCoin, static_cast<std::int64_t>(GameManager::totalFruit[i]) * (price ? price->priceFruit : 0));
         GameManager::totalFruit[i] = 0;
         sold.push_back(static_cast<int>(i));
     }
     if (GameManager::isIncreaseCoin)
-        totalCoinIncrease = static_cast<int>(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
+        totalCoinIncrease = Saturating::Truncate(percentCoinIncrease * static_cast<float>(totalCoin) / 100.0f);
     if (sold.empty()) return;
     SaleCoins sale{0, totalCoin, totalCoinIncrease};
     int owed = Saturating::Add(sale.coins, sale.bonus);

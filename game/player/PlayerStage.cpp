@@ -59,10 +59,9 @@ void PlayerController::Win() {
     HandOverLedger::SettleAll();
     GameManager::stage += 1;
     if (GameManager::key_stage < GameManager::stage) GameManager::key_stage = GameManager::stage;
-    for (size_t i = 0; i < GameManager::numberQuest.size(); ++i) {
-        GameManager::numberQuest[i] = 0;
-        if (i < GameManager::totalFruit.size()) GameManager::totalFruit[i] = 0;
-    }
+    // Every entry, a stored tail too: what a stage counted or carried is done with.
+    std::fill(GameManager::numberQuest.begin(), GameManager::numberQuest.end(), 0);
+    std::fill(GameManager::totalFruit.begin(), GameManager::totalFruit.end(), 0);
     Saturating::AddTo(GameManager::totalGem, kWinGems);
     GameManager::isUnlockBridge = 0;
     GameManager::woodOpenBridge = 0;

@@ -14,6 +14,7 @@
 #include "engine/services/SocialService.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/player/TutorialStep.h"
 #include "game/services/PlacementKeys.h"
 #include "game/ui/PauseController.h"
@@ -251,7 +252,7 @@ void AdsVideoController::LeavePayout(AdsRewardType type, std::function<void()> p
 }
 
 void AdsVideoController::TimeShowAdsSuccess() {
-    GameManager::totalWatchAds += 1;
+    Saturating::AddTo(GameManager::totalWatchAds, 1);
     GameManager::timeAds -= 20;
     if (GameManager::timeAds < 0) GameManager::timeAds = 0;
 }

@@ -18,14 +18,15 @@ void ShopFeature::Register() {
     f.name = "shop";
     // The equipped skin and blade effect are brought into the tables they index.
     f.storeKeys = {
-        StoreKey::Int(1, "idSkin", &GameManager::idSkin,
-                      StoreKey::Range{0, static_cast<int>(GameManager::DefaultArray("levelSkin").size()) - 1}),
-        StoreKey::Int(18, "idEffect", &GameManager::idEffect,
-                      StoreKey::Range{-1, static_cast<int>(GameManager::DefaultArray("levelEffect").size()) - 1}),
+        StoreKey::Int(1, "idSkin", &GameManager::idSkin, 0,
+                      StoreKey::Choice(0, static_cast<int>(GameManager::DefaultArray("levelSkin").size()) - 1)),
+        StoreKey::Int(18, "idEffect", &GameManager::idEffect, -1,
+                      StoreKey::Choice(-1, static_cast<int>(GameManager::DefaultArray("levelEffect").size()) - 1)),
         StoreKey::IntArray(34, "levelSkin", &GameManager::levelSkin, GameManager::DefaultArray("levelSkin")),
         StoreKey::IntArray(38, "levelEffect", &GameManager::levelEffect, GameManager::DefaultArray("levelEffect")),
         StoreKey::IntArray(39, "levelPet", &GameManager::levelPet, GameManager::DefaultArray("levelPet")),
-        StoreKey::IntArray(40, "watchAdsPet", &GameManager::watchAdsPet, GameManager::DefaultArray("watchAdsPet")),
+        StoreKey::IntArray(40, "watchAdsPet", &GameManager::watchAdsPet, GameManager::DefaultArray("watchAdsPet"),
+                           StoreKey::kCount),
     };
     f.rewards = {
         {AdsRewardType::Pet, {PlacementKeys::R_Booster_Pet}},

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
 #include "game/shop/ShopTuning.h"
 #include "game/ui/IGameplayScreen.h"
@@ -252,7 +253,7 @@ void SystemShop::VideoSuccess(AdsRewardType) {
     if (idPet < 0 || idPet >= static_cast<int>(GM::watchAdsPet.size()) ||
         idPet >= static_cast<int>(GM::levelPet.size()) || GM::levelPet[idPet] >= 1)
         return;
-    GM::watchAdsPet[idPet] += 1;
+    Saturating::AddTo(GM::watchAdsPet[idPet], 1);
     if (GM::watchAdsPet[idPet] > kAdsPerPet - 1) {
         GM::levelPet[idPet] = 1;
         GM::watchAdsPet[idPet] = 0;

@@ -5,6 +5,7 @@
 #include "engine/io/Clock.h"
 #include "engine/services/DeviceInfo.h"
 #include "game/core/GameManager.h"
+#include "game/daily/DailyTuning.h"
 #include "game/services/AudioController.h"
 #include "game/ui/LanguageTable.h"
 
@@ -35,9 +36,11 @@ void LoadingFirst::RefreshNewDay() {
         GameManager::saveDay = day;
         return;
     }
-    for (int& reward : GameManager::bonusDailyRewards) {
-        if (reward == 0) {
-            reward = 1;
+    // The reward's own days only: a stored tail is a later build's to mark.
+    std::vector<int>& days = GameManager::bonusDailyRewards;
+    for (size_t i = 0; i < days.size() && i < static_cast<size_t>(DailyTuning::kBoxes); ++i) {
+        if (days[i] == 0) {
+            days[i] = 1;
             break;
         }
     }

@@ -17,6 +17,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
+#include "game/daily/DailyTuning.h"
 #include "game/economy/PetController.h"
 #include "game/harvest/BladeController.h"
 #include "game/player/JoytickController.h"
@@ -112,8 +113,9 @@ void UIGameplay::InstancePet(int id) {
 }
 
 bool UIGameplay::checkDailyReward() const {
-    for (int r : GM::bonusDailyRewards)
-        if (r == 1) return true;
+    // The reward's own days only: a stored tail is not on the panel.
+    for (size_t i = 0; i < GM::bonusDailyRewards.size() && i < static_cast<size_t>(DailyTuning::kBoxes); ++i)
+        if (GM::bonusDailyRewards[i] == 1) return true;
     return false;
 }
 

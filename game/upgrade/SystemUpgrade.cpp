@@ -57,11 +57,11 @@ int HitAt(int e) { return FruitController::Damage(false, e); }
 }  // namespace
 
 int SystemUpgrade::LinePrice(int base, int up, int n) {
-    std::int64_t steps = static_cast<std::int64_t>(std::max(n, 0)) * (std::max(n, 0) + 1) / 2;
+    std::int64_t k = std::max(n, 0);
+    std::int64_t steps = k * (k + 1) / 2;
     // A price past the int range is out of reach anyway: it stops there rather than wrapping.
     if (up > 0 && steps > (INT64_MAX - INT_MAX) / up) return INT_MAX;
-    std::int64_t price = static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps;
-    return static_cast<int>(std::min<std::int64_t>(price, INT_MAX));
+    return Saturating::Clamp(static_cast<std::int64_t>(base) + static_cast<std::int64_t>(up) * steps);
 }
 
 int SystemUpgrade::PriceBlade(const UpgradeTuning& t, int line) {
@@ -116,9 +116,7 @@ void SystemUpgrade::DrawLine(UpgradeLine* line, int level, int cap, int price, i
 void SystemUpgrade::SetText() {
     priceUpgradeBlade.resize(3, 0);
     for (int i = 0; i < 3; ++i) {
-        int level = GM::levelUpgradeBlade[i + 1];
-        int n = level + tuning.maxLevelUpBlade * GM::levelUpgradeBlade[0];
-        DrawLine(At(lineBlade, i), level, tuning.maxLevelUpBlade, LinePrice(At(tuning.priceBase, i), tuning.priceUp, n),
+        DrawLine(At(lineBlade, i), GM::levelUpgradeBlade[i + 1], tuning.maxLevelUpBlade, PriceBlade(tuning, i),
                  priceUpgradeBlade[i]);
     }
 }
@@ -126,9 +124,7 @@ void SystemUpgrade::SetText() {
 void SystemUpgrade::SetTextCapacity() {
     priceUpgradeCapacity.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
-        int level = GM::levelUpgradeCapacity[i];
-        DrawLine(At(lineCapacity, i), level, tuning.maxLevelUpCapacity,
-                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseCapacity, i), tuning.priceUp, level),
+        DrawLine(At(lineCapacity, i), GM::levelUpgradeCapacity[i], tuning.maxLevelUpCapacity, PriceCapacity(tuning, i),
                  priceUpgradeCapacity[i]);
     }
 }
@@ -136,9 +132,7 @@ void SystemUpgrade::SetTextCapacity() {
 void SystemUpgrade::SetTextDelivery() {
     priceUpgradeDelivery.resize(2, 0);
     for (int i = 0; i < 2; ++i) {
-        int level = GM::levelUpgradeDelivery[i];
-        DrawLine(At(lineDelivery, i), level, tuning.maxLevelUpDelivery,
-                 LinePrice(At(tuning.priceBase, i) + At(tuning.priceBaseDelivery, i), tuning.priceUp, level),
+        DrawLine(At(lineDelivery, i), GM::levelUpgradeDelivery[i], tuning.maxLevelUpDelivery, PriceDelivery(tuning, i),
                  priceUpgradeDelivery[i]);
     }
 }
@@ -267,7 +261,7 @@ void SystemUpgrade::DeliverySuccess(int line) {
 }
 
 void SystemUpgrade::UpgradeSpdSpinSuccess() {
-    ++GM::levelUpgradeBlade[1];
+    Saturating::AddTo(GM::levelUpgradeBlade[1], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSpdSpin();
     SetText();
     CheckEvolve();
@@ -275,7 +269,7 @@ void SystemUpgrade::UpgradeSpdSpinSuccess() {
 }
 
 void SystemUpgrade::UpgradeNumberSuccess() {
-    ++GM::levelUpgradeBlade[2];
+    Saturating::AddTo(GM::levelUpgradeBlade[2], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeNumber();
     SetText();
     CheckEvolve();
@@ -283,7 +277,7 @@ void SystemUpgrade::UpgradeNumberSuccess() {
 }
 
 void SystemUpgrade::UpgradeSizeSuccess() {
-    ++GM::levelUpgradeBlade[3];
+    Saturating::AddTo(GM::levelUpgradeBlade[3], 1);
     if (auto* ui = uiGameplay.Get()) ui->BladeConUpgradeSize();
     SetText();
     CheckEvolve();
@@ -291,14 +285,14 @@ void SystemUpgrade::UpgradeSizeSuccess() {
 }
 
 void SystemUpgrade::UpgradeSpdPlayerSuccess() {
-    ++GM::levelUpgradeCapacity[0];
+    Saturating::AddTo(GM::levelUpgradeCapacity[0], 1);
     SetTextCapacity();
     if (auto* ui = uiGameplay.Get()) ui->JoytickUpgradeSpeed();
     InstaceEff();
 }
 
 void SystemUpgrade::UpgradeCapacitySuccess() {
-    ++GM::levelUpgradeCapacity[1];
+    Saturating::AddTo(GM::levelUpgradeCapacity[1], 1);
     SetTextCapacity();
     if (auto* ui = uiGameplay.Get()) ui->PlayerConSetMaxCapacity();
     InstaceEff();
@@ -306,20 +300,20 @@ void SystemUpgrade::UpgradeCapacitySuccess() {
 
 // The farmers read their levels when the next map is built.
 void SystemUpgrade::UpgradeSpdFarmerSellSuccess() {
-    ++GM::levelUpgradeDelivery[0];
+    Saturating::AddTo(GM::levelUpgradeDelivery[0], 1);
     SetTextDelivery();
     InstaceEff();
 }
 
 void SystemUpgrade::UpgradeSpdFarmerQuestSuccess() {
-    ++GM::levelUpgradeDelivery[1];
+    Saturating::AddTo(GM::levelUpgradeDelivery[1], 1);
     SetTextDelivery();
     InstaceEff();
 }
 
 void SystemUpgrade::VideoSuccessEvolve() {
     if (auto* a = AudioController::Instance()) a->SoundEvolve();
-    ++GM::levelUpgradeBlade[0];
+    Saturating::AddTo(GM::levelUpgradeBlade[0], 1);
     GM::levelUpgradeBlade[1] = GM::levelUpgradeBlade[2] = GM::levelUpgradeBlade[3] = 0;
     if (auto* ui = uiGameplay.Get()) ui->BladeConSetEvolve();
     CheckEvolve();
@@ -366,16 +360,20 @@ void SystemUpgrade::SetImageBeforeAfter() {
     int e = GM::levelUpgradeBlade[0];
     auto show = [](const std::vector<engine::Handle<engine::Image>>& images, const std::vector<std::string>& sprites,
                    int e) {
-        for (int k = 0; k < 2; ++k)
-            if (auto* img = At(images, k); img && e + k >= 0 && e + k < static_cast<int>(sprites.size()))
-                img->sprite = sprites[e + k];
+        for (int k = 0; k < 2; ++k) {
+            std::int64_t at = std::int64_t{e} + k;
+            if (auto* img = At(images, k); img && at >= 0 && at < std::ssize(sprites))
+                img->sprite = sprites[static_cast<size_t>(at)];
+        }
     };
     show(imgBladeBeforeAfter, spriteBlade, e);
     show(imgBoxBeforeAfter, spriteBox, e);
-    if (auto* img = imgHintBlade.Get(); img && e + 1 < static_cast<int>(spriteBlade.size()))
-        img->sprite = spriteBlade[e + 1];
+    // The stored level may be any int: the next one is reckoned without wrapping.
+    const std::int64_t next = std::int64_t{e} + 1;
+    if (auto* img = imgHintBlade.Get(); img && next >= 0 && next < std::ssize(spriteBlade))
+        img->sprite = spriteBlade[static_cast<size_t>(next)];
     SetTerm(textDamageBefore.Get(), "Upgrade/Evolve_Hit", HitAt(e));
-    SetTerm(textDamageAfter.Get(), "Upgrade/Evolve_Hit", HitAt(e + 1));
+    SetTerm(textDamageAfter.Get(), "Upgrade/Evolve_Hit", HitAt(Saturating::Add(e, 1)));
 }
 
 void SystemUpgrade::InstaceEff() {

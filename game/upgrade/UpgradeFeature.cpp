@@ -18,11 +18,11 @@ void UpgradeFeature::Register() {
     f.name = "upgrade";
     f.storeKeys = {
         StoreKey::IntArray(31, "levelUpgradeBlade", &GameManager::levelUpgradeBlade,
-                           GameManager::DefaultArray("levelUpgradeBlade")),
+                           GameManager::DefaultArray("levelUpgradeBlade"), StoreKey::kCount),
         StoreKey::IntArray(32, "levelUpgradeCapacity", &GameManager::levelUpgradeCapacity,
-                           GameManager::DefaultArray("levelUpgradeCapacity")),
+                           GameManager::DefaultArray("levelUpgradeCapacity"), StoreKey::kCount),
         StoreKey::IntArray(33, "levelUpgradeDelivery", &GameManager::levelUpgradeDelivery,
-                           GameManager::DefaultArray("levelUpgradeDelivery")),
+                           GameManager::DefaultArray("levelUpgradeDelivery"), StoreKey::kCount),
     };
     f.rewards = {
         {AdsRewardType::UpgradeBlade, {PlacementKeys::R_UpgradeBlade}},

@@ -13,7 +13,7 @@ void ZombieFeature::Register() {
     Feature f;
     f.name = "zombies";
     // Nothing reads it any more; saves carry it, so it goes back out as it came in.
-    f.storeKeys = {StoreKey::Float(23, "timeSpawnZombieGem", &GameManager::timeSpawnZombieGem)};
+    f.storeKeys = {StoreKey::Float(23, "timeSpawnZombieGem", &GameManager::timeSpawnZombieGem, 0)};
     f.mapClasses = {{"zombieZone", ZombieZone::Build}};
     f.tuning = {
         TuningLoader::Keeping<ZombieTuning>({"zombies.json"}),

@@ -50,9 +50,22 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
         {"garbage bytes", [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string(5000, '\x5a'); }},
         {"foreign database", [](const auto& f) { RunSql(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)"); }},
         {"prefs with other columns", [](const auto& f) { RunSql(f, "CREATE TABLE prefs(k TEXT, v INTEGER)"); }},
-        {"prefs beside other tables",
+        // Prefs tables the store's writes could not use safely.
+        {"a trigger on prefs",
          [](const auto& f) {
-             RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE TABLE x(y)");
+             RunSql(f,
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE TRIGGER t AFTER INSERT ON "
+                    "prefs BEGIN DELETE FROM prefs WHERE key <> new.key; END");
+         }},
+        {"a unique index without the key",
+         [](const auto& f) {
+             RunSql(
+                 f,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value); CREATE UNIQUE INDEX v ON prefs(value)");
+         }},
+        {"a column every row must fill",
+         [](const auto& f) {
+             RunSql(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, value, owner NOT NULL)");
          }},
         {"truncated store",
          [](const auto& f) {
@@ -88,6 +101,36 @@ TEST_F(SqliteStoreTest, UnreadableFilesAreMovedAsideAndAFreshStoreStarts) {
         SqliteStore reopened(dir.Path());
         EXPECT_FALSE(reopened.MovedAside().has_value());
         EXPECT_EQ(reopened.GetInt("coins"), 3);
+    }
+}
+
+// What someone added beside the store's own table (a tool's table, an index, a view, a column of
+// its own) leaves a readable store in place: the saved entries read and the next write lands.
+TEST_F(SqliteStoreTest, TablesIndexesAndColumnsBesideTheStoresOwnKeepTheStore) {
+    const char* added[] = {
+        "CREATE TABLE notes(body TEXT)",
+        "CREATE INDEX byKind ON prefs(kind)",
+        "CREATE UNIQUE INDEX keyAndKind ON prefs(key, kind)",
+        "CREATE VIEW coins AS SELECT value FROM prefs WHERE key = 'coins'",
+        "ALTER TABLE prefs ADD COLUMN edited INTEGER",
+        "ALTER TABLE prefs ADD COLUMN origin TEXT NOT NULL DEFAULT 'game'",
+    };
+    for (const char* sql : added) {
+        SCOPED_TRACE(sql);
+        test::TempDir dir;
+        { ASSERT_TRUE(SqliteStore(dir.Path()).SetInt("coins", 5)); }
+        RunSql(dir / SqliteStore::kFileName, sql);
+        {
+            SqliteStore store(dir.Path());
+            EXPECT_FALSE(store.MovedAside());
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_EQ(store.GetInt("coins"), 5);
+            EXPECT_TRUE(store.SetInt("coins", 6));
+            EXPECT_TRUE(store.SetString("name", "x"));
+        }
+        SqliteStore reopened(dir.Path());
+        EXPECT_EQ(reopened.GetInt("coins"), 6);
+        EXPECT_EQ(reopened.GetString("name"), "x");
     }
 }
 

@@ -164,21 +164,23 @@ TEST_F(BoostScene, TheCoinBoostVideoPaysOutAndTheBoostCarriesOverToTheNextStage)
 }
 
 TEST_F(BoostScene, TheCoinBoostDoesNotOutliveTheApp) {
-    {
-        auto* saver = w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
-        w.engine.KeepAcrossLoads(&saver->gameObject());
-    }
+    auto* saver = w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
+    w.engine.KeepAcrossLoads(&saver->gameObject());
     Load();
     UIGame::Instance()->VideoSuccessIncreaseCoin();
+    ASSERT_TRUE(GM::isIncreaseCoin);
     GM::totalGem = 42;
     ASSERT_TRUE(SaveGameController::SaveGame());
 
-    // A new run on the same store: the save comes back, the coin boost does not.
-    testing_world::TestWorld next;
-    next.engine.SetService<engine::KeyValueStore>(w.store);
-    next.engine.CreateObject("Save")->AddComponent<SaveGameController>();
-    next.RunFrames(1);
+    // The next run: the state a new process starts from, the save loaded from the store, its screen
+    // up. The save comes back, the coin boost does not.
+    w.engine.DestroyImmediate(&saver->gameObject());
+    GM::ResetToDefaults();
+    w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
+    Load();
+    w.RunSeconds(1);
     EXPECT_EQ(GM::totalGem, 42);
-    EXPECT_EQ(GM::timeBonusCoin, 0);
     EXPECT_FALSE(GM::isIncreaseCoin);
+    EXPECT_FALSE(Boosts().IsRunning(3));
+    EXPECT_FALSE(BadgeShown(Boosts(), 3));
 }

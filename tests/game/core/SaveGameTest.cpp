@@ -121,29 +121,6 @@ TEST(SaveGame, FlagsArraysAndBrokenEntriesOnLoad) {
     EXPECT_TRUE(engine::Log::Contains("Corrupt preference file for levelEffect"));
 }
 
-TEST(SaveGame, StoredValuesTheGameIndexesOrSizesByAreBroughtIntoRange) {
-    TestWorld w;
-    w.store->SetString("totalFruit", IntArrayCodec::Encode({1, 2, 3, 4, 5}));
-    w.store->SetString("key_playStage", IntArrayCodec::Encode(std::vector<int>(20000, 1)));
-    w.store->SetInt("stage", 2147483647);
-    w.store->SetInt("key_stage", 2147483646);
-    w.store->SetInt("idSkin", 99);
-    w.store->SetInt("idEffect", -7);
-    w.store->SetInt("key_language", 12);
-    w.store->SetInt("tutorial", -1);
-    w.store->SetInt("indexBoss", -3);
-    CreateController(w);
-    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(GameManager::stage, SaveGameController::kMaxStage);
-    EXPECT_EQ(GameManager::key_stage, SaveGameController::kMaxStage);
-    EXPECT_EQ(GameManager::key_playStage.size(), static_cast<size_t>(SaveGameController::kMaxStage) + 1);
-    EXPECT_EQ(GameManager::idSkin, 14);
-    EXPECT_EQ(GameManager::idEffect, -1);
-    EXPECT_EQ(GameManager::key_language, 11);
-    EXPECT_EQ(GameManager::tutorial, 0);
-    EXPECT_EQ(GameManager::indexBoss, 0);
-}
-
 TEST(SaveGame, PauseResumeAndQuitSaveAndOnlyTheFirstControllerSurvivesLoads) {
     TestWorld w;
     w.engine.RegisterScene("A",

@@ -4,20 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
 #include "game/boss/BossController.h"
 #include "game/boss/CreateBossController.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveGameController.h"
 #include "game/core/TimeStamp.h"
+#include "tests/game/core/SavedStoreFile.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -26,37 +24,7 @@ using Value = engine::KeyValueStore::Value;
 
 namespace {
 
-struct Entry {
-    std::string key;
-    Value value;
-};
-
-// Lines of key, kind and value separated by tabs; "#" starts a comment.
-std::vector<Entry> ReadSavedStore() {
-    std::ifstream in("tests/game/core/data/SavedStore.txt");
-    EXPECT_TRUE(in) << "fixture missing";
-    std::vector<Entry> entries;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string key, kind, text;
-        std::getline(fields, key, '\t');
-        std::getline(fields, kind, '\t');
-        std::getline(fields, text);
-        if (kind == "int") {
-            entries.push_back({key, static_cast<std::int32_t>(std::stol(text))});
-        } else if (kind == "float") {
-            float f = 0;
-            std::from_chars(text.data(), text.data() + text.size(), f);
-            entries.push_back({key, f});
-        } else {
-            EXPECT_EQ(kind, "text") << line;
-            entries.push_back({key, text});
-        }
-    }
-    return entries;
-}
+using saved_store::Entry;
 
 // Remembers every write, in order.
 struct RecordingStore : engine::MemoryStore {
@@ -72,19 +40,17 @@ struct RecordingStore : engine::MemoryStore {
 }  // namespace
 
 TEST(SavedStore, AnEarlierSaveLoadsEveryValueAndIsWrittenBackEntryForEntryInItsOrder) {
-    const std::vector<Entry> saved = ReadSavedStore();
+    const std::vector<Entry> saved = saved_store::Read();
     ASSERT_EQ(saved.size(), 40u);
     testing_world::TestWorld w;
     auto store = std::make_shared<RecordingStore>();
     w.engine.SetService<engine::KeyValueStore>(store);
-    for (const Entry& e : saved) {
-        if (auto* i = std::get_if<std::int32_t>(&e.value)) store->SetInt(e.key, *i);
-        if (auto* f = std::get_if<float>(&e.value)) store->SetFloat(e.key, *f);
-        if (auto* s = std::get_if<std::string>(&e.value)) store->SetString(e.key, *s);
-    }
+    saved_store::PutAll(*store, saved);
     BossController::currentHp = 0;
     CreateBossController::timeCountDown = 0;
     w.engine.CreateObject("SaveGame")->AddComponent<SaveGameController>();
+    // An ordinary save breaks no load rule.
+    EXPECT_FALSE(engine::Log::Contains("Save store:"));
 
     // The game's own keys.
     EXPECT_EQ(GM::key_stage, 7);

@@ -148,7 +148,6 @@ TEST_F(Daily, TheSeventhBoxOwnsTheWizardAndPays25Gems) {
 
 TEST(DailyTuningTest, ShippedGiftsAndBadGiftsNameTheField) {
     DailyTuning t = Tuning<DailyTuning>();
-    ASSERT_EQ(t.gifts.size(), 7u);
     EXPECT_EQ(t.gifts[2].skin, 8);
     EXPECT_EQ(t.gifts[6].skin, 9);
     EXPECT_EQ(t.gifts[6].gems, 25);

@@ -110,6 +110,28 @@ TEST_F(DeliveryPanel, OnceTheFreeHireIsUsedGemsOrAnAdvertHireAndHandOver) {
     EXPECT_EQ(placement, "R_FarmerQuest");
 }
 
+// The free first hire is spent by the free button only: a farmer hired with gems or an advert
+// leaves both free hires as they were, even one still open.
+TEST_F(DeliveryPanel, AGemOrAdvertHireLeavesTheFreeHiresAsTheyWere) {
+    AdvertReady();
+    for (int farmer : {0, 1})
+        for (bool gems : {true, false}) {
+            SCOPED_TRACE(std::to_string(farmer) + (gems ? " gems" : " advert"));
+            GM::firstTimeDelivery = {0, 0};
+            GM::deliverySell = GM::deliveryQuest = 0;
+            GM::totalGem = 10;
+            SystemDelivery* p = Open(farmer);
+            if (gems)
+                p->OnclickUseGem();
+            else
+                p->OnclickWatchVideo();
+            EXPECT_EQ(farmer == 0 ? GM::deliverySell : GM::deliveryQuest, 1);
+            EXPECT_EQ(GM::firstTimeDelivery, std::vector<int>({0, 0}));
+            EXPECT_TRUE(Closed());
+            screen->calls.clear();
+        }
+}
+
 TEST_F(DeliveryPanel, AnAdvertThatEndsAfterThePanelClosedHiresNobody) {
     GM::firstTimeDelivery = {1, 1};
     AdvertReady();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -43,6 +45,16 @@ TEST_F(UnlockBridgeTest, PaymentsAddUpAcrossVisitsAndTheExcessIsLost) {
     EXPECT_EQ(GameManager::isUnlockBridge, 1);
     EXPECT_TRUE(Shown(b));
     EXPECT_FALSE(b->boxCollider->enabled());
+}
+
+// Paid wood from a store near the int limit: the next payment still opens the bridge.
+TEST_F(UnlockBridgeTest, PaidWoodNearTheIntLimitStillOpensTheBridge) {
+    GameManager::woodOpenBridge = INT_MAX - 5;
+    UnlockBridge* b = Make(100);
+    b->BuildingBride(60);
+    EXPECT_EQ(GameManager::isUnlockBridge, 1);
+    EXPECT_EQ(GameManager::woodOpenBridge, 100);
+    EXPECT_TRUE(Shown(b));
 }
 
 TEST_F(UnlockBridgeTest, ASavedOpenBridgeStartsOpenAndInert) {

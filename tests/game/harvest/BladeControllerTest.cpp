@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "game/harvest/BladeFlickerController.h"
@@ -46,6 +47,20 @@ TEST_F(BladeControllerTest, StartsFromTheLevels) {
     // 15 x E + S + N + Z, and the default skin's strength bonus of 1.
     EXPECT_EQ(b.strength, 15 + 2 + 3 + 4 + 1);
     EXPECT_EQ(b.blade[0]->GetComponent<engine::SpriteRenderer>()->sprite.image, "art/blades/blade_01.svg");
+}
+
+// Levels from a store near the int limit: strength and blade count stop at the limit instead of
+// wrapping to a ring with no blades or no strength.
+TEST_F(BladeControllerTest, LevelsNearTheIntLimitHoldStrengthAndCountThere) {
+    GameManager::levelUpgradeBlade = {200000000, INT_MAX, INT_MAX, 0};
+    w.engine.DestroyImmediate(root);
+    Spawn();
+    BladeController& b = blades();
+    EXPECT_EQ(b.strength, INT_MAX);
+    EXPECT_EQ(b.crrCountBlade, INT_MAX);
+    b.UpgradeNumber();
+    EXPECT_EQ(b.strength, INT_MAX);
+    EXPECT_EQ(Shown().size(), b.blade.size());
 }
 
 TEST_F(BladeControllerTest, BladesStandAtEqualAnglesWhateverTheRingsTurn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/physics/BoxCollider.h"
@@ -32,7 +33,8 @@ TEST_F(FruitControllerTest, DamageGrowsWithEvolutionAndMaxPower) {
     struct Case {
         int e, normal, maxCap;
     };
-    for (Case c : {Case{0, 1, 3}, Case{1, 3, 5}, Case{2, 4, 6}, Case{3, 6, 8}}) {
+    // A stored evolution near the int limit hits as hard as an int holds.
+    for (Case c : {Case{0, 1, 3}, Case{1, 3, 5}, Case{2, 4, 6}, Case{3, 6, 8}, Case{INT_MAX, INT_MAX, INT_MAX}}) {
         SCOPED_TRACE(c.e);
         GameManager::levelUpgradeBlade[0] = c.e;
         EXPECT_EQ(FruitController::Damage(false), c.normal);

@@ -163,10 +163,11 @@ TEST_F(Offers, ABossAdvertEndingAfterThePanelIsGonePaysNothingMore) {
 }
 
 TEST(OffersTuningTest, MultipliersComeFromTheDesignersFile) {
-    OffersTuning t = Tuning<OffersTuning>();
-    EXPECT_GE(t.gemMultiplier, 2);
-    EXPECT_GE(t.bossMultiplier, 2);
     engine::test::TempDir dir;
+    dir.Write("offers.json", R"({"gemMultiplier": 4, "bossMultiplier": 7})");
+    OffersTuning t = OffersTuning::LoadFrom(dir.Path());
+    EXPECT_EQ(t.gemMultiplier, 4);
+    EXPECT_EQ(t.bossMultiplier, 7);
     dir.Write("offers.json", R"({"gemMultiplier": 1, "bossMultiplier": 2})");
     std::string e = testing_world::DataErrorOf([&] { OffersTuning::LoadFrom(dir.Path()); });
     EXPECT_NE(e.find("offers.json"), std::string::npos) << e;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "engine/i18n/LocalizedText.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "game/core/DataGame.h"
@@ -37,6 +40,13 @@ TEST_F(PlayerControllerTest, StartsWithTheCapacityOfItsLevelsAndNotFull) {
     EXPECT_FALSE(player().isFull);
     EXPECT_EQ(BarText(), "0 / 140");
     EXPECT_TRUE(BladesOut());
+}
+
+TEST_F(PlayerControllerTest, ACapacityLevelNearTheIntLimitHoldsTheCapacityThere) {
+    GameManager::levelUpgradeCapacity[1] = INT_MAX;
+    Spawn();
+    EXPECT_FLOAT_EQ(player().maxPointFruit, static_cast<float>(INT_MAX));
+    EXPECT_FALSE(player().isFull);
 }
 
 TEST_F(PlayerControllerTest, AHarvestPastTheCapacityFillsTheStorage) {
@@ -181,6 +191,18 @@ TEST_F(PlayerContactTest, QuestBoardMovesTheTutorialOnEvenWithEmptyStorage) {
     EXPECT_EQ(GameManager::tutorial, 2);
     EXPECT_TRUE(player().arrowDirection->gameObject().activeSelf());
     EXPECT_EQ(player().arrowDirection->place, TutorialStep::kArrowShop);
+}
+
+// The exit still closed says what it waits for.
+TEST_F(PlayerContactTest, TheClosedExitSaysTheQuestsComeFirst) {
+    Area("CompleteQuestMap", {2, 0});
+    size_t before = Popups();
+    Walk({1, 0}, 0.5);
+    ASSERT_EQ(Popups(), before + 1);
+    auto* term = w.engine.FindAll<MotionGame>().back()->gameObject().GetComponentInChildren<engine::LocalizedText>();
+    ASSERT_NE(term, nullptr);
+    EXPECT_EQ(term->term, "Popup/Finish_Quests");
+    EXPECT_TRUE(screen->opened.empty());
 }
 
 TEST_F(PlayerContactTest, UnknownTagsDoNothing) {

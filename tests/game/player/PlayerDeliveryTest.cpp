@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/core/GameObject.h"
+#include "game/core/EventManager.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
 #include "game/player/ArrowDirection.h"
@@ -59,6 +62,35 @@ TEST_F(PlayerDeliveryTest, DeliversWhatEachRowNeedsAndKeepsTheSurplus) {
     EXPECT_EQ(Row(0), "20 / 20");
     EXPECT_TRUE(Tick(0));
     EXPECT_EQ(AdsChecks(), 1);
+}
+
+// Each visit to the board tells the scene (the quest farmer's sign redraws from it), once the
+// counts are final.
+TEST_F(PlayerDeliveryTest, EachVisitToTheBoardRaisesTheDeliveryQuestEventAfterCounting) {
+    w.engine.CreateObject("Events")->AddComponent<EventManager>();
+    std::vector<int> heard;
+    int listener = 0;
+    EventManager::RegisterListener("DeliveryQuest",
+                                   EventManager::Listener(&listener, "Count", [&heard](const EventParam&) {
+                                       heard.push_back(GameManager::numberQuest[0]);
+                                   }));
+    GameManager::totalFruit = {3, 0, 0};
+    Touch(board);
+    EXPECT_EQ(heard, (std::vector<int>{3}));
+    // With nothing carried it is still a visit.
+    Touch(board);
+    EXPECT_EQ(heard, (std::vector<int>{3, 3}));
+    EventManager::RemoveListener("DeliveryQuest", EventManager::Listener(&listener, "Count", nullptr));
+}
+
+// Carried loads from a store near the int limit complete their rows and keep the exact surplus.
+TEST_F(PlayerDeliveryTest, LoadsNearTheIntLimitCompleteTheirRowsAndKeepTheSurplus) {
+    GameManager::numberQuest = {5, 0, 0};
+    GameManager::totalFruit = {INT_MAX, INT_MAX, 0};
+    Touch(board);
+    EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{20, 4, 0}));
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{INT_MAX - 15, INT_MAX - 4, 0}));
+    EXPECT_EQ(GameManager::totalPointFruit, INT_MAX);
 }
 
 TEST_F(PlayerDeliveryTest, NothingNeededFliesNothingButStillRecomputesTheLoad) {

@@ -213,6 +213,9 @@ TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStag
     // Past the tutorial's sale and two minutes on: the pacing allows the win its interstitial.
     GameManager::tutorial = TutorialStep::kDone;
     GameManager::timeAds = AdsVideoController::kMinSecondsBetween;
+    // A stored slot past the game's own is cleared with the rest.
+    GameManager::numberQuest = {1, 2, 3};
+    GameManager::totalFruit = {4, 5, 6, 7};
     Touch(Area("Map"));
     EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     // The celebration comes first: nothing is advanced or offered yet, and a second touch of the exit
@@ -225,6 +228,8 @@ TEST_F(PlayerFarmerTest, WinningTheStageCelebratesThenSavesAndOffersTheEndOfStag
     EXPECT_EQ(GameManager::totalGem, 13);
     EXPECT_EQ(screen->Count("CelebrateWin"), 1);
     EXPECT_EQ(GameManager::deliverySell + GameManager::deliveryQuest, 0);
+    EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(w.store->GetInt("stage"), 1);
     ASSERT_EQ(ads->CountCalls("ShowInterstitial"), 1);
     for (const auto& call : ads->calls())

@@ -167,6 +167,36 @@ TEST_F(PlayerSaleTest, TheFactorySalesPopupsNeverReadZeroAndAddUpToTheSale) {
     }
 }
 
+TEST_F(PlayerSaleTest, ExtremeStoredCountersStopAtTheLargestIntInsteadOfWrapping) {
+    // A store edited to the top of the range: a big carried load and a full purse.
+    GameManager::totalCoin = 2147483600;
+    GameManager::isIncreaseCoin = false;
+    GameManager::totalFruit = {2147483000, 2147483000, 0};
+    GameManager::totalPointFruit = 10;
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoin, 2147483647);
+    w.RunSeconds(3);
+    EXPECT_EQ(GameManager::totalCoin, 2147483647);
+    EXPECT_EQ(Saturating::Add(-2147483647, -5), -2147483647 - 1);
+    EXPECT_EQ(Saturating::Mul(65536, 65536), 2147483647);
+    // The boost's bonus of a sale that large stops there too.
+    GameManager::isIncreaseCoin = true;
+    player().percentCoinIncrease = 1000;
+    GameManager::totalFruit = {2147483000, 0, 0};
+    w.RunSeconds(3);
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoinIncrease, 2147483647);
+}
+
+// A stored slot past the player's own (a later build's, kept by the store) is neither sold nor
+// emptied.
+TEST_F(PlayerSaleTest, ASaleLeavesStoredSlotsPastThePlayersOwn) {
+    GameManager::totalFruit = {2, 0, 0, 7};
+    Touch(Area("Sell"));
+    EXPECT_EQ(player().totalCoin, 6);
+    EXPECT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0, 7}));
+}
+
 // The largest sale splits without running over; a negative sum shows nothing.
 TEST(CoinSplit, HoldsTheLargestSumAndShowsNothingBelowOne) {
     EXPECT_EQ(CoinSplit::Of(2147483647, 6),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -231,6 +232,14 @@ TEST_F(AdsVideoControllerTest, RewardedPaysOnlyWhenWatchedToTheEndAndTakes20Seco
         EXPECT_EQ(GameManager::totalWatchAds, watched + 1);
         EXPECT_FLOAT_EQ(GameManager::timeAds, k.timeAdsAfter);
     }
+}
+
+TEST_F(AdsVideoControllerTest, TheAdvertCountFromAStoreStopsAtTheIntLimit) {
+    Start();
+    GameManager::totalWatchAds = INT_MAX;
+    ads->SetReady(AdFormat::Rewarded, true);
+    AdsVideoController::ShowAdsRewardUpgradeBlade(*Panel());
+    EXPECT_EQ(GameManager::totalWatchAds, INT_MAX);
 }
 
 TEST_F(AdsVideoControllerTest, SkippedOrFailedRewardedPaysNothingAndLoadsTheNext) {

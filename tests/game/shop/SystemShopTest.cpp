@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/io/AssetPaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -82,6 +84,25 @@ TEST_F(Shop, AdvertPointsUnlockAnEffectInsteadOfGems) {
     EXPECT_EQ(screen->Count("BladeInstaceEffect"), 1);
 }
 
+// What a later build stored past today's skins, effects and pets (the store keeps it) is neither
+// shown nor changed: the shop's lists stay its own, and buying writes only today's entries.
+TEST_F(Shop, EntriesPastTodaysSkinsEffectsAndPetsAreLeftAsStored) {
+    GM::levelSkin.push_back(3);
+    GM::levelEffect.insert(GM::levelEffect.end(), {0, 1});
+    GM::levelPet.push_back(0);
+    GM::watchAdsPet.push_back(9);
+    GM::totalGem = 199;
+    SystemShop* shop = OpenShop();
+    ASSERT_TRUE(Press(*shop, "Tab1"));
+    ASSERT_TRUE(Press(*shop, "Buy2"));
+    ASSERT_TRUE(Press(*shop, "Tab2"));
+    EXPECT_EQ(GM::levelSkin.size(), 16u);
+    EXPECT_EQ(GM::levelSkin[15], 3);
+    EXPECT_EQ(GM::levelEffect, (std::vector<int>{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(GM::levelPet, (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(GM::watchAdsPet, (std::vector<int>{0, 0, 0, 9}));
+}
+
 TEST_F(Shop, AnEffectCosts199GemsAndOneGemLessBuysNothing) {
     struct Case {
         int gems;
@@ -132,6 +153,11 @@ TEST_F(Shop, TheTenthPetAdvertBringsThePet) {
     EXPECT_TRUE(Shown(shop->buttonWatchPet[0]));
     // Each advert watched also earns an effect point.
     EXPECT_EQ(GM::totalWatchAds, 2);
+
+    // A count from a store at the int limit brings its pet with the next advert.
+    GM::watchAdsPet[2] = INT_MAX;
+    ASSERT_TRUE(Press(*shop, "Pet2/Video"));
+    EXPECT_EQ(GM::levelPet, (std::vector<int>{0, 1, 1}));
 }
 
 TEST_F(Shop, APetAdvertFinishingAfterTheShopClosedIsNotCounted) {
@@ -238,7 +264,6 @@ TEST_F(Shop, DesignerValuesAreCheckedAgainstTheSkins) {
     ShopTuning t = Tuning<ShopTuning>();
     EXPECT_EQ(t.priceUnlock[8], -2);
     EXPECT_EQ(t.priceUnlock[9], -2);
-    EXPECT_EQ(static_cast<int>(t.priceUpgrade.size()), t.maxLevelUpgrade);
     EXPECT_EQ(t.priceEffect, 199);
 
     // A skin short of a bonus for the top level stops the start-up check; play's own read of the

@@ -100,4 +100,10 @@ TEST_F(LoadingFirstTest, DailyRollOver) {
     GameManager::bonusDailyRewards = std::vector<int>(7, 0);
     StartScreen();
     EXPECT_EQ(GameManager::bonusDailyRewards[0], 1);
+
+    // Days a later build stored past the seventh are its own: they are not unlocked here.
+    GameManager::bonusDailyRewards = {2, 2, 2, 2, 2, 2, 2, 0};
+    w.clock->Set(2026, 3, 7, 9);
+    StartScreen();
+    EXPECT_EQ(GameManager::bonusDailyRewards, (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 0}));
 }

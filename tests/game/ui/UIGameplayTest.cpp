@@ -9,12 +9,14 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/ScriptedAdvertService.h"
+#include "engine/services/ScriptedAnalytics.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveGameController.h"
 #include "game/delivery/SystemDelivery.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/economy/PetController.h"
@@ -89,6 +91,35 @@ TEST_F(GameplayScreen, CountersShowTheStateAndTheWoodCounterComesAtStageThree) {
     Load();
     EXPECT_EQ(GM::key_playStage.size(), 76u);
     EXPECT_EQ(GM::key_playStage[75], 1);
+}
+
+// A stage is reported the first time its map loads in a save: not when it loads again, nor in the
+// next run, which knows it from the store.
+TEST_F(GameplayScreen, EachStageIsReportedOnceForTheSaveNotOncePerLoad) {
+    auto analytics = std::make_shared<engine::ScriptedAnalytics>();
+    w.engine.SetService<engine::AnalyticsService>(analytics);
+    GM::isAvailableAnalytics = true;
+    auto* saver = w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
+    w.engine.KeepAcrossLoads(&saver->gameObject());
+    GM::stage = 2;
+    Load();
+    Load();
+    ASSERT_TRUE(SaveGameController::SaveGame());
+
+    // The next run: a new process's state and the save from the store.
+    w.engine.DestroyImmediate(&saver->gameObject());
+    GM::ResetToDefaults();
+    GM::isAvailableAnalytics = true;
+    w.engine.CreateObject("Save")->AddComponent<SaveGameController>();
+    ASSERT_EQ(GM::stage, 2);
+    Load();
+    GM::stage = 3;
+    Load();
+    std::vector<engine::AnalyticsService::Parameters> reported;
+    for (const auto& e : analytics->events())
+        if (e.name == "play_stage") reported.push_back(e.parameters);
+    EXPECT_EQ(reported, (std::vector<engine::AnalyticsService::Parameters>{{{"stage_id", 2}}, {{"stage_id", 3}}}));
+    GM::isAvailableAnalytics = false;
 }
 
 // The notice's schedule, once the pacing allows adverts: on the first stage the first notice at S,

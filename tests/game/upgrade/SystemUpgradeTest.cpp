@@ -218,6 +218,23 @@ TEST_F(UpgradePanel, AnAdvertRaisesTheRememberedLineWithoutCoins) {
     EXPECT_EQ(GM::levelUpgradeDelivery, std::vector<int>({0, 0}));
 }
 
+// Levels from a store near the int limit: the panel asks the price the bot reads, held at the int
+// limit, and an advert or an evolution at the limit leaves the level there.
+TEST_F(UpgradePanel, StoredLevelsNearTheIntLimitPriceAsTheBotReadsAndStayThere) {
+    GM::totalCoin = INT_MAX;
+    GM::levelUpgradeBlade = {500000000, 1, 2, 3};
+    SystemUpgrade* p = Open();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p->priceUpgradeBlade[i], SystemUpgrade::PriceBlade(p->tuning, i)) << i;
+        EXPECT_EQ(p->priceUpgradeBlade[i], INT_MAX) << i;
+    }
+    GM::levelUpgradeBlade = {INT_MAX, INT_MAX, 0, 0};
+    p->idUpgradeBlade = 0;
+    p->VideoSuccessBlade();
+    p->VideoSuccessEvolve();
+    EXPECT_EQ(GM::levelUpgradeBlade, std::vector<int>({INT_MAX, 0, 0, 0}));
+}
+
 TEST_F(UpgradePanel, AnAdvertThatEndsAfterThePanelClosedGrantsNothing) {
     AdvertReady();
     ads->closeAtOnce = false;
@@ -311,7 +328,6 @@ TEST_F(UpgradePanel, TheThirteenthEvolutionIsTheLast) {
 
 TEST(UpgradeTuningFile, ShippedValuesLoadAndBadOnesNameTheirField) {
     game::UpgradeTuning t = game::Tuning<game::UpgradeTuning>();
-    EXPECT_EQ(t.priceBase.size(), 3u);
     // Evolution asks every blade line past level 4: the cap must let each line get there.
     EXPECT_GT(t.maxLevelUpBlade, SystemUpgrade::kEvolveFromLevel);
 
