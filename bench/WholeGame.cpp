@@ -42,7 +42,8 @@ void WholeGame::BeforeFrame(engine::Engine& engine) {
     if (!ui) return;
     int lying = 0;
     for (auto* box : engine.FindAll<game::BoosterDrop>()) lying += !box->gameObject().IsDestroyQueued();
-    if (lying < kBoxesOnGround) ui->boosts.timeDropBooster = ui->boosts.timeMaxDropBooster;
+    if (auto* boosts = game::TimedBoosts::Of(*ui); boosts && lying < kBoxesOnGround)
+        boosts->timeDropBooster = boosts->timeMaxDropBooster;
     // A farmer back at his spot takes what the player carries as if the player had walked over: the
     // bot only goes to one standing nearer than the board or the shop.
     auto* player = game::GameplayContext::CurrentPlayer();

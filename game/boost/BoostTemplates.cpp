@@ -199,7 +199,13 @@ void BoostTemplates::BuildSystemSkinBooster(GameObject& root) {
 void BoostTemplates::Wire(GameplayContext& context) {
     auto* screen = dynamic_cast<UIGameplay*>(context.screen.Get());
     if (!screen) return;
-    TimedBoosts& boosts = screen->boosts;
+    // The slots go on the screen's object, and the screen runs them from its own start and frame.
+    TimedBoosts* slots = TimedBoosts::Of(*screen);
+    if (!slots) {
+        slots = screen->gameObject().AddComponent<TimedBoosts>(*screen);
+        screen->AddPart(*slots);
+    }
+    TimedBoosts& boosts = *slots;
     boosts.tuning = Tuning<BoostTuning>();
     boosts.boosterDrop.clear();
     for (int id = 0; id < kBoxes; ++id) boosts.boosterDrop.push_back(BoxPath(id));

@@ -56,11 +56,13 @@ std::string TimedBoosts::TimeText(float seconds) {
     return out;
 }
 
+TimedBoosts* TimedBoosts::Of(const UIGameplay& screen) { return screen.gameObject().GetComponent<TimedBoosts>(); }
+
 float& TimedBoosts::TimeOf(int slot) { return slot == kIncreaseCoin ? GM::timeBonusCoin : timeBooster[slot]; }
 
 bool TimedBoosts::IsRunning(int slot) const { return host_.IsInvoking(TickName(slot)); }
 
-void TimedBoosts::Start() {
+void TimedBoosts::OnScreenStart() {
     constexpr std::uint64_t kStream = 0x9E3779B97F4A7C15ull;
     random_.Seed(host_.engine().seed() ^ (kStream * static_cast<std::uint64_t>(GM::stage + 1)));
     if (GM::timeBonusCoin > 0) {
@@ -73,7 +75,7 @@ void TimedBoosts::Start() {
     for (int id : {0, 1, 2}) listBoosterDrop.push_back(id);
 }
 
-void TimedBoosts::Update(float dt) {
+void TimedBoosts::OnScreenUpdate(float dt) {
     timeSkinBooster += dt;
     timeDropBooster += dt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The five timed boosts of the gameplay screen, which owns one and forwards its boost operations
-// here: each slot's remaining seconds, its badge with a countdown ticking once a second, switching
-// the boost on and off, and the rule that drops booster boxes on the field at harvests.
+// The five timed boosts of the gameplay screen: the boost feature's wiring puts one on the screen's
+// object, and the screen's boost operations come here. Each slot's remaining seconds, its badge with a countdown
+// ticking once a second, switching the boost on and off, and the rule that drops booster boxes on the field at
+// harvests.
 //
 // Slots: 0 unlimited storage, 1 blade max-power, 2 top walking speed, 3 coins on sales, 4 borrowed
 // skin. Slot 3 keeps its time in GameManager::timeBonusCoin, so it carries over to the next stage's
@@ -11,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "game/boost/BoostTuning.h"
+#include "game/ui/ScreenPart.h"
 
 namespace engine {
 class GameObject;
@@ -27,12 +30,15 @@ namespace game {
 
 class UIGameplay;
 
-class TimedBoosts {
+class TimedBoosts : public engine::Component, public ScreenPart {
   public:
     enum Slot { kCapacity = 0, kMaxCapChem = 1, kMaxSpeed = 2, kIncreaseCoin = 3, kSkin = 4 };
     static constexpr int kSlots = 5;
 
+    // The countdowns are scheduled on the screen, under the screen's tick names.
     explicit TimedBoosts(UIGameplay& host) : host_(host) {}
+    // The boosts on this screen's object, if the boost feature put them there.
+    static TimedBoosts* Of(const UIGameplay& screen);
     // Its names refer into its own tuning.
     TimedBoosts(const TimedBoosts&) = delete;
     TimedBoosts& operator=(const TimedBoosts&) = delete;
@@ -66,9 +72,9 @@ class TimedBoosts {
     std::vector<engine::Vec2> badgePlaces;
 
     // The screen's start: the coin boost carries on if time is left, and the drop list is filled.
-    void Start();
+    void OnScreenStart() override;
     // The screen's frame: both drop clocks grow.
-    void Update(float dt);
+    void OnScreenUpdate(float dt) override;
 
     void PlayerConInfiniteCapacity();
     void BladeConMaxCapChem();

@@ -83,9 +83,12 @@ void UIGameplay::Start() {
         if (auto* b = buttonBonusCoin.Get()) b->SetActive(false);
     if (GM::stage >= 3)
         if (auto* w = bgWood.Get()) w->SetActive(true);
-    boosts.Start();
+    for (auto& part : parts_)
+        if (auto* p = part.Get()) p->OnScreenStart();
     AdsVideoController::ShowBanner();
 }
+
+void UIGameplay::AddPart(ScreenPart& part) { parts_.emplace_back(&part); }
 
 void UIGameplay::LoadMap() {
     // Stages past the designed 60 grow the table, so each is still reported once per save.
@@ -128,7 +131,8 @@ void UIGameplay::CheckShowUIDailyReward() {
 
 void UIGameplay::Update() {
     float dt = engine().time().deltaTime;
-    boosts.Update(dt);
+    for (auto& part : parts_)
+        if (auto* p = part.Get()) p->OnScreenUpdate(dt);
     SetTextNumber(textCoin.Get(), GM::totalCoin);
     SetTextNumber(textGem.Get(), ShownGems());
     if (auto* w = textWood.Get(); w && w->gameObject().activeInHierarchy()) SetTextNumber(w, GM::totalWood);
@@ -167,19 +171,6 @@ bool UIGameplay::StartNotice() {
     ShowNotificationAds();
     return true;
 }
-
-void UIGameplay::CheckBoosterDrop(engine::Vec3 pos) { boosts.CheckBoosterDrop(pos); }
-bool UIGameplay::CheckHaveSkin() const { return boosts.CheckHaveSkin(); }
-void UIGameplay::PlayerConInfiniteCapacity() { boosts.PlayerConInfiniteCapacity(); }
-void UIGameplay::BladeConMaxCapChem() { boosts.BladeConMaxCapChem(); }
-void UIGameplay::JoytickMaxSpeed() { boosts.JoytickMaxSpeed(); }
-void UIGameplay::VideoSuccessIncreaseCoin() { boosts.VideoSuccessIncreaseCoin(); }
-void UIGameplay::JoytickChangeSkinFollowID(int _idSkin, int _pos) { boosts.JoytickChangeSkinFollowID(_idSkin, _pos); }
-void UIGameplay::RunInvokeCapacity() { boosts.RunInvokeCapacity(); }
-void UIGameplay::RunInvokeMaxCapChem() { boosts.RunInvokeMaxCapChem(); }
-void UIGameplay::RunInvokeMaxSpeed() { boosts.RunInvokeMaxSpeed(); }
-void UIGameplay::RunInvokeIncreaseCoin() { boosts.RunInvokeIncreaseCoin(); }
-void UIGameplay::RunInvokeIncreaseSkin() { boosts.RunInvokeIncreaseSkin(); }
 
 void UIGameplay::CheckShowAdsFull() {
     if (GM::key_stage < 1) return;

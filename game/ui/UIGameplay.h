@@ -12,13 +12,14 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/timing/Routine.h"
-#include "game/boost/TimedBoosts.h"
 #include "game/core/DataRecords.h"
 #include "game/core/EventParam.h"
+#include "game/core/InterfaceHandle.h"
 #include "game/core/Singleton.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/services/AdsRewardReceiver.h"
 #include "game/ui/IGameplayScreen.h"
+#include "game/ui/ScreenPart.h"
 
 namespace engine {
 class Image;
@@ -67,8 +68,8 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     engine::Handle<engine::Transform> arrowParent;
     // Shown when the stage is won.
     engine::Handle<engine::GameObject> winBanner;
-    // Timed boosts and drops: their slots, badges, countdowns and the box drops.
-    TimedBoosts boosts{*this};
+    // Runs a feature's piece from this screen's start and frame, in the order the pieces came.
+    void AddPart(ScreenPart& part);
 
     void Start() override;
     void OnEnable() override;
@@ -123,7 +124,7 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     void CheckBoosterDrop(engine::Vec3 pos) override;
     bool CheckHaveSkin() const;
 
-    // Timed boosts (the slots live in `boosts`).
+    // Timed boosts; the boost feature defines these and keeps the slots on this screen's object.
     void PlayerConInfiniteCapacity() override;
     void BladeConMaxCapChem() override;
     void JoytickMaxSpeed() override;
@@ -158,6 +159,7 @@ class UIGameplay : public engine::Component, public IGameplayScreen, public AdsR
     static std::string MapPath(int stage);
 
   private:
+    std::vector<InterfaceHandle<ScreenPart>> parts_;
     // The bonus gems promised by interstitials and not landed yet, oldest first: each is a
     // hand-over, so a save or the scene's end credits it once.
     std::vector<HandOverLedger::Id> bonusGems_;

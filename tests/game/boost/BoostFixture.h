@@ -69,7 +69,7 @@ class BoostScene : public ::testing::Test {
         w.RunFrames(1);
         return game::UIGame::Instance();
     }
-    game::TimedBoosts& Boosts() { return game::UIGame::Instance()->boosts; }
+    game::TimedBoosts& Boosts() { return *game::TimedBoosts::Of(*game::UIGame::Instance()); }
 
     // The boxes on the field with this tag, oldest first.
     std::vector<game::BoosterDrop*> Boxes(const std::string& tag) {
