@@ -47,6 +47,8 @@ engine::Vec3 CameraFollow::PlayerView() const {
     return {at.x - offset.x, at.y - offset.y, kDepth};
 }
 
+engine::Vec3 CameraFollow::ViewCentre() const { return followBossState == 0 ? PlayerView() : transform().position(); }
+
 void CameraFollow::LateUpdate() {
     if (followBossState == 0) transform().SetPosition(PlayerView());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Keeps the camera on the player; swings it over to a boss when one appears (the player cannot
-// walk meanwhile) and back when told, and can shake.
+// The camera over the farmer. A boss's arrival draws it away to the boss, the farmer held still
+// until it is told to come back; it can also shake.
 
 #include <any>
 
@@ -36,6 +36,9 @@ class CameraFollow : public engine::Component {
     void MoveToPlayer(const std::any& data);
     void ShakeCamera();
     void ShakeCamera1();
+    // Where the camera looks this frame, whichever of the two runs its late update first: over the
+    // player while following him, else where the swing has brought it.
+    engine::Vec3 ViewCentre() const;
 
   private:
     engine::Vec3 PlayerView() const;

@@ -10,6 +10,7 @@
 #include "game/economy/HandOverLedger.h"
 #include "game/economy/QuestStage.h"
 #include "game/economy/QuestStageTemplate.h"
+#include "game/player/TutorialStep.h"
 #include "tests/game/player/EconomyFixture.h"
 
 using namespace game;
@@ -21,6 +22,8 @@ namespace {
 class PlayerFarmerTest : public player_test::EconomyFixture {
   protected:
     void SetUp() override {
+        // Past the tutorial, which keeps the farmers from offering their hire.
+        GameManager::tutorial = TutorialStep::kDone;
         Quests({{0, 20}, {100, 4}});
         SpawnTrader();
         {
