@@ -17,6 +17,7 @@
 #include "game/harvest/BladeController.h"
 #include "game/harvest/FruitGenerator.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/CameraFollow.h"
 #include "game/player/JoytickController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
@@ -122,6 +123,10 @@ void PlayerController::CheckTutorial() {
             if (arrow) arrow->SetTutorial(TutorialStep::kArrowField);
             ShowArrow(true);
             SetActiveTutorialChat(true, TutorialStep::kChatHarvest);
+            // The first screen shows the field the arrow points at, then the camera comes to him.
+            if (auto* context = GameplayContext::Current())
+                if (auto* camera = context->camera.Get())
+                    if (auto* field = context->arrowHarvest.Get()) camera->Preview(field->position());
             break;
         case TutorialStep::kDeliverQuest:
             // The storage check ran first and pointed the arrow at the board if the load is full.

@@ -19,7 +19,7 @@
 namespace game {
 
 namespace {
-constexpr engine::Vec2 kBubble{520, 190};
+constexpr engine::Vec2 kBubble{540, 210};
 // The text stands clear of the tail; with a picture it leaves the bubble's right end to it.
 constexpr float kTailRoom = 18;
 constexpr float kIconSize = 100;
@@ -136,6 +136,9 @@ void TutorialChat::RegisterTemplate(engine::Engine& engine) {
         back->raycastTarget = false;
         GameObject* label = ui::MakeRect(content, "Text", {0, 0}, {1, 1}, {0, kTailRoom}, {-60, -70});
         auto* text = ui::AddText(label, "", 40, Color{0.22f, 0.16f, 0.10f, 1});
+        // A long translation shrinks a little rather than run over the bubble's rim.
+        text->bestFit = true;
+        text->minFontSize = 30;
         GameObject* picture =
             ui::MakeRect(content, "Icon", {1, 0.5f}, {1, 0.5f}, {-kIconRight, kTailRoom}, {kIconSize, kIconSize});
         auto* icon = ui::AddImage(picture, "");

@@ -34,9 +34,9 @@ class TutorialChat : public engine::Component {
     static constexpr float kFeet = -1.9f;
     // The bubble's extent around its object, world units: left and right, towards the farmer and
     // away from him.
-    static constexpr float kHalfWidth = 2.7f;
+    static constexpr float kHalfWidth = 2.8f;
     static constexpr float kBelow = 0.5f;
-    static constexpr float kAbove = 1.5f;
+    static constexpr float kAbove = 1.7f;
     static constexpr float kFadedAlpha = 0.15f;
     static constexpr float kFadeShare = 0.3f;
     // The arrow's target this far above the farmer puts the bubble under him; back over his head

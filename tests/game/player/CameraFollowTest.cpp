@@ -72,6 +72,32 @@ TEST_F(CameraFollowTest, BossSwingFreezesThePlayerUntilTheCameraIsBack) {
     EXPECT_GT(root->transform().position().x, 1);
 }
 
+// A new game opens on the place to go: the camera holds there, then glides to the farmer; his first
+// step starts the glide at once, and it follows him from there.
+TEST_F(CameraFollowTest, APreviewHoldsOnThePlaceThenGlidesToTheFarmer) {
+    struct Case {
+        bool walks;
+        const char* name;
+    };
+    for (Case c : {Case{false, "standing"}, Case{true, "walking"}}) {
+        SCOPED_TRACE(c.name);
+        root->transform().SetPosition({0, 0, 0});
+        w.RunFrames(1);
+        camera->Preview({20, 30, 0});
+        w.RunFrames(1);
+        ExpectNear(At(), {20, 29, -10});
+        if (c.walks) joy().OnMoveJoy({1, 0});
+        w.RunSeconds(CameraFollow::kPreviewSeconds - 0.2);
+        EXPECT_EQ(At().y > 25, !c.walks) << "held on the place";
+        w.RunSeconds(2.5);
+        joy().OnStopPlayer();
+        w.RunFrames(1);
+        EXPECT_FALSE(camera->previewing());
+        engine::Vec3 p = root->transform().position();
+        ExpectNear(At(), {p.x, p.y - 1, -10});
+    }
+}
+
 TEST_F(CameraFollowTest, ADestroyedCameraHearsNoMoreBosses) {
     w.engine.DestroyImmediate(&camera->gameObject());
     Observer::Instance().Notify(TopicName::bossAppear, Boss({10, 20}, 4));

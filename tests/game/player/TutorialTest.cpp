@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/i18n/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataGame.h"
@@ -16,6 +17,7 @@
 #include "game/harvest/FruitGenerator.h"
 #include "game/offers/SystemWatchGem.h"
 #include "game/player/ArrowDirection.h"
+#include "game/player/CameraFollow.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialChat.h"
 #include "game/player/TutorialStep.h"
@@ -116,8 +118,14 @@ TEST_F(TutorialTest, ANewSaveIsGuidedToTheFieldTheBoardAndASale) {
         GM::ResetToDefaults();
         w.engine.LoadSceneNow("GamePlay");
         w.RunFrames(2);
-        // The start: the bubble asks for a harvest, the arrow shows the field and the bubble keeps
-        // out of the way up there.
+        // The start: the first screen shows the field, the arrow over it; the camera then comes to the
+        // farmer, whose bubble asks for a harvest and keeps out of the way up there.
+        auto* camera = engine::Camera::Main(w.engine);
+        EXPECT_TRUE(camera->ViewRect().Contains(context().arrowHarvest->position().xy()));
+        EXPECT_TRUE(arrow().overTarget());
+        w.RunSeconds(CameraFollow::kPreviewSeconds + 2);
+        EXPECT_FALSE(context().camera->previewing());
+        EXPECT_TRUE(camera->ViewRect().Contains(player().transform().position().xy()));
         EXPECT_EQ(GM::tutorial, TutorialStep::kHarvest);
         EXPECT_EQ(Said(), Text("Notification/Tutorial_Harvest"));
         EXPECT_EQ(arrow().Target(), context().arrowHarvest.Get());
