@@ -204,7 +204,7 @@ void PlayerController::GuideTutorialSale() {
         SetActiveTutorialChat(true, saleOfRest_ ? TutorialStep::kChatSell : TutorialStep::kChatSellHarvest);
         return;
     }
-    // Back to the field of the row that still wants the most: the crop brought least of so far.
+    // Back to the field of the row that still wants the most: the crop furthest from done.
     if (FruitGenerator* field = slot < 0 ? nullptr : FieldOf(engine(), slot)) {
         engine::GameObject* marker = engine().CreateObject("Arrow target field", &field->transform());
         marker->transform().SetPosition(MiddleOf(*field));
