@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/economy/QuestStage.h"
+#include "game/harvest/AutoSorting.h"
 #include "game/ui/PopupTemplates.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/kit/PanelKit.h"
@@ -19,8 +20,8 @@ using namespace engine;
 
 constexpr int kCanvasOrder = PopupTemplates::kSortingOrder - 2;
 constexpr Color kInk{0.25f, 0.16f, 0.08f, 1};
-// Over the board's own picture (order 3 on the default layer).
-constexpr int kFaceOrder = 4;
+// The board stands among what sorts by its feet; the rows' pictures sit a hair in front of it.
+constexpr float kFaceLift = 1e-4f;
 // Heights on the board's picture, from its centre: the header plank and the three paper strips.
 constexpr float kHeaderY = 1.54f;
 constexpr float kFirstRowY = 0.76f;
@@ -55,15 +56,17 @@ QuestStage* QuestStageTemplate::Build(GameObject& board) {
         GameObject* row =
             Child(board, "Row" + std::to_string(i), {0, kFirstRowY - kRowStep * static_cast<float>(i), 0});
         stage->fruitPos.emplace_back(row);
-        auto* icon = Child(*row, "Icon", {-1.5f, 0, 0})->AddComponent<SpriteRenderer>();
+        auto* icon = Child(*row, "Icon", {-1.5f, 0, -kFaceLift})->AddComponent<SpriteRenderer>();
         icon->sprite.size = {0.5f, 0.5f};
-        icon->sortingOrder = kFaceOrder;
+        icon->sortingLayer = AutoSorting::kLayer;
+        icon->sortingOrder = AutoSorting::kOrder;
         stage->spriteQuest.emplace_back(icon);
         stage->textQuest.emplace_back(FloatingText(*row, "TextQuest", {0, 0, 0}, {200, 58}, 34));
-        GameObject* tick = Child(*row, "Check", {1.5f, 0, 0});
+        GameObject* tick = Child(*row, "Check", {1.5f, 0, -kFaceLift});
         auto* mark = tick->AddComponent<SpriteRenderer>();
         mark->sprite = {"art/ui/icon_check.svg", {0.45f, 0.45f}};
-        mark->sortingOrder = kFaceOrder;
+        mark->sortingLayer = AutoSorting::kLayer;
+        mark->sortingOrder = AutoSorting::kOrder;
         tick->SetActive(false);
         stage->checkQuest.emplace_back(tick);
     }

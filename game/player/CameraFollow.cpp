@@ -1,5 +1,8 @@
 #include "game/player/CameraFollow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,8 +50,52 @@ engine::Vec3 CameraFollow::PlayerView() const {
     return {at.x - offset.x, at.y - offset.y, kDepth};
 }
 
+engine::Vec3 CameraFollow::ViewCentre() const {
+    return followBossState == 0 && !previewing() ? PlayerView() : transform().position();
+}
+
 void CameraFollow::LateUpdate() {
+    if (UpdatePreview()) return;
     if (followBossState == 0) transform().SetPosition(PlayerView());
+}
+
+void CameraFollow::Preview(engine::Vec3 place) {
+    previewLeft_ = kPreviewSeconds;
+    gliding_ = false;
+    auto* p = Player.Get();
+    previewFrom_ = p ? p->transform().position() : engine::Vec3{};
+    transform().SetPosition({place.x - offset.x, place.y - offset.y, kDepth});
+}
+
+bool CameraFollow::UpdatePreview() {
+    if (!previewing()) return false;
+    // A boss takes the camera over; the preview is forgotten.
+    if (followBossState != 0) {
+        previewLeft_ = 0;
+        gliding_ = false;
+        return false;
+    }
+    float dt = engine().time().deltaTime;
+    auto* p = Player.Get();
+    bool walked = p && (p->transform().position() - previewFrom_).Length() > 0.01f;
+    if (!gliding_) {
+        previewLeft_ -= dt;
+        if (previewLeft_ > 0 && !walked) return true;
+        previewLeft_ = 0;
+        gliding_ = true;
+    }
+    engine::Vec3 at = transform().position(), to = PlayerView();
+    engine::Vec2 gap = (to - at).xy();
+    float left = gap.Length();
+    // Eased, yet never slower than the farmer can walk, so it catches him up.
+    float step = std::max(left * (1 - std::exp(-kGlideRate * dt)), kGlideSpeed * dt);
+    if (step >= left) {
+        gliding_ = false;
+        return false;
+    }
+    engine::Vec2 next = at.xy() + gap * (step / left);
+    transform().SetPosition({next.x, next.y, kDepth});
+    return true;
 }
 
 void CameraFollow::MoveToBoss(const std::any& data) {

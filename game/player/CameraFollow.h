@@ -19,6 +19,12 @@ class CameraFollow : public engine::Component {
   public:
     static constexpr float kDepth = -10;
     static constexpr float kSwingSeconds = 1;
+    // A new game opens on the place to go: held this long, then the camera glides to the farmer
+    // (at once if he walks), easing in at this rate but never slower than the glide speed, which
+    // is above his fastest walk.
+    static constexpr float kPreviewSeconds = 1.6f;
+    static constexpr float kGlideRate = 4;
+    static constexpr float kGlideSpeed = 8;
 
     engine::Handle<engine::GameObject> Player;
     // The camera stands at the player's position minus the offset (x and y).
@@ -36,10 +42,21 @@ class CameraFollow : public engine::Component {
     void MoveToPlayer(const std::any& data);
     void ShakeCamera();
     void ShakeCamera1();
+    // Where the camera looks this frame, whichever of the two runs its late update first: over the
+    // player while following him, else where the swing or the preview has brought it.
+    engine::Vec3 ViewCentre() const;
+    // Shows `place` first, then glides to the farmer. The farmer may walk meanwhile.
+    void Preview(engine::Vec3 place);
+    bool previewing() const { return previewLeft_ > 0 || gliding_; }
 
   private:
     engine::Vec3 PlayerView() const;
+    // The preview's frame: true while it still holds the camera.
+    bool UpdatePreview();
     engine::TweenRef swing_;
+    float previewLeft_ = 0;
+    bool gliding_ = false;
+    engine::Vec3 previewFrom_;
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::Update() {
+    if (GameManager::tutorial == TutorialStep::kSell) GuideTutorialSale();
     if (touching_.empty()) return;
     auto* reach = contactTrigger.Get();
     float radius = reach ? reach->radius() * std::max(transform().lossyScale().x, transform().lossyScale().y) : 0;
@@ -155,6 +156,8 @@ void PlayerController::CheckDropBooster(engine::Vec3 pos) {
 }
 
 void PlayerController::ShowQuestionAds(int gemBase) {
+    // A new player's first moments are for the field: the offer is not made before the first cut.
+    if (!TutorialStep::Harvested()) return;
     if (auto* ui = Screen()) ui->ShowUIWatchBonusGem(gemBase);
 }
 

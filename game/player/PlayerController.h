@@ -180,6 +180,12 @@ class PlayerController : public engine::Component {
     void LoadSceneGameplay();
     void CheckTutorial();
     void SetActiveTutorialChat(bool isActive, int type);
+    // Tutorial step 2 asks for a sale of what is carried or, with nothing left, for a harvest of
+    // what the board still wants first. Run every frame of that step; it acts when the ask changes.
+    void GuideTutorialSale();
+    // The last step: the arrow goes to the exit when the quests have opened it, else away.
+    void FinishTutorial();
+    static bool CarriesProduce();
     void ShowArrow(bool shown);
     // A rising text from the template at a random offset of up to `spread` around the player.
     engine::GameObject* RisingText(const std::string& path, float spread);
@@ -191,6 +197,11 @@ class PlayerController : public engine::Component {
 
     std::vector<engine::Handle<engine::Collider>> touching_;
     bool isWinning_ = false;
+    // What the sale step asks for now (-1: not worked out yet), whether its load is what the board
+    // left, and the point on the field it sends the player to.
+    int saleAsk_ = -1;
+    bool saleOfRest_ = false;
+    engine::Handle<engine::GameObject> fieldMarker_;
 };
 
 }  // namespace game

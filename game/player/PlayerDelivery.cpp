@@ -38,15 +38,18 @@ void PlayerController::OpenFarmerQuest() {
 }
 
 void PlayerController::DeliveryQuest(engine::GameObject& board) {
-    if (GameManager::tutorial == TutorialStep::kDeliverQuest) {
-        GameManager::tutorial = TutorialStep::kSell;
-        if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowShop);
-        ShowArrow(true);
-        SetActiveTutorialChat(true, TutorialStep::kChatSell);
-    }
+    bool guided = GameManager::tutorial == TutorialStep::kDeliverQuest;
+    if (guided) GameManager::tutorial = TutorialStep::kSell;
     count = 0;
     isBayCoin = false;
     CheckTriggerQuest(board.transform(), 0);
+    // What the sale step asks for depends on what the board left; the stage check may just have
+    // turned the arrow to the exit, so the step points it again.
+    if (GameManager::tutorial == TutorialStep::kSell) {
+        saleOfRest_ = CarriesProduce();
+        saleAsk_ = -1;
+        GuideTutorialSale();
+    }
     EventManager::TriggerEvent("DeliveryQuest");
     if (auto* ui = Screen()) ui->CheckShowAdsFull();
 }

@@ -33,12 +33,8 @@ void PlayerController::SellAtShop(engine::GameObject& area) {
     if (isTrigger) return;
     isTrigger = true;
     StartRoutine(AfterTrigger());
-    if (GameManager::tutorial == TutorialStep::kSell) {
-        GameManager::tutorial = TutorialStep::kDone;
-        if (auto* arrow = arrowDirection.Get()) arrow->SetTutorial(TutorialStep::kArrowExit);
-        ShowArrow(false);
-        SetActiveTutorialChat(false, TutorialStep::kChatSell);
-    }
+    // Walking in with nothing to sell is no sale: the step waits for one.
+    if (GameManager::tutorial == TutorialStep::kSell && CarriesProduce()) FinishTutorial();
     Sell();
     posShop = area.transform().position();
     SellLoad(area.transform(), {});

@@ -215,8 +215,8 @@ PlayerParts PlayerTemplate::Build(GameObject& root, const PlayerTuning& tuning, 
     joy->imgSlideSkill = skill.fill;
 
     GameObject* arrowObject = Child(root, "ArrowDirection");
-    GameObject* picture = Child(*arrowObject, "Arrow", {0, 1.2f, 0});
-    AddSprite(*picture, "art/ui/direction_arrow.svg", {0.48f, 0.6f}, kOrderArrow);
+    GameObject* picture = Child(*arrowObject, "Arrow", ArrowDirection::kRest);
+    AddSprite(*picture, "art/ui/direction_arrow.svg", ArrowDirection::kSize, kOrderArrow);
     auto* arrow = arrowObject->AddComponent<ArrowDirection>();
     arrow->transArrow = &picture->transform();
     player->arrowDirection = arrow;

@@ -145,6 +145,17 @@ void BuildDecoration(const TiledObject& o, MapPlacement& m) {
     sorting->still = true;
 }
 
+// A building's picture stands among the crops, trees and characters, sorted once by where it meets
+// the ground: its shadow, a little above its rectangle's bottom.
+constexpr float kFootRise = 0.04f;
+void StandOnFeet(GameObject& standing, engine::SpriteRenderer& look, Vec2 size) {
+    look.sortingLayer = AutoSorting::kLayer;
+    look.sortingOrder = AutoSorting::kOrder;
+    auto* sorting = standing.AddComponent<AutoSorting>();
+    sorting->feet = -size.y * (0.5f - kFootRise);
+    sorting->still = true;
+}
+
 void BuildArea(const TiledObject& o, MapPlacement& m) {
     std::string tag = o.properties.RequireString("tag");
     GameObject* area = m.root.engine().CreateObject(o.name.empty() ? tag : o.name, &m.root.transform());
@@ -156,6 +167,7 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
     const std::string none;
     std::string art = ArtOf(o, m, &none);
     engine::SpriteRenderer* look = art.empty() ? nullptr : Sprite(*area, art, m.Centre(o), m.Size(o), "Default", 3);
+    if (look) StandOnFeet(look->gameObject(), *look, m.Size(o));
     GameplayContext* context = GameplayContext::Current();
     // The shop and the factory stay faded until the player's stage opens them.
     if ((tag == "Shop" || tag == "Factory") && look) {
@@ -175,7 +187,14 @@ void BuildArea(const TiledObject& o, MapPlacement& m) {
         area->SetActive(false);
         if (context) context->exit = area;
     }
-    if (tag == "CompleteQuestMap" && context) context->exitClosed = area;
+    // The closed gate stops the farmer (his reach still touches the area, which tells him what opens
+    // it); it goes with the area when the quests open the exit in its place.
+    if (tag == "CompleteQuestMap") {
+        GameObject* bars = m.root.engine().CreateObject("ClosedGate", &area->transform());
+        bars->transform().SetPosition(m.Centre(o));
+        bars->AddComponent<engine::BoxCollider>()->SetSize(m.Size(o));
+        if (context) context->exitClosed = area;
+    }
 }
 
 void BuildSpawn(const TiledObject& o, MapPlacement& m) {
@@ -243,7 +262,9 @@ void BuildQuestBoard(const TiledObject& o, MapPlacement& m) {
     auto* box = board->AddComponent<engine::BoxCollider>();
     box->SetSize(m.Size(o));
     box->SetTrigger(true);
-    Sprite(*board, "buildings/quest_board", m.Centre(o), m.Size(o), "Default", 3);
+    engine::SpriteRenderer* look = Sprite(*board, "buildings/quest_board", m.Centre(o), m.Size(o), "Default", 3);
+    // Sorted as a whole: the rows' pictures stay on the board's face.
+    StandOnFeet(*board, *look, m.Size(o));
     QuestStage* quest = QuestStageTemplate::Build(*board);
     if (!quest) return;
     FillIcons(quest->spriteFruit, quest->spriteAnimal);

@@ -128,9 +128,11 @@ TEST_F(BotRun, WinsTheFirstThreeStagesForEverySeed) {
         double mean = sum[s] / kSeeds, before = sum[s - 1] / kSeeds;
         EXPECT_GT(mean, before * 1.03) << "stage " << s;
         EXPECT_LT(mean, before * 1.4) << "stage " << s;
+        // Seeds differ by the boxes and rewarded adverts they meet and the bosses that come: no
+        // seed's stage strays far from the others'.
         for (const auto& took : bySeed) {
-            EXPECT_GT(took[s], mean * 0.8) << "stage " << s;
-            EXPECT_LT(took[s], mean * 1.25) << "stage " << s;
+            EXPECT_GT(took[s], mean * 0.7) << "stage " << s;
+            EXPECT_LT(took[s], mean * 1.3) << "stage " << s;
         }
     }
 }

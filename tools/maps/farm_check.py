@@ -4,8 +4,8 @@ report(farm) prints the size, the walking distances that set the pace (main bed 
 the sell area, along the ground a farmer can walk), and returns False when:
   - a place the player needs cannot be reached through corridors at least 3 units wide;
   - a straight walk between two places a player goes back and forth between (beds, board, sell area,
-    trees, bridge, gate) runs into something solid, or through the upgrade hut, the shop or the
-    factory, whose panels would stop the walk;
+    trees, bridge, gate) runs into something solid (the closed gate too, but for the walk out), or
+    through the upgrade hut, the shop or the factory, whose panels would stop the walk;
   - a map with a river has too little wood on the spawn's bank to pay the bridge;
   - the boss lane is missing, narrower than LANE_WIDTH, or runs right to left (the boss walks left
     to right), or its ends lie outside the fences;
@@ -29,10 +29,12 @@ FARMER_ROOM = 1.0   # free ground kept around it
 LANE_WIDTH = 12.0   # least width of the boss lane, so an untouched boss takes its time
 
 
-def solids(f, bridge_open=False):
+def solids(f, bridge_open=False, gate_closed=False):
+    """Walls, water, the unpaid bridge and, until the quests open the exit, the closed gate."""
     out = []
     for o in f.objs:
-        if o["cls"] in ("wall", "water") or (o["cls"] == "bridge" and not bridge_open):
+        closed_gate = o["cls"] == "area" and o["props"].get("tag") == "CompleteQuestMap"
+        if o["cls"] in ("wall", "water") or (o["cls"] == "bridge" and not bridge_open) or (closed_gate and gate_closed):
             out.append((o["x"], o["y"], o["w"], o["h"]))
     return out
 
@@ -212,7 +214,8 @@ def report(f):
     to_sell = near_value(walk, places["Sell"], 1.0)
     blocked = {}
     for label, a, b, open_ in walks(f):
-        for r in solids(f, open_):
+        # Only the walk out goes through the gate, and by then it is open.
+        for r in solids(f, open_, gate_closed=not label.endswith("-gate")):
             if label.endswith("-bridge") and r == f.bridge_rect:
                 continue
             if seg_hits_rect(a, b, r, BODY + MARGIN):

@@ -11,6 +11,7 @@
 #include "game/delivery/SystemDelivery.h"
 #include "game/economy/FarmerShop.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/templates/GameplayTemplate.h"
 #include "game/ui/kit/PriceButton.h"
 #include "game/upgrade/SystemUpgrade.h"
@@ -170,6 +171,8 @@ TEST(DeliveryInScene, FreeHireThenTheNextVisitSellsThroughTheFarmerAndBoughtSpee
     GM::totalFruit = {5, 0, 0};
     GM::totalPointFruit = 10;
     GM::totalCoin = 0;
+    // Past the tutorial, which keeps the farmers from offering their hire.
+    GM::tutorial = game::TutorialStep::kDone;
     touch();
     w.RunFrames(1);
     auto panels = w.engine.FindAll<SystemDelivery>();

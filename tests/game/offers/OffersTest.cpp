@@ -9,6 +9,7 @@
 #include "game/offers/SystemWatchGem.h"
 #include "game/offers/SystemWatchReward.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/ui/TriggerUI.h"
 #include "game/ui/UIGameplay.h"
 #include "game/wiring/GameplayContext.h"
@@ -184,6 +185,8 @@ TEST_F(OffersScene, AGemZombiesQuestionOpensTheOfferOnTheScreenAndItsBonusOutliv
     ASSERT_NE(player, nullptr);
     ads->closeAtOnce = false;
     GM::totalGem = 5;
+    // Past the first cut, before which no offer opens.
+    GM::tutorial = TutorialStep::kDeliverQuest;
     player->ShowQuestionAds(5);
     w.RunSeconds(0.6);
     SystemWatchGem* offer = w.engine.FindFirst<SystemWatchGem>();

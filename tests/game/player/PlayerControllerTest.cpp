@@ -158,6 +158,7 @@ TEST_F(PlayerContactTest, LockedFeaturesShowTheirLevelInsteadOfThePanel) {
 }
 
 TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
+    GameManager::tutorial = TutorialStep::kDone;
     auto* seller = Area("ShopFarmer", {3, 0});
     Area("QuestFarmer", {-3, 0});
     Walk({1, 0}, 1.0);
@@ -169,6 +170,7 @@ TEST_F(PlayerContactTest, FarmersNotHiredOpenTheirHiringPanels) {
 
 TEST_F(PlayerContactTest, SellAreaIgnoresAReturnWithinTwoAndAHalfSeconds) {
     GameManager::tutorial = 2;
+    GameManager::totalFruit = {3, 0, 0};
     player().arrowDirection->gameObject().SetActive(true);
     Area("Sell", {2, 0});
     Walk({1, 0}, 0.5);
@@ -189,8 +191,9 @@ TEST_F(PlayerContactTest, QuestBoardMovesTheTutorialOnEvenWithEmptyStorage) {
     Area("Quest", {2, 0});
     Walk({1, 0}, 0.5);
     EXPECT_EQ(GameManager::tutorial, 2);
+    // Nothing to sell: the arrow sends the player back to the field first.
     EXPECT_TRUE(player().arrowDirection->gameObject().activeSelf());
-    EXPECT_EQ(player().arrowDirection->place, TutorialStep::kArrowShop);
+    EXPECT_EQ(player().arrowDirection->place, TutorialStep::kArrowField);
 }
 
 // The exit still closed says what it waits for.

@@ -143,15 +143,20 @@ TEST_F(PlayerDeliveryTest, AnOpenRowKeepsTheExitClosed) {
 struct TutorialCase {
     int before;
     const char* tag;
+    int carried;
     int after;
 };
 
+// The sale step ends with a sale: walking in with nothing carried leaves it waiting.
 TEST_F(PlayerDeliveryTest, TutorialStepsMoveOnlyAtTheirOwnArea) {
-    const TutorialCase cases[] = {{1, "Quest", 2}, {2, "Sell", 3},  {2, "Quest", 2},
-                                  {1, "Sell", 1},  {0, "Quest", 0}, {3, "Sell", 3}};
+    const TutorialCase cases[] = {{1, "Quest", 3, 2}, {2, "Sell", 3, 3},  {2, "Sell", 0, 2}, {2, "Quest", 3, 2},
+                                  {1, "Sell", 3, 1},  {0, "Quest", 3, 0}, {3, "Sell", 3, 3}};
     for (const TutorialCase& c : cases) {
-        SCOPED_TRACE(std::string(c.tag) + " at step " + std::to_string(c.before));
+        SCOPED_TRACE(std::string(c.tag) + " at step " + std::to_string(c.before) + " carrying " +
+                     std::to_string(c.carried));
         GameManager::tutorial = c.before;
+        GameManager::numberQuest = {0, 0, 0};
+        GameManager::totalFruit = {c.carried, 0, 0};
         engine::GameObject* area = std::string(c.tag) == "Quest" ? board : Area(c.tag);
         Touch(area);
         EXPECT_EQ(GameManager::tutorial, c.after);

@@ -23,6 +23,8 @@ namespace {
 class PlayerFarmerTest : public player_test::EconomyFixture {
   protected:
     void SetUp() override {
+        // Past the tutorial, which keeps the farmers from offering their hire.
+        GameManager::tutorial = TutorialStep::kDone;
         Quests({{0, 20}, {100, 4}});
         SpawnTrader();
         {

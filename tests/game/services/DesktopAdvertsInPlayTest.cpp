@@ -11,6 +11,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/player/CameraFollow.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
 #include "game/services/AdsVideoController.h"
@@ -73,7 +74,9 @@ TEST_F(DesktopAdvertsInPlay, ThePlayAreaAndTheJoystickEndAboveTheBanner) {
     EXPECT_NEAR(stick.y + stick.h, top, 1);
     EXPECT_NEAR(stick.y, 0, 1);
 
-    // The camera centres the player in the view above the strip.
+    // The camera centres the player in the view above the strip (once it has shown a new game's
+    // first field).
+    w.RunSeconds(game::CameraFollow::kPreviewSeconds + 3);
     auto* player = w.engine.FindFirst<game::PlayerController>();
     ASSERT_NE(player, nullptr);
     engine::Vec2 at = engine::Camera::Main(w.engine)->WorldToScreen(player->transform().position());

@@ -8,6 +8,7 @@
 #include "engine/io/DataError.h"
 #include "engine/io/JsonFile.h"
 #include "engine/io/TiledMap.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -208,22 +209,28 @@ TEST(TutorialTest, ANewGameGuidesToTheFieldWithTheBubbleThenLetsGoAfterTheFirstC
     // Pointing at the field, which the map placed.
     EXPECT_EQ(arrow->Target(), GameplayContext::Current()->arrowHarvest.Get());
     EXPECT_NE(arrow->Target(), nullptr);
-    // Standing under the quest board, the bubble fades so the board's rows stay readable.
+    player->EndTutorialThuHoach();
+    EXPECT_EQ(GameManager::tutorial, 1);
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_FALSE(arrow->gameObject().activeSelf());
+    // Later, sent on to the shop below the board: standing under the board, the bubble over his
+    // head fades so the board's rows stay readable.
+    GameManager::tutorial = 2;
+    GameManager::totalFruit = {4, 0, 0};
+    w.RunFrames(1);
     auto* chat = bubble->GetComponent<TutorialChat>();
     auto* board = GameplayContext::Current()->board.Get();
     ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(bubble->activeSelf());
     EXPECT_EQ(chat->back->color.a, 1);
     player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 4, 0});
     w.RunFrames(2);
+    EXPECT_FALSE(chat->below());
     EXPECT_EQ(chat->back->color.a, TutorialChat::kFadedAlpha);
     EXPECT_EQ(chat->textChat->color.a, TutorialChat::kFadedAlpha);
     player->transform().SetPosition(board->transform().position() - engine::Vec3{0, 12, 0});
     w.RunFrames(2);
     EXPECT_EQ(chat->back->color.a, 1);
-    player->EndTutorialThuHoach();
-    EXPECT_EQ(GameManager::tutorial, 1);
-    EXPECT_FALSE(bubble->activeSelf());
-    EXPECT_FALSE(arrow->gameObject().activeSelf());
     DataGame::ClearTables();
 }
 
@@ -237,27 +244,35 @@ bool DrawsOver(const engine::Drawable& a, const engine::Drawable& b) {
 }
 }  // namespace
 
-// Things that stand on the ground are drawn by where their feet are: the farmer is hidden by a flower
-// or a tree's crown when he stands behind it, and drawn over it when he stands in front.
-TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
+// Things that stand on the ground are drawn by where their feet are: the farmer is hidden by a flower,
+// a tree's crown, the quest board or a building when he stands behind it, and drawn over it when he
+// stands in front. A building's feet are its shadow, a little above its picture's bottom.
+TEST(DrawOrderTest, TheFarmerAgainstAFlowerATreeAndTheBuildingsGoesByTheirFeet) {
     testing_world::TestWorld w;
     testing_world::LoadGameplayAt(w, 0);
     auto* player = GameplayContext::CurrentPlayer();
     ASSERT_NE(player, nullptr);
     auto* farmer = player->gameObject().GetComponentInChildren<engine::SkeletonAnimation>();
-    const engine::SpriteRenderer* flower = nullptr;
-    const engine::SpriteRenderer* tree = nullptr;
-    for (auto* s : w.engine.FindAll<engine::SpriteRenderer>()) {
-        if (!flower && s->sprite.image == "art/ground/flowers.svg") flower = s;
-        if (!tree && s->sprite.image.str().rfind("art/trees/", 0) == 0) tree = s;
-    }
-    ASSERT_TRUE(farmer && flower && tree);
+    auto find = [&](const std::string& prefix) -> const engine::SpriteRenderer* {
+        for (auto* s : w.engine.FindAll<engine::SpriteRenderer>())
+            if (s->sprite.image.str().rfind(prefix, 0) == 0) return s;
+        return nullptr;
+    };
+    const engine::SpriteRenderer* flower = find("art/ground/flowers.svg");
+    const engine::SpriteRenderer* tree = find("art/trees/");
+    const engine::SpriteRenderer* board = find("art/buildings/quest_board.svg");
+    const engine::SpriteRenderer* stall = find("art/buildings/sell_shop.svg");
+    const engine::SpriteRenderer* hut = find("art/buildings/upgrade_hut.svg");
+    ASSERT_TRUE(farmer && flower && tree && board && stall && hut);
     struct Case {
         const engine::SpriteRenderer* thing;
         float feet;  // below the picture's centre
         const char* name;
     };
-    for (const Case& c : {Case{flower, 0.6f, "flower"}, Case{tree, 0.425f * 2.2f, "tree"}}) {
+    auto base = [](const engine::SpriteRenderer* s) { return s->sprite.size.y * 0.46f; };
+    for (const Case& c :
+         {Case{flower, 0.6f, "flower"}, Case{tree, 0.425f * 2.2f, "tree"}, Case{board, base(board), "quest board"},
+          Case{stall, base(stall), "sell stall"}, Case{hut, base(hut), "upgrade hut"}}) {
         engine::Vec3 at = c.thing->transform().position();
         float feet = at.y - c.feet;
         player->transform().SetPosition({at.x + 0.2f, feet - 0.3f, 0});
@@ -267,5 +282,52 @@ TEST(DrawOrderTest, TheFarmerAgainstAFlowerAndATreeGoesByTheirFeet) {
         w.RunFrames(2);
         EXPECT_TRUE(DrawsOver(*c.thing, *farmer)) << "behind the " << c.name;
     }
+    // The board's rows stay on its face.
+    auto* quest = GameplayContext::Current()->board.Get();
+    ASSERT_NE(quest, nullptr);
+    for (auto& icon : quest->spriteQuest) EXPECT_TRUE(DrawsOver(*icon, *board));
     DataGame::ClearTables();
+}
+
+// The closed gate is a gate: walking at it from the farm's side, the farmer stops at its bars; once
+// the quests are done (delivered at the board) he walks on into the exit where it stood.
+TEST(ExitGateTest, TheClosedGateStopsTheFarmerUntilTheQuestsOpenIt) {
+    for (int stage : {0, 4}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        testing_world::TestWorld w;
+        GameManager::tutorial = 3;
+        // The gate of stage 4 lies beyond its bridge: paid, so the way up to the gate is open.
+        GameManager::isUnlockBridge = stage == 4 ? 1 : 0;
+        testing_world::PrepareGameplayScreen(w);
+        GameManager::stage = stage;
+        w.engine.LoadSceneNow("GamePlay");
+        w.RunFrames(2);
+        auto* context = GameplayContext::Current();
+        auto* player = context->player.Get();
+        ASSERT_TRUE(player && context->exit && context->exitClosed);
+        engine::Vec3 closed = context->exitClosed->transform().position();
+        float way = context->exit->transform().position().y > closed.y ? 1.0f : -1.0f;
+        auto* bars = context->exitClosed->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(bars, nullptr);
+        const float reach = bars->size().y / 2;
+        auto walkAtTheGate = [&] {
+            player->transform().SetPosition(closed - engine::Vec3{0, way * (reach + 2.5f), 0});
+            w.RunFrames(2);
+            player->GetComponent<JoytickController>()->OnMoveJoy({0, way});
+            w.RunSeconds(1.5);
+            player->GetComponent<JoytickController>()->OnStopPlayer();
+            return way * (player->transform().position().y - closed.y);
+        };
+        EXPECT_LT(walkAtTheGate(), -reach) << "walked into the closed gate";
+        // Every row delivered: the board's stage check opens the exit.
+        const auto& rows = DataGame::QuestsOfStage(stage);
+        ASSERT_FALSE(rows.empty());
+        for (size_t i = 0; i < rows.size(); ++i) GameManager::numberQuest[i] = rows[i].amountRequired;
+        player->transform().SetPosition(context->board->transform().position());
+        w.RunFrames(3);
+        ASSERT_TRUE(context->exit->activeSelf());
+        EXPECT_GT(walkAtTheGate(), 0) << "stopped where the closed gate stood";
+        DataGame::ClearTables();
+        GameManager::ResetToDefaults();
+    }
 }

@@ -88,6 +88,9 @@ TEST_F(AdvertPacing, NoneBeforeTheTutorialsSaleThenTwoMinutesBetweenAny) {
     EXPECT_FALSE(noticed);
     EXPECT_EQ(Interstitials(), 0);
 
+    // Only a real sale ends the tutorial: something is carried to the stall.
+    GM::totalFruit = {3, 0, 0};
+    GM::totalPointFruit = 3;
     Touch("Sell");
     ASSERT_EQ(GM::tutorial, TutorialStep::kDone);
     const double sale = Now();

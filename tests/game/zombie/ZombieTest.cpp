@@ -10,6 +10,7 @@
 #include "game/core/Observer.h"
 #include "game/economy/HandOverLedger.h"
 #include "game/offers/SystemWatchGem.h"
+#include "game/player/TutorialStep.h"
 #include "game/zombie/SpawnZombie.h"
 #include "game/zombie/ZombieController.h"
 #include "game/zombie/ZombieTemplates.h"
@@ -190,6 +191,8 @@ TEST_F(ZombieTest, AGoldZombiePaysFiveTimesItsDropAsThePiecesLandAndComesBackWhe
 }
 
 TEST_F(ZombieTest, AGemZombiesGemsAreThePlayersBeforeTheOfferOpens) {
+    // Past the first cut, before which no offer opens.
+    GameManager::tutorial = TutorialStep::kDeliverQuest;
     ZombieController& z = At(true);
     int gems = GameManager::totalGem;
     std::vector<int> gemsAtOffer;
