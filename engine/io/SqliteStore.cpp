@@ -324,6 +324,9 @@ std::optional<KeyValueStore::Value> SqliteStore::Read(const std::string& key) {
         } else if (kind == kKindText && type == SQLITE_TEXT) {
             result = Value{ColumnText(select_, 1)};
         }
+        if (!result && (kind == kKindInt || kind == kKindFloat || kind == kKindText))
+            Log::Warning("Save store: \"" + key + "\" holds a value its kind cannot (" + kind +
+                         "); read as missing, so the game's default stands");
     } else if (rc != SQLITE_DONE) {
         Fail("reading \"" + key + "\"");
     }

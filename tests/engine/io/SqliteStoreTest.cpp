@@ -241,18 +241,26 @@ TEST_F(SqliteStoreTest, ASecondStoreOnALockedFileKeepsToMemoryAndLeavesTheFileAl
     EXPECT_EQ(first.GetInt("coins"), 1);
 }
 
-TEST_F(SqliteStoreTest, EntriesEditedToAnotherKindReadAsMissing) {
+// Each such entry is named in the log as it is read, so a reset to the default is never silent.
+TEST_F(SqliteStoreTest, EntriesEditedToAnotherKindReadAsMissingAndAreNamed) {
     { SqliteStore(dir_.Path()).SetInt("ok", 1); }
     RunSql(File(),
            "INSERT INTO prefs VALUES('textInInt', 'int', 'abc'), ('tooBig', 'int', 5000000000), "
+           "('realInInt', 'int', 1.5), ('nullInInt', 'int', NULL), ('intInText', 'text', 7), "
            "('oddKind', 'bool', 1), ('intAsFloat', 'float', 3)");
     SqliteStore store(dir_.Path());
     EXPECT_FALSE(store.MovedAside());
     EXPECT_EQ(store.GetInt("ok"), 1);
-    EXPECT_EQ(store.GetInt("textInInt", -1), -1);
-    EXPECT_EQ(store.GetInt("tooBig", -1), -1);
+    for (const char* key : {"textInInt", "tooBig", "realInInt", "nullInInt"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(store.GetInt(key, -1), -1);
+        EXPECT_TRUE(Log::Contains(std::string("\"") + key + "\" holds a value its kind cannot")) << Log::Lines().back();
+    }
+    EXPECT_EQ(store.GetString("intInText", "none"), "none");
+    EXPECT_TRUE(Log::Contains("\"intInText\" holds a value its kind cannot"));
     EXPECT_FALSE(store.HasKey("oddKind"));
     EXPECT_EQ(store.GetFloat("intAsFloat"), 3.0f);
+    EXPECT_FALSE(Log::Contains("\"ok\" holds") || Log::Contains("\"intAsFloat\" holds"));
 }
 
 // A transaction that throws after writing "dropped" is rolled back.
