@@ -14,9 +14,17 @@ namespace {
 
 // Keyed by the whole text rather than the path, so a file changed on disk is never served stale and
 // two paths to the same bytes share one document.
+struct ReadFile {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    std::shared_ptr<const nlohmann::json> document;
+};
+
 struct ParsedDocuments {
     std::mutex mutex;
     int keepers = 0;
+    int readOnce = 0;
+    std::unordered_map<std::string, ReadFile> byPath;
     std::unordered_map<std::string, std::shared_ptr<const nlohmann::json>> byText;
     std::unordered_map<std::string, int> reads;
 };
@@ -38,7 +46,36 @@ JsonFile::KeepParsed::~KeepParsed() {
     if (--Parsed().keepers == 0) Parsed().byText.clear();
 }
 
+JsonFile::ReadOnce::ReadOnce() {
+    std::lock_guard lock(Parsed().mutex);
+    ++Parsed().readOnce;
+}
+
+JsonFile::ReadOnce::~ReadOnce() {
+    std::lock_guard lock(Parsed().mutex);
+    if (--Parsed().readOnce == 0) Parsed().byPath.clear();
+}
+
 JsonReader JsonFile::Load(const std::filesystem::path& path) {
+    const std::string key = path.lexically_normal().string();
+    std::error_code sizeError, timeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const auto modified = std::filesystem::last_write_time(path, timeError);
+    const bool statted = !sizeError && !timeError;
+    {
+        std::lock_guard lock(Parsed().mutex);
+        if (Parsed().readOnce > 0 && statted)
+            if (auto it = Parsed().byPath.find(key);
+                it != Parsed().byPath.end() && it->second.size == size && it->second.modified == modified)
+                return JsonReader(it->second.document, path.string());
+    }
+    JsonReader read = LoadAfresh(path);
+    std::lock_guard lock(Parsed().mutex);
+    if (Parsed().readOnce > 0 && statted) Parsed().byPath[key] = {size, modified, read.Document()};
+    return read;
+}
+
+JsonReader JsonFile::LoadAfresh(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataError(path.string(), std::string("cannot open the file (") + std::strerror(errno) + ")");
     std::string text{std::istreambuf_iterator<char>(in), {}};

@@ -32,7 +32,19 @@ class JsonFile {
         KeepParsed& operator=(const KeepParsed&) = delete;
     };
 
+    // While at least one lives, a file Load has read is not opened again as long as its size and
+    // modification time stay the same: a check pass, where several checks look at the same table,
+    // opens each file once. A file that failed to load is opened again.
+    class ReadOnce {
+      public:
+        ReadOnce();
+        ~ReadOnce();
+        ReadOnce(const ReadOnce&) = delete;
+        ReadOnce& operator=(const ReadOnce&) = delete;
+    };
+
   private:
+    static JsonReader LoadAfresh(const std::filesystem::path& path);
     static std::shared_ptr<const nlohmann::json> ParseDocument(const std::string& text, const std::string& name);
 };
 

@@ -66,6 +66,8 @@ class JsonReader {
 
     const nlohmann::json& Json() const;
     const std::string& File() const { return file_; }
+    // The whole document this reader looks into, shared.
+    const std::shared_ptr<const nlohmann::json>& Document() const { return document_; }
     // The field path as written in messages; "(top level)" for the document itself.
     std::string Path() const;
     [[noreturn]] void Fail(const std::string& what) const;

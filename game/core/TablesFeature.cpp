@@ -1,7 +1,6 @@
 #include "game/core/TablesFeature.h"
 
-#include "game/core/DataGame.h"
-#include "game/core/DataGameLoader.h"
+#include "game/core/GameTables.h"
 #include "game/wiring/Features.h"
 
 namespace game {
@@ -9,11 +8,8 @@ namespace game {
 void TablesFeature::Register() {
     Feature f;
     f.name = "tables";
-    f.tuning = {{{"produce.json", "quests.json", "bosses.json", "skins.json", "progression.json"},
-                 [](const std::filesystem::path& dir) {
-                     DataGame data;
-                     DataGameLoader::LoadFrom(dir, data);
-                 }}};
+    f.tuning = {TuningLoader::Keeping<GameTables>(
+        {"produce.json", "quests.json", "bosses.json", "skins.json", "progression.json"})};
     Features::Add(std::move(f));
 }
 

@@ -8,7 +8,7 @@ namespace game {
 void MapFeature::Register() {
     Feature f;
     f.name = "maps";
-    f.tuning = {{{"maps.json"}, [](const std::filesystem::path& dir) { MapRule::LoadFrom(dir); }}};
+    f.tuning = {TuningLoader::Keeping<MapRule>({"maps.json"})};
     Features::Add(std::move(f));
 }
 

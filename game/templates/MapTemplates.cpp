@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/DataGame.h"
+#include "game/core/TuningRegistry.h"
 #include "game/economy/FarmerQuest.h"
 #include "game/economy/FarmerShop.h"
 #include "game/economy/FarmerTemplate.h"
@@ -444,7 +445,8 @@ void MapTemplates::Build(const std::string& layout, GameObject& root) {
 }
 
 void MapTemplates::Register(engine::Engine& engine) {
-    auto rule = std::make_shared<MapRule>(MapRule::Load());
+    // The rule the start-up check kept (it stays valid for the run): registering reads no file.
+    const MapRule* rule = &Tuning<MapRule>();
     engine.templates().RegisterFamily("Map/Map", [rule](const std::string& rest, GameObject& root) {
         int stage = 0;
         try {

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/DataGame.h"
-#include "game/core/DataGameLoader.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameTables.h"
 #include "game/core/SaveGameController.h"
 #include "game/core/TuningRegistry.h"
 #include "game/services/AdsVideoController.h"
@@ -48,7 +48,8 @@ void AddLongLivedObjects(Engine& e, const SceneOptions& options) {
     e.CreateObject("SaveGameController")->AddComponent<SaveGameController>();
     if (!e.FindFirst<DataGame>(true)) {
         GameObject* o = e.CreateObject("DataGame");
-        DataGameLoader::Load(*o->AddComponent<DataGame>());
+        // The tables the start-up check kept: a new run's first scene reads no file for them.
+        Tuning<GameTables>().FillInto(*o->AddComponent<DataGame>());
         // Kept so its start step runs once per run: the tables are appended, never replaced.
         e.KeepAcrossLoads(o);
     }

@@ -75,6 +75,7 @@ std::vector<std::string> DataChecker::CheckAll(engine::SkeletonLibrary* loaded, 
     // is parsed once here.
     MapTemplates::ParseOnce mapsOnce;
     engine::JsonFile::KeepParsed parsedOnce;
+    engine::JsonFile::ReadOnce readOnce;
     auto check = [&](const std::function<void()>& load) {
         try {
             load();

@@ -95,13 +95,12 @@ TEST(StartUp, TheNextStartLoadsTheSaveAndTheTestSetUpOverwritesIt) {
 }
 
 // The start-up check parses every designer value before play, and play takes them from there: a run
-// that plays and opens a panel reads each of those files once, at the check. (The tables and the map
-// rule are read by the check and again by the first scenes.)
+// that plays and opens a panel reads each of those files once, at the check, the tables and the map
+// rule (which several checks look at) included.
 TEST(StartUp, PlayReadsNoDesignerValueFileTheStartUpCheckRead) {
     const fs::path data = engine::AssetPaths::Resolve("data");
     std::map<std::string, int> before;
     for (const game::Feature& f : game::Features::All()) {
-        if (f.name == "tables" || f.name == "maps") continue;
         for (const game::TuningLoader& loader : f.tuning)
             for (const std::string& file : loader.files) before[file] = engine::JsonFile::ReadCount(data / file);
     }

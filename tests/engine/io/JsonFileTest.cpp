@@ -142,6 +142,30 @@ TEST(JsonFile, LoadsFromDiskAndReportsAMissingFile) {
         DataError);
 }
 
+// A check pass opens each file once; a file changed in size meanwhile, one that failed, and any file
+// once the pass is over are opened again.
+TEST(JsonFile, WhileReadOnceAFileIsOpenedOnceUnlessItChanged) {
+    test::TempDir dir;
+    auto a = dir.Write("a.json", R"({"n": 3})");
+    auto bad = dir.Write("bad.json", "{");
+    const int before = JsonFile::ReadCount(a);
+    {
+        JsonFile::ReadOnce once;
+        EXPECT_EQ(JsonFile::Load(a)["n"].Int(), 3);
+        EXPECT_EQ(JsonFile::Load(a)["n"].Int(), 3);
+        EXPECT_EQ(JsonFile::ReadCount(a), before + 1);
+        dir.Write("a.json", R"({"n": 42})");
+        EXPECT_EQ(JsonFile::Load(a)["n"].Int(), 42);
+        EXPECT_EQ(JsonFile::ReadCount(a), before + 2);
+        const int badBefore = JsonFile::ReadCount(bad);
+        EXPECT_THROW(JsonFile::Load(bad), DataError);
+        EXPECT_THROW(JsonFile::Load(bad), DataError);
+        EXPECT_EQ(JsonFile::ReadCount(bad), badBefore + 2);
+    }
+    JsonFile::Load(a);
+    EXPECT_EQ(JsonFile::ReadCount(a), before + 3);
+}
+
 TEST(JsonFile, WhileKeptEachTextIsParsedOnceAndAnEditedFileAfresh) {
     test::TempDir dir;
     auto a = dir.Write("a.json", R"({"n": 3})");
