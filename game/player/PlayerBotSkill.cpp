@@ -1,11 +1,15 @@
 #include "game/player/PlayerBotSkill.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <numeric>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/economy/FarmerQuest.h"
@@ -16,6 +20,13 @@
 
 namespace game {
 
+namespace {
+// Standing this long in the board's area with the load untouched, the player steps out; this far
+// past the area's edge (beyond the player's own reach).
+constexpr double kBoardWait = 2.0;
+constexpr float kBoardMargin = 0.5f;
+}  // namespace
+
 BotSkill PlayerBotSkill::Skill() {
     return {"player", {kDeliver, kSell}, [](BotSkillHooks& hooks) {
                 auto skill = std::make_shared<PlayerBotSkill>();
@@ -23,7 +34,7 @@ BotSkill PlayerBotSkill::Skill() {
                     skill->SeeSales(h);
                     return BotTurn::Pass;
                 });
-                hooks.AddErrand(kErrand, "deliver and sell", &DeliverOrSell);
+                hooks.AddErrand(kErrand, "deliver and sell", [skill](BotHands& h) { return skill->DeliverOrSell(h); });
             }};
 }
 
@@ -71,9 +82,12 @@ bool PlayerBotSkill::DeliverOrSell(BotHands& h) {
             engine::Vec2 f = farmer->transform().position().xy();
             if ((f - at).Length() < (point - at).Length()) point = f;
         }
+        if (point == board->transform().position().xy() && StepOutOfBoard(h, *board, at)) return true;
         h.WalkTo(point, kDeliver);
         return true;
     }
+    inBoardSince_ = -1;
+    leavingBoard_ = false;
     // What the board has no more use for would fill the storage again at once: sold first.
     const bool surplus = load.carryAny && !load.carryUseful &&
                          static_cast<float>(GameManager::totalPointFruit) * 2 >= player->maxPointFruit;
@@ -82,6 +96,44 @@ bool PlayerBotSkill::DeliverOrSell(BotHands& h) {
         return true;
     }
     return false;
+}
+
+bool PlayerBotSkill::StepOutOfBoard(BotHands& h, engine::GameObject& board, engine::Vec2 at) {
+    auto* area = board.GetComponent<engine::Collider>();
+    PlayerController* player = h.player();
+    if (!area || !player) return false;
+    engine::Bounds out = area->bounds();
+    auto* reach = player->contactTrigger.Get();
+    const float grow = (reach ? reach->radius() * player->transform().lossyScale().x : 0) + kBoardMargin;
+    out.min = out.min - engine::Vec2{grow, grow};
+    out.max = out.max + engine::Vec2{grow, grow};
+    if (!out.Contains(at)) {
+        inBoardSince_ = -1;
+        leavingBoard_ = false;
+        return false;
+    }
+    if (!leavingBoard_) {
+        if (inBoardSince_ < 0 || GameManager::totalFruit != inBoardLoad_) {
+            inBoardSince_ = h.now();
+            inBoardLoad_ = GameManager::totalFruit;
+        }
+        if (h.now() - inBoardSince_ < kBoardWait) return false;
+        leavingBoard_ = true;
+    }
+    // Out across the nearest edge.
+    const float left = at.x - out.min.x, right = out.max.x - at.x, down = at.y - out.min.y, up = out.max.y - at.y;
+    const float nearest = std::min({left, right, down, up});
+    engine::Vec2 to = at;
+    if (nearest == left)
+        to.x = out.min.x - kBoardMargin;
+    else if (nearest == right)
+        to.x = out.max.x + kBoardMargin;
+    else if (nearest == down)
+        to.y = out.min.y - kBoardMargin;
+    else
+        to.y = out.max.y + kBoardMargin;
+    h.WalkTo(to, kDeliver);
+    return true;
 }
 
 }  // namespace game

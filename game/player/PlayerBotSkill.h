@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "game/wiring/BotSkill.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -27,16 +32,24 @@ class PlayerBotSkill {
 
     static BotSkill Skill();
 
-    static bool DeliverOrSell(BotHands& hands);
+    bool DeliverOrSell(BotHands& hands);
     // A sale empties the whole storage at once and counts nothing at the board.
     void SeeSales(BotHands& hands);
 
   private:
+    // A hand-over happens only on entering the board's area: standing in it with the same load for
+    // a moment, the player steps out to come back in. True while it walks out.
+    bool StepOutOfBoard(BotHands& hands, engine::GameObject& board, engine::Vec2 at);
+
     // The storage and the board as last seen.
     engine::Handle<PlayerController> player_;
     int stage_ = -1;
     int carried_ = 0;
     std::vector<int> delivered_;
+    // Since when the player has stood in the board's area with this load; and whether it walks out.
+    double inBoardSince_ = -1;
+    std::vector<int> inBoardLoad_;
+    bool leavingBoard_ = false;
 };
 
 }  // namespace game

@@ -118,6 +118,24 @@ void Bot::Input(engine::Engine& engine) {
     if (lastStage_ >= 0 && GameManager::stage > lastStage_) CountWin();
     WatchOverlays();
     RunSteps();
+    WatchStall();
+}
+
+void Bot::WatchStall() {
+    if (lastStage_ < 0) return;
+    Headway seen{GameManager::stage, GameManager::totalCoin, GameManager::totalFruit, goal_};
+    if (!(seen == headway_)) {
+        headway_ = std::move(seen);
+        headwaySince_ = now_;
+        stallLogged_ = false;
+        return;
+    }
+    if (stallLogged_ || now_ - headwaySince_ <= kStallSeconds) return;
+    stallLogged_ = true;
+    char line[160];
+    std::snprintf(line, sizeof line, "bot: stalled at stage %d for %.0f s (goal %s, coins %d)", GameManager::stage,
+                  now_ - headwaySince_, GoalName(goal_), GameManager::totalCoin);
+    engine::Log::Error(line);
 }
 
 void Bot::WatchOverlays() {

@@ -40,6 +40,8 @@ class Bot : public engine::EngineSystem, public BotHands {
     // Its own goals: standing still or loading, and the harvest.
     static constexpr BotGoal kNone{0, "none"};
     static constexpr BotGoal kHarvest{1, "harvest"};
+    // Game seconds without headway that are logged as a bot error ("bot: stalled ...").
+    static constexpr double kStallSeconds = 900;
 
     // One stage won: the stage number, the game seconds since the bot's first frame, and how the
     // stage's seconds were spent.
@@ -106,6 +108,8 @@ class Bot : public engine::EngineSystem, public BotHands {
     void CountWin();
     // Logs each interstitial that shows.
     void WatchOverlays();
+    // Logs an error, once, when the play has made no headway for kStallSeconds.
+    void WatchStall();
     // Taps a button that closes an overlay; true while a tap is under way.
     bool TapAway();
     // A rewarded advert on screen that has not paid yet: its close button would forfeit the reward.
@@ -161,6 +165,18 @@ class Bot : public engine::EngineSystem, public BotHands {
     // A visit that opened nothing (the player already stood in the area): not again before then.
     double visitAgainAt_ = -1;
     double arrivedAt_ = -1;
+    // What counts as headway (a stage won, coins or produce changed, another goal) as last seen, and
+    // since when it has stayed so.
+    struct Headway {
+        int stage = -1;
+        int coins = 0;
+        std::vector<int> produce;
+        int goal = -1;
+        bool operator==(const Headway&) const = default;
+    };
+    Headway headway_;
+    double headwaySince_ = 0;
+    bool stallLogged_ = false;
     // The advert service told of the interstitials it shows (compared, never used otherwise), the
     // rating prompt seen last frame, and what the listener holds to know the bot is still there.
     const engine::AdvertService* listenedAds_ = nullptr;

@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputSystem.h"
+#include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/TutorialStep.h"
 #include "game/tools/Bot.h"
+#include "game/wiring/GameplayContext.h"
 #include "tests/game/player/EconomyFixture.h"
+#include "tests/support/GameScenes.h"
 
 using namespace game;
 
@@ -76,6 +83,38 @@ TEST_F(PlayerBotSkillTest, AHandOverAtTheBoardIsNoSaleEvenWhenItTakesTheWholeLoa
     ASSERT_EQ(GameManager::totalFruit, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(GameManager::numberQuest, (std::vector<int>{5, 2, 0}));
     EXPECT_TRUE(Sales().empty());
+}
+
+// A hand-over happens on entering the board's area: a load picked up while the player already
+// stands in it (the area touched with nothing to give) is handed over once the bot steps out and
+// back in.
+TEST(PlayerBotSkillBoard, ALoadCarriedWhileStandingInTheBoardsAreaIsStillDelivered) {
+    testing_world::TestWorld w;
+    testing_world::PrepareGameplayScreen(w);
+    GameManager::tutorial = TutorialStep::kDone;
+    GameManager::stage = 1;
+    Bot::Install(w.engine);
+    engine::InputSystem::Install(w.engine);
+    w.engine.LoadSceneNow("GamePlay");
+    w.RunFrames(2);
+    PlayerController* player = GameplayContext::CurrentPlayer();
+    engine::GameObject* board = nullptr;
+    for (auto& o : w.engine.activeScene().objects())
+        if (o->CompareTag("Quest") && o->activeInHierarchy()) board = o.get();
+    ASSERT_TRUE(player && board);
+    player->transform().SetPosition(board->transform().position());
+    w.RunFrames(2);
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    ASSERT_FALSE(rows.empty());
+    GameManager::totalPointFruit = 0;
+    for (size_t i = 0; i < rows.size() && i < GameManager::totalFruit.size(); ++i) {
+        GameManager::totalFruit[i] = rows[i].amountRequired - GameManager::numberQuest[i];
+        GameManager::totalPointFruit += GameManager::totalFruit[i];
+    }
+    const std::vector<int> delivered = GameManager::numberQuest;
+    w.RunSeconds(8);
+    EXPECT_NE(GameManager::numberQuest, delivered);
+    DataGame::ClearTables();
 }
 
 }  // namespace

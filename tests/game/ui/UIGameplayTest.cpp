@@ -13,6 +13,7 @@
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/boost/BoosterOffer.h"
 #include "game/core/DataGame.h"
 #include "game/core/DataGameLoader.h"
 #include "game/core/GameManager.h"
@@ -320,6 +321,25 @@ TEST_F(GameplayScreen, TheBotClosesStackedPanelsFromTheTopAndPlaysOn) {
     w.RunSeconds(10);
     EXPECT_TRUE(w.engine.FindAll<SystemWatchReward>().empty());
     EXPECT_TRUE(w.engine.FindAll<SystemDelivery>().empty());
+}
+
+// With boosts declined the bot still answers the boss's offer, alone or with a booster's offer
+// opened over it by a box the player walked into on the way.
+TEST_F(GameplayScreen, WithBoostsDeclinedTheBotAnswersTheBossOfferAndPlaysOn) {
+    for (bool box : {false, true}) {
+        SCOPED_TRACE(box ? "a booster offer too" : "the boss offer alone");
+        Bot::takeBoosts = false;
+        Bot::Install(w.engine);
+        engine::InputSystem::Install(w.engine);
+        GM::tutorial = TutorialStep::kDone;
+        UIGameplay* ui = Load();
+        ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5});
+        if (box) ui->ShowUIBooster(1, nullptr);
+        w.RunSeconds(5);
+        Bot::takeBoosts = true;
+        EXPECT_TRUE(w.engine.FindAll<SystemWatchReward>().empty());
+        EXPECT_TRUE(w.engine.FindAll<BoosterOffer>().empty());
+    }
 }
 
 TEST(FinishAnimTest, DestroysAfterMaxAnimPlusOneCompletions) {
