@@ -1,7 +1,8 @@
 #pragma once
 
-// The designers' tables. Before its first frame the component copies them into static lists that
-// every later scene reads; the records are shared, not copied, and never change after start-up.
+// The designers' tables (its GameTables part). Before its first frame the component copies them
+// into static lists that every later scene reads; the records are shared, not copied, and never
+// change after start-up.
 
 #include <memory>
 #include <string>
@@ -9,20 +10,12 @@
 
 #include "engine/core/Component.h"
 #include "game/core/DataRecords.h"
+#include "game/core/GameTables.h"
 
 namespace game {
 
-class DataGame : public engine::Component {
+class DataGame : public engine::Component, public GameTables {
   public:
-    // Designer values.
-    std::vector<std::shared_ptr<DataQuestList>> dataQuest;
-    std::vector<std::shared_ptr<DataPriceFruit>> dataPriceFruit;
-    std::vector<std::shared_ptr<DataPriceFruit>> dataPriceAnimal;
-    std::vector<std::shared_ptr<BossInfo>> dataBoss;
-    std::vector<std::shared_ptr<DataSkin>> dataSkin;
-    int levelUnlockShop = 0;
-    int levelUnlockFactory = 0;
-    float timeBossAppear = 0;
     // The longest boss interval, in seconds, the tables may give.
     static constexpr float kLongestBossInterval = 100000;
 

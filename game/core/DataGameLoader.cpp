@@ -25,9 +25,9 @@ std::shared_ptr<DataPriceFruit> ReadPrice(const JsonReader& r, int expectedId) {
 }
 }  // namespace
 
-void DataGameLoader::Load(DataGame& data) { LoadFrom(engine::AssetPaths::Resolve("data"), data); }
+void DataGameLoader::Load(GameTables& data) { LoadFrom(engine::AssetPaths::Resolve("data"), data); }
 
-void DataGameLoader::LoadFrom(const std::filesystem::path& dir, DataGame& data) {
+void DataGameLoader::LoadFrom(const std::filesystem::path& dir, GameTables& data) {
     JsonReader produce = engine::JsonFile::Load(dir / "produce.json");
     produce.AllowOnly({"crops", "animals"});
     data.dataPriceFruit.clear();

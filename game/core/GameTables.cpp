@@ -6,29 +6,11 @@
 namespace game {
 
 GameTables GameTables::LoadFrom(const std::filesystem::path& dataDir) {
-    DataGame read;
-    DataGameLoader::LoadFrom(dataDir, read);
     GameTables t;
-    t.dataQuest = std::move(read.dataQuest);
-    t.dataPriceFruit = std::move(read.dataPriceFruit);
-    t.dataPriceAnimal = std::move(read.dataPriceAnimal);
-    t.dataBoss = std::move(read.dataBoss);
-    t.dataSkin = std::move(read.dataSkin);
-    t.levelUnlockShop = read.levelUnlockShop;
-    t.levelUnlockFactory = read.levelUnlockFactory;
-    t.timeBossAppear = read.timeBossAppear;
+    DataGameLoader::LoadFrom(dataDir, t);
     return t;
 }
 
-void GameTables::FillInto(DataGame& data) const {
-    data.dataQuest = dataQuest;
-    data.dataPriceFruit = dataPriceFruit;
-    data.dataPriceAnimal = dataPriceAnimal;
-    data.dataBoss = dataBoss;
-    data.dataSkin = dataSkin;
-    data.levelUnlockShop = levelUnlockShop;
-    data.levelUnlockFactory = levelUnlockFactory;
-    data.timeBossAppear = timeBossAppear;
-}
+void GameTables::FillInto(DataGame& data) const { static_cast<GameTables&>(data) = *this; }
 
 }  // namespace game

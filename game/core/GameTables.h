@@ -1,8 +1,8 @@
 #pragma once
 
-// The designers' tables (produce, quests, bosses, skins, progression) as the start-up check parsed
-// them, kept for the run: each new run's DataGame is filled from here instead of reading the files
-// again.
+// The designers' tables (produce, quests, bosses, skins, progression). The start-up check keeps the
+// ones it parsed for the run, and the run's DataGame, which holds them too, is filled from there
+// instead of reading the files again.
 
 #include <filesystem>
 #include <memory>
