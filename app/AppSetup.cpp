@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
+#include "app/ReplaySetup.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -24,6 +25,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/WindowRunner.h"
+#include "engine/replay/ReplayPlayer.h"
+#include "engine/replay/ReplayRecorder.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/GameManager.h"
 #include "game/templates/SceneTemplates.h"
@@ -39,6 +42,26 @@ namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int sig) { gStopSignal = sig; }
+
+// A folder made for the run and removed with everything in it when the run ends.
+class ScratchFolder {
+  public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    std::string Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "orchardine-replay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        return path_.string();
+    }
+
+  private:
+    std::filesystem::path path_;
+};
 
 // Exit codes.
 constexpr int kOk = 0;
@@ -123,7 +146,8 @@ int RenderArtSheet(const std::string& path) {
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
-int Play(engine::Engine& engine, const Options& options);
+int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder,
+         engine::ReplayPlayer* player);
 
 int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
 
@@ -136,8 +160,17 @@ RunResult RunWithResult(int argc, char** argv) {
 int RunGame(int argc, char** argv, std::string& lastScene) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (parsed.exitCode) return *parsed.exitCode == 0 ? kOk : kUsage;
-    const Options& options = parsed.options;
+    Options options = parsed.options;
     if (options.checkData) return CheckData();
+    std::optional<engine::ReplayLog> replay;
+    if (!options.replay.empty()) {
+        std::string error;
+        if (!(replay = ReplaySetup::Read(options.replay, &error))) {
+            std::fprintf(stderr, "orchardine: %s\n", error.c_str());
+            return kBadData;
+        }
+        ReplaySetup::Apply(*replay, options);
+    }
     if (!options.artSheet.empty()) return RenderArtSheet(options.artSheet);
 
     if (options.headless) {
@@ -149,6 +182,13 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     std::signal(SIGTERM, OnStopSignal);
 
     std::filesystem::path dataDir;
+    // A replay never touches the player's own save: unless told, it plays in a folder of its own.
+    ScratchFolder scratch;
+    if (replay && options.dataDir.empty() && (options.dataDir = scratch.Make()).empty()) {
+        std::fprintf(stderr, "orchardine: no scratch folder for the replay's save in %s\n",
+                     std::filesystem::temp_directory_path().c_str());
+        return kNoDataDir;
+    }
     try {
         dataDir = engine::DataDir::Resolve(
             options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
@@ -201,13 +241,19 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine.screen().width = options.width;
     engine.screen().height = options.height;
     engine.SetService<engine::KeyValueStore>(store);
-    engine.SetService<engine::Clock>(std::make_shared<engine::SystemClock>(clockStore.get()));
+    auto clock = std::make_shared<engine::SystemClock>(clockStore.get());
+    engine.SetService<engine::Clock>(clock);
     engine.SetService<engine::Localization>(localization);
     if (checkedSkeletons) engine.SetService<engine::SkeletonLibrary>(checkedSkeletons);
+    // First among the systems, to see each tick begin. A window always records, so F9 can save.
+    engine::ReplayPlayer* player = replay ? ReplaySetup::StartReplay(engine, std::move(*replay), *store) : nullptr;
+    engine::ReplayRecorder* recorder = !player && (!options.record.empty() || !options.headless)
+                                           ? ReplaySetup::StartRecording(engine, options, *store, *clockStore, clock)
+                                           : nullptr;
 
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();
-    if (options.headless || options.autoplay) engine.AddSystem<StartScreenTapper>();
+    if ((options.headless || options.autoplay) && !player) engine.AddSystem<StartScreenTapper>();
     if (!options.panel.empty()) engine.AddSystem<PanelOpener>(game::Features::Panel(PanelPath(options.panel)));
     if (options.autoplay) {
         game::Bot::Install(engine);
@@ -223,6 +269,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
     InstallDesktopServices(engine, dataDir, !options.dataDir.empty());
+    ReplaySetup::WrapAdverts(engine, recorder, player);
+    if (recorder) recorder->SetSaveFolder(dataDir);
     render->SetTextRasterizer(&text);
 
     game::SceneOptions sceneOptions;
@@ -244,7 +292,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     int rc = kOk;
     // A data file that breaks while playing (a scene's tables, a map) ends the run with its name.
     try {
-        rc = Play(engine, options);
+        rc = Play(engine, options, recorder, player);
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", e.what());
@@ -264,29 +312,54 @@ int SaveEndScreenshot(engine::Engine& engine, const Options& options) {
 }
 }  // namespace
 
-int Play(engine::Engine& engine, const Options& options) {
+int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder,
+         engine::ReplayPlayer* player) {
     int rc = kOk;
-    if (options.headless) {
-        long frames = *FrameLimit(options);
-        for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
-            if (gStopSignal) engine.Quit();
-            engine.Tick(engine::HeadlessRunner::kStep);
+    // The recording ends, and a replay is judged, after the last tick and before the quit's save.
+    auto atEnd = [&] {
+        if (player) player->CheckEnd();
+        std::string error;
+        if (recorder && !options.record.empty() && !recorder->Write(options.record, &error)) {
+            std::fprintf(stderr, "orchardine: %s\n", error.c_str());
+            rc = 1;
         }
-        rc = SaveEndScreenshot(engine, options);
+    };
+    if (options.headless) {
+        if (player) {
+            while (!player->Done() && !engine.quitRequested() && !gStopSignal) engine.Tick(player->BeforeTick());
+        } else {
+            long frames = *FrameLimit(options);
+            for (long i = 0; i < frames && !engine.quitRequested(); ++i) {
+                if (gStopSignal) engine.Quit();
+                engine.Tick(engine::HeadlessRunner::kStep);
+            }
+        }
+        atEnd();
+        if (int shot = SaveEndScreenshot(engine, options)) rc = shot;
         engine.SendApplicationQuit();
     } else {
         engine::WindowOptions window;
         window.width = options.width;
         window.height = options.height;
         window.title = "Orchardine";
-        if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
+        if (player) {
+            window.nextTick = [player](float& dt) {
+                if (player->Done()) return false;
+                dt = player->BeforeTick();
+                return true;
+            };
+            window.speed = options.speed;
+        } else if (auto limit = FrameLimit(options)) {
+            window.maxFrames = *limit;
+        }
+        window.beforeQuit = atEnd;
         if (engine::RunWindow(engine, window) != 0) {
             std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
-            rc = kNoWindow;
-        } else {
-            rc = SaveEndScreenshot(engine, options);
+            return kNoWindow;
         }
+        if (int shot = SaveEndScreenshot(engine, options)) rc = shot;
     }
+    if (player && rc == kOk) rc = ReplaySetup::Report(*player, options.replay);
     return rc;
 }
 }  // namespace app

@@ -60,7 +60,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                         "SECONDS"));
     auto* fr = cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
     sec->excludes(fr);
-    cli.add_option("--seed", o.seed, "Seed of the random source (default 1)");
+    auto* seed = cli.add_option("--seed", o.seed, "Seed of the random source (default 1)");
     auto* dataDir =
         cli.add_option("--data-dir", o.dataDir, "Folder of the saved game (default $XDG_DATA_HOME/orchardine)");
     std::string size;
@@ -91,6 +91,13 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                      ->check(CLI::NonNegativeNumber);
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
     cli.add_option("--panel", o.panel, "Open this panel once the gameplay scene has started (e.g. systemSetting)");
+    auto* record = cli.add_option("--record", o.record, "Write the run as a replay to FILE when it ends");
+    auto* replay = cli.add_option("--replay", o.replay, "Play the replay FILE and check it ends as recorded");
+    auto* speed = cli.add_option("--speed", o.speed, "With --replay in a window: play N times as fast (0.1 to 64)")
+                      ->check(CLI::Range(0.1, 64.0));
+    replay->excludes(record);
+    // A replay brings its own seed, set-up and input, and runs to its own end.
+    for (auto* other : {static_cast<CLI::Option*>(sec), fr, stop}) replay->excludes(other);
 
     try {
         cli.parse(argc, argv);
@@ -123,9 +130,21 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         result.exitCode = 2;
         return result;
     }
+    auto refuse = [&result](const char* why) {
+        std::fprintf(stderr, "%s\n", why);
+        result.exitCode = 2;
+        return result;
+    };
+    if (*speed && (!*replay || o.headless)) return refuse("--speed needs --replay in a window (not --headless)");
+    // What does not go through the input a replay feeds cannot be recorded or replayed.
+    if ((*record || *replay) && (!o.panel.empty() || !o.scene.empty()))
+        return refuse("--record and --replay play the game from its start screen: no --panel or --scene");
+    if (*replay && (o.autoplay || !testSetup.empty() || *seed))
+        return refuse("--replay brings its own input, seed and set-up: no --autoplay, --seed or --test-setup");
     if (*sec) o.seconds = seconds;
     if (*fr) o.frames = frames;
     if (!testSetup.empty()) o.testSetup = ParseTestSetup(testSetup, nullptr);
+    o.testSetupText = testSetup;
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &o.width, &o.height);
     return result;
 }

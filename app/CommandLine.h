@@ -29,6 +29,13 @@ struct Options {
     // A panel to open once the gameplay scene has started: the last part of its template's path.
     std::string panel;
     std::optional<game::TestSetup> testSetup;
+    // --test-setup as given, for a recording to carry.
+    std::string testSetupText;
+    // Write the run as a replay to this file when it ends.
+    std::string record;
+    // Play this replay instead of taking input; in a window at `speed` times real time.
+    std::string replay;
+    double speed = 1;
 };
 
 // "coins=N,gems=N,stage=N,test=0|1", any subset in any order; nullopt names the first bad part.

@@ -547,11 +547,14 @@ void Engine::SendApplicationPause(bool paused) {
 
 void Engine::SendApplicationFocus(bool focused) {
     ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->ApplicationFocus(*this, focused);
 }
 
 void Engine::SendApplicationQuit() {
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
 }
+
+bool Engine::inFrame() const { return in_->inFrame; }
 
 long Engine::visibilityListeners() const { return in_->visibilityListeners; }
 

@@ -58,6 +58,8 @@ class Engine {
 
     // One frame of dt real seconds.
     void Tick(float dt);
+    // True while a Tick runs.
+    bool inFrame() const;
     const Time& time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     Random& random() { return random_; }
@@ -193,6 +195,13 @@ class Engine {
     T* GetService() const {
         for (const auto& [type, held] : services_)
             if (type == &typeid(T)) return static_cast<T*>(held.get());
+        return nullptr;
+    }
+    // The service with a share of its ownership, for one that wraps it.
+    template <class T>
+    std::shared_ptr<T> GetServiceShared() const {
+        for (const auto& [type, held] : services_)
+            if (type == &typeid(T)) return std::static_pointer_cast<T>(held);
         return nullptr;
     }
 

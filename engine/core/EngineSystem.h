@@ -20,6 +20,8 @@ class EngineSystem {
     virtual void SceneUnloading(Engine&, Scene&) {}
     // The app went to the background (paused) or came back, after its components were told.
     virtual void ApplicationPause(Engine&, bool /*paused*/) {}
+    // The app's window gained or lost focus, after its components were told.
+    virtual void ApplicationFocus(Engine&, bool /*focused*/) {}
 };
 
 }  // namespace engine

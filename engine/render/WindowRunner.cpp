@@ -214,7 +214,7 @@ void WindowRunner::InstallOverlay() {
 void WindowRunner::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    engine_.SendApplicationPause(paused);
+    if (!options_.nextTick) engine_.SendApplicationPause(paused);
     // The time spent away is not a frame.
     lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -241,10 +241,10 @@ void WindowRunner::HandleEvent(const SDL_Event& e) {
                     SyncScreenSize();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    engine_.SendApplicationFocus(true);
+                    if (!options_.nextTick) engine_.SendApplicationFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    engine_.SendApplicationFocus(false);
+                    if (!options_.nextTick) engine_.SendApplicationFocus(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     SyncScreenSize();
@@ -282,7 +282,10 @@ bool WindowRunner::Step() {
         float dt = lastCounter_ ? static_cast<float>((now - lastCounter_) / frequency) : 1 / 60.f;
         lastCounter_ = now;
         PrepareFrame();
-        engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
+        if (options_.nextTick)
+            ReplayTicks(dt);
+        else
+            engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
         ++frames_;
         // The work is the tick, drawing included, up to the present that may wait for the display.
         const Uint64 done = drawnCounter_ > now ? drawnCounter_ : SDL_GetPerformanceCounter();
@@ -295,9 +298,24 @@ bool WindowRunner::Step() {
     return !finished_;
 }
 
+void WindowRunner::ReplayTicks(float realDt) {
+    // A slow machine falls behind rather than running a burst of ticks to catch up.
+    replayDebt_ = std::min(replayDebt_ + std::clamp(realDt, 0.0f, options_.maxFrameTime) * options_.speed, 0.5);
+    while (replayDebt_ > 0) {
+        float dt = 0;
+        if (!options_.nextTick(dt)) {
+            quitting_ = true;
+            return;
+        }
+        engine_.Tick(dt);
+        replayDebt_ -= std::max(dt, 1e-4f);
+    }
+}
+
 void WindowRunner::Finish() {
     if (finished_) return;
     finished_ = true;
+    if (options_.beforeQuit) options_.beforeQuit();
     engine_.SendApplicationQuit();
 }
 

@@ -14,6 +14,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,13 @@ struct WindowOptions {
     bool softwareRenderer = false;
     float maxFrameTime = 0.1f;  // longer frames are ticked as this
     long maxFrames = -1;        // stop after this many frames; negative: run until closed
+    // Set for a replay: ticks come from here (false: none are left, the loop ends), as many as keep
+    // up with real time times `speed`; the window's focus and minimising reach the game only as
+    // the replay sends them.
+    std::function<bool(float& dt)> nextTick;
+    double speed = 1;
+    // Called once the last tick has run, before the game hears it is quitting.
+    std::function<void()> beforeQuit;
 };
 
 class WindowRunner {
@@ -86,6 +94,8 @@ class WindowRunner {
     // lands on a bar (it goes nowhere).
     bool IntoViewport(SDL_Event& e) const;
     void InstallOverlay();
+    // Runs the replay's ticks that `realDt` of real time stands for.
+    void ReplayTicks(float realDt);
     void Finish();
 
     Engine& engine_;
@@ -105,6 +115,8 @@ class WindowRunner {
     bool finished_ = false;
     long frames_ = 0;
     unsigned long long lastCounter_ = 0;
+    // Replay seconds owed to real time.
+    double replayDebt_ = 0;
     FrameTimes times_;
     bool overlay_ = false;
     // The overlay's text, made again only when it reads differently.

@@ -69,14 +69,14 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             event.kind = Event::Kind::Mouse;
             event.phase = e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up;
-            event.x = static_cast<float>(e.button.x);
-            event.y = static_cast<float>(e.button.y);
+            event.x = static_cast<float>(e.button.x) * pixelScale_.x;
+            event.y = static_cast<float>(e.button.y) * pixelScale_.y;
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             event.kind = Event::Kind::Mouse;
-            event.x = static_cast<float>(e.motion.x);
-            event.y = static_cast<float>(e.motion.y);
+            event.x = static_cast<float>(e.motion.x) * pixelScale_.x;
+            event.y = static_cast<float>(e.motion.y) * pixelScale_.y;
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -163,6 +163,7 @@ void InputSystem::Input(Engine& engine) {
     std::vector<Event>& events = stepping_;
     events.swap(queue_);
     queue_.clear();
+    if (tap_) tap_->Step(engine, events);
     float w = static_cast<float>(engine.screen().width), h = static_cast<float>(engine.screen().height);
     for (const Event& e : events) {
         switch (e.kind) {
@@ -178,7 +179,7 @@ void InputSystem::Input(Engine& engine) {
                 namedHeld_ &= ~NamedBit(e.code);
                 break;
             case Event::Kind::Mouse:
-                Pointer(engine, e.phase, kMousePointer, {e.x * pixelScale_.x, e.y * pixelScale_.y});
+                Pointer(engine, e.phase, kMousePointer, {e.x, e.y});
                 break;
             case Event::Kind::Touch:
                 Pointer(engine, e.phase, e.finger, {e.x * w, e.y * h});

@@ -35,6 +35,31 @@ class InputSystem : public EngineSystem {
     // The mouse's pointer id; touches use their finger id.
     static constexpr long long kMousePointer = -1;
 
+    // An event as the input step reads it.
+    struct Event {
+        enum class Kind : unsigned char { KeyDown, KeyUp, Mouse, Touch, PadAdded, PadAxis };
+        Kind kind = Kind::KeyDown;
+        PointerPhase phase = PointerPhase::Move;
+        bool repeat = false;
+        // The key's platform code, the pad's axis, or the index of a pad that came.
+        int code = 0;
+        long long finger = 0;
+        // Mouse: drawable pixels; touch: fractions of the screen.
+        float x = 0, y = 0;
+        // A pad axis, -1 to 1.
+        float value = 0;
+        bool operator==(const Event&) const = default;
+    };
+    // Sees the events each input step hands on, and may change them: a recording copies them, a
+    // replay puts its own in their place.
+    class Tap {
+      public:
+        virtual ~Tap() = default;
+        virtual void Step(Engine& engine, std::vector<Event>& events) = 0;
+    };
+    // Null for none; the tap must outlive its use.
+    void SetTap(Tap* tap) { tap_ = tap; }
+
     // The engine's input system, added if it has none.
     static InputSystem* Install(Engine& engine);
 
@@ -67,20 +92,6 @@ class InputSystem : public EngineSystem {
     PressTarget lastPressTarget() const { return lastPress_; }
 
   private:
-    // An event as the input step reads it.
-    struct Event {
-        enum class Kind : unsigned char { KeyDown, KeyUp, Mouse, Touch, PadAdded, PadAxis };
-        Kind kind = Kind::KeyDown;
-        PointerPhase phase = PointerPhase::Move;
-        bool repeat = false;
-        // The key's platform code, the pad's axis, or the index of a pad that came.
-        int code = 0;
-        long long finger = 0;
-        // Mouse: window coordinates; touch: fractions of the screen.
-        float x = 0, y = 0;
-        // A pad axis, -1 to 1.
-        float value = 0;
-    };
     struct Capture {
         Handle<Canvas> canvas;
         Handle<Button> button;
@@ -110,6 +121,7 @@ class InputSystem : public EngineSystem {
     Vec2 pointer_;
     Vec2 pixelScale_{1, 1};
     PressTarget lastPress_ = PressTarget::None;
+    Tap* tap_ = nullptr;
 };
 
 }  // namespace engine

@@ -72,9 +72,11 @@ bool SaveGameController::SaveGame() {
     if (beforeSave) beforeSave();
     engine::KeyValueStore* store = Store();
     if (!store) return false;
-    return store->RunTransaction([store] {
-        for (const StoreKey* key : Table()) StoreEntry::Write(*store, *key);
-    });
+    return store->RunTransaction([store] { WriteAll(*store); });
+}
+
+void SaveGameController::WriteAll(engine::KeyValueStore& store) {
+    for (const StoreKey* key : Table()) StoreEntry::Write(store, *key);
 }
 
 void SaveGameController::LoadGame() {

@@ -10,6 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+namespace engine {
+class KeyValueStore;
+}
+
 namespace game {
 
 class SaveGameController : public engine::Component {
@@ -21,6 +25,8 @@ class SaveGameController : public engine::Component {
     // Writes every key from the current values. False when the store is missing or refused the save,
     // in which case the previous save stays whole.
     static bool SaveGame();
+    // Writes every key's current value into `store` as a save would, without settling anything first.
+    static void WriteAll(engine::KeyValueStore& store);
     // Run first by every save: settles what is still owed to the state (hand-overs in flight).
     static inline void (*beforeSave)() = nullptr;
     // The names of every key, the game's own and the features', in the order they are written and
