@@ -241,7 +241,13 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine.screen().width = options.width;
     engine.screen().height = options.height;
     engine.SetService<engine::KeyValueStore>(store);
-    auto clock = std::make_shared<engine::SystemClock>(clockStore.get());
+    engine::SystemClock::Sources sources = engine::SystemClock::OsSources();
+    if (options.clockStart) {
+        const std::int64_t startMs = *options.clockStart * 1000;
+        sources.wallMs = [startMs] { return startMs; };
+        sources.monotonicMs = [&engine] { return static_cast<std::int64_t>(engine.time().unscaledTime * 1000); };
+    }
+    auto clock = std::make_shared<engine::SystemClock>(clockStore.get(), sources);
     engine.SetService<engine::Clock>(clock);
     engine.SetService<engine::Localization>(localization);
     if (checkedSkeletons) engine.SetService<engine::SkeletonLibrary>(checkedSkeletons);

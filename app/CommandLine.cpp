@@ -95,7 +95,12 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* replay = cli.add_option("--replay", o.replay, "Play the replay FILE and check it ends as recorded");
     auto* speed = cli.add_option("--speed", o.speed, "With --replay in a window: play N times as fast (0.1 to 64)")
                       ->check(CLI::Range(0.1, 64.0));
+    std::int64_t clockStart = 0;
+    auto* clockAt = cli.add_option("--clock-start", clockStart,
+                                   "Start the clock at this unix second and run it with the frames (repeatable runs)")
+                        ->check(CLI::Range(std::int64_t{0}, std::int64_t{253402300799}));
     replay->excludes(record);
+    replay->excludes(clockAt);
     // A replay brings its own seed, set-up and input, and runs to its own end.
     for (auto* other : {static_cast<CLI::Option*>(sec), fr, stop}) replay->excludes(other);
 
@@ -142,6 +147,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     if (*replay && (o.autoplay || !testSetup.empty() || *seed))
         return refuse("--replay brings its own input, seed and set-up: no --autoplay, --seed or --test-setup");
     if (*sec) o.seconds = seconds;
+    if (*clockAt) o.clockStart = clockStart;
     if (*fr) o.frames = frames;
     if (!testSetup.empty()) o.testSetup = ParseTestSetup(testSetup, nullptr);
     o.testSetupText = testSetup;

@@ -36,6 +36,9 @@ struct Options {
     // Play this replay instead of taking input; in a window at `speed` times real time.
     std::string replay;
     double speed = 1;
+    // The clock starts at this unix second and runs with the game's frames, so a run's readings
+    // repeat too (recordings made for the test suite).
+    std::optional<std::int64_t> clockStart;
 };
 
 // "coins=N,gems=N,stage=N,test=0|1", any subset in any order; nullopt names the first bad part.

@@ -70,11 +70,7 @@ ReplayAdverts::~ReplayAdverts() {
 
 bool ReplayAdverts::Answer(bool live) const {
     if (player_) return player_->NextAnswer();
-    if (recorder_) {
-        ReplayAdvert a;
-        a.yes = live;
-        recorder_->NoteAdvert(a);
-    }
+    if (recorder_) recorder_->NoteAnswer(live);
     return live;
 }
 
@@ -88,8 +84,6 @@ void ReplayAdverts::Tell(const ReplayAdvert& a) const {
     const auto f = static_cast<AdFormat>(a.format);
     AdInfo info{a.adUnitId, a.placement, a.network, a.revenue};
     switch (a.kind) {
-        case Kind::Answer:
-            break;
         case Kind::Initialised:
             EmitInitialised();
             break;

@@ -217,10 +217,6 @@ LocalDateTime GetClock(Reader& r, std::int64_t& lastSeconds) {
 
 void PutAdvert(Writer& w, const ReplayAdvert& a) {
     w.Byte(static_cast<unsigned char>(a.kind));
-    if (a.kind == ReplayAdvert::Kind::Answer) {
-        w.Byte(a.yes ? 1 : 0);
-        return;
-    }
     if (a.kind == ReplayAdvert::Kind::Initialised) return;
     w.Byte(a.format);
     for (const std::string* s : {&a.adUnitId, &a.placement, &a.network, &a.label, &a.message}) w.Text(*s);
@@ -234,12 +230,6 @@ ReplayAdvert GetAdvert(Reader& r) {
     const unsigned char kind = r.Byte();
     if (kind > static_cast<unsigned char>(ReplayAdvert::Kind::Revenue)) r.Fail();
     a.kind = static_cast<ReplayAdvert::Kind>(kind);
-    if (a.kind == ReplayAdvert::Kind::Answer) {
-        const unsigned char yes = r.Byte();
-        if (yes > 1) r.Fail();
-        a.yes = yes == 1;
-        return a;
-    }
     if (a.kind == ReplayAdvert::Kind::Initialised) return a;
     a.format = r.Byte();
     if (a.format > 2) r.Fail();
@@ -290,6 +280,13 @@ float ReplayLog::StepOf(long tick) const {
         dt = s.what;
     }
     return dt;
+}
+
+void ReplayLog::AddAnswer(bool yes) {
+    if (!answers.empty() && answers.back().first == yes)
+        ++answers.back().second;
+    else
+        answers.emplace_back(yes, 1);
 }
 
 void ReplayLog::AddStep(long tick, float dt) {
@@ -394,6 +391,8 @@ std::string ReplayLog::Encode() const {
         w.Text(e.key);
         PutValue(w, e.value);
     }
+    w.Varint(answers.size());
+    for (const auto& [yes, count] : answers) w.Varint(count << 1 | (yes ? 1 : 0));
     w.Fixed(Crc32(w.out), 4);
     return w.out;
 }
@@ -518,6 +517,14 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
                     e.key = r.Text();
                     e.value = GetValue(r);
                     log.endStore.push_back(std::move(e));
+                }
+                const std::uint64_t runs = r.Varint();
+                // Each run takes a byte at least.
+                if (runs > bytes.size()) r.Fail();
+                for (std::uint64_t i = 0; i < runs && r.ok(); ++i) {
+                    const std::uint64_t run = r.Varint();
+                    if (run >> 1 == 0) r.Fail();
+                    log.answers.emplace_back(run & 1, run >> 1);
                 }
                 r.Fixed(4);
                 if (!r.ok() || !r.AtEnd()) return refuse("the replay has bytes after its end record");

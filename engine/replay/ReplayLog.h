@@ -49,10 +49,9 @@ struct ReplayAppEvent {
     bool operator==(const ReplayAppEvent&) const = default;
 };
 
-// One answer of the advert service: a yes/no to a question, or a call to a listener.
+// A call the advert service made to its listeners.
 struct ReplayAdvert {
     enum class Kind : unsigned char {
-        Answer,
         Initialised,
         Loaded,
         LoadFailed,
@@ -63,8 +62,7 @@ struct ReplayAdvert {
         Reward,
         Revenue
     };
-    Kind kind = Kind::Answer;
-    bool yes = false;
+    Kind kind = Kind::Initialised;
     unsigned char format = 0;
     std::string adUnitId, placement, network, label, message;
     double revenue = 0;
@@ -95,6 +93,9 @@ class ReplayLog {
     std::vector<At<LocalDateTime>> clock;
     std::vector<At<ReplayAdvert>> adverts;
     std::vector<At<std::uint64_t>> checkpoints;
+    // The advert service's yes/no answers (initialised, ready) in the order they were asked, as runs
+    // of one answer: the game asks every frame, and the answer seldom changes.
+    std::vector<std::pair<bool, std::uint64_t>> answers;
     long ticks = 0;
     // The game's saved values once the last tick had run.
     std::vector<ReplayStoreEntry> endStore;
@@ -103,6 +104,7 @@ class ReplayLog {
     float StepOf(long tick) const;
     // Notes tick `tick`'s length, adding a change only where it differs.
     void AddStep(long tick, float dt);
+    void AddAnswer(bool yes);
 
     std::string Encode() const;
     // nullopt with *error set for anything that is not a whole, undamaged replay of this format.

@@ -95,13 +95,18 @@ LocalDateTime ReplayPlayer::NextClock() {
 }
 
 bool ReplayPlayer::NextAnswer() {
-    if (nextAdvert_ < log_.adverts.size() && log_.adverts[nextAdvert_].tick == Tick() &&
-        log_.adverts[nextAdvert_].what.kind == ReplayAdvert::Kind::Answer)
-        return log_.adverts[nextAdvert_++].what.yes;
-    if (!ended_)
-        Fail("the game asked the advert service at frame " + std::to_string(Tick()) +
-             " where the recording has no answer");
-    return false;
+    while (nextAnswer_ < log_.answers.size() && answersTaken_ >= log_.answers[nextAnswer_].second) {
+        ++nextAnswer_;
+        answersTaken_ = 0;
+    }
+    if (nextAnswer_ >= log_.answers.size()) {
+        if (!ended_)
+            Fail("the game asked the advert service more often than the recording did (at frame " +
+                 std::to_string(Tick()) + ")");
+        return false;
+    }
+    ++answersTaken_;
+    return log_.answers[nextAnswer_].first;
 }
 
 ReplayAdvert ReplayPlayer::NextAdvert(const ReplayAdvert& heard) {

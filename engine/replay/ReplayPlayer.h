@@ -53,7 +53,8 @@ class ReplayPlayer : public EngineSystem, public InputSystem::Tap {
     Engine& engine_;
     ReplayLog log_;
     Snapshot snapshot_;
-    std::size_t nextInput_ = 0, nextApp_ = 0, nextClock_ = 0, nextAdvert_ = 0, nextCheck_ = 0;
+    std::size_t nextInput_ = 0, nextApp_ = 0, nextClock_ = 0, nextAdvert_ = 0, nextCheck_ = 0, nextAnswer_ = 0;
+    std::uint64_t answersTaken_ = 0;
     LocalDateTime lastReading_{};
     bool tapped_ = false;
     bool ended_ = false;

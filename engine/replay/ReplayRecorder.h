@@ -37,7 +37,8 @@ class ReplayRecorder : public EngineSystem, public InputSystem::Tap {
     void ApplicationFocus(Engine& engine, bool focused) override;
 
     void NoteClock(const LocalDateTime& reading);
-    void NoteAdvert(const ReplayAdvert& answer);
+    void NoteAdvert(const ReplayAdvert& call);
+    void NoteAnswer(bool yes) { log_.AddAnswer(yes); }
 
     // The run up to its last whole tick, ending in the store as it stands.
     ReplayLog Log() const;
