@@ -237,6 +237,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
 
     // Outlives the engine, whose renderer points at it.
     engine::LocalizedTextRasterizer text(localization.get());
+    // Outlives the engine, whose advert service answers through it.
+    std::unique_ptr<engine::AdvertService::Tap> advertTap;
     engine::Engine engine(options.seed);
     engine.screen().width = options.width;
     engine.screen().height = options.height;
@@ -275,7 +277,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
     InstallDesktopServices(engine, dataDir, !options.dataDir.empty());
-    ReplaySetup::WrapAdverts(engine, recorder, player);
+    advertTap = ReplaySetup::TapAdverts(engine, recorder, player);
     if (recorder) recorder->SetSaveFolder(dataDir);
     render->SetTextRasterizer(&text);
 

@@ -80,6 +80,7 @@ engine::ReplayRecorder* ReplaySetup::StartRecording(engine::Engine& engine, cons
     h.width = engine.screen().width;
     h.height = engine.screen().height;
     h.store = game::ReplayState::Stored(store);
+    game::ReplayState::Reset();
     const std::string lastSeen = clockStore.GetString(engine::SystemClock::kLastSeenKey);
     try {
         if (!lastSeen.empty()) h.clockLastSeen = std::stoll(lastSeen);
@@ -94,6 +95,7 @@ engine::ReplayRecorder* ReplaySetup::StartRecording(engine::Engine& engine, cons
 
 engine::ReplayPlayer* ReplaySetup::StartReplay(engine::Engine& engine, engine::ReplayLog log,
                                                engine::KeyValueStore& store) {
+    game::ReplayState::Reset();
     game::ReplayState::Restore(store, log.header.store);
     const bool wentBack = log.header.clockWentBack;
     auto* player = engine::ReplayPlayer::Install(engine, std::move(log), &game::ReplayState::Current);
@@ -101,13 +103,15 @@ engine::ReplayPlayer* ReplaySetup::StartReplay(engine::Engine& engine, engine::R
     return player;
 }
 
-void ReplaySetup::WrapAdverts(engine::Engine& engine, engine::ReplayRecorder* recorder, engine::ReplayPlayer* player) {
-    auto real = engine.GetServiceShared<engine::AdvertService>();
-    if (!real || (!recorder && !player)) return;
-    if (player)
-        engine.SetService<engine::AdvertService>(std::make_shared<engine::ReplayAdverts>(real, player));
-    else
-        engine.SetService<engine::AdvertService>(std::make_shared<engine::ReplayAdverts>(real, recorder));
+std::unique_ptr<engine::AdvertService::Tap> ReplaySetup::TapAdverts(engine::Engine& engine,
+                                                                    engine::ReplayRecorder* recorder,
+                                                                    engine::ReplayPlayer* player) {
+    auto* adverts = engine.GetService<engine::AdvertService>();
+    if (!adverts || (!recorder && !player)) return nullptr;
+    std::unique_ptr<engine::AdvertService::Tap> tap =
+        player ? std::make_unique<engine::ReplayAdverts>(player) : std::make_unique<engine::ReplayAdverts>(recorder);
+    adverts->SetTap(tap.get());
+    return tap;
 }
 
 int ReplaySetup::Report(const engine::ReplayPlayer& player, const std::string& file) {

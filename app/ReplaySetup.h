@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/replay/ReplayLog.h"
+#include "engine/services/AdvertService.h"
 
 namespace engine {
 class Engine;
@@ -39,8 +40,11 @@ class ReplaySetup {
     // Puts the recording's store in place and plays it: the engine's first system and its clock.
     static engine::ReplayPlayer* StartReplay(engine::Engine& engine, engine::ReplayLog log,
                                              engine::KeyValueStore& store);
-    // Once the platform's services are in: the adverts answer through the recorder or player.
-    static void WrapAdverts(engine::Engine& engine, engine::ReplayRecorder* recorder, engine::ReplayPlayer* player);
+    // Once the platform's services are in: the adverts answer through the recorder or player. The
+    // tap returned must outlive the engine.
+    static std::unique_ptr<engine::AdvertService::Tap> TapAdverts(engine::Engine& engine,
+                                                                  engine::ReplayRecorder* recorder,
+                                                                  engine::ReplayPlayer* player);
     // The replay's verdict on stderr; the exit code.
     static int Report(const engine::ReplayPlayer& player, const std::string& file);
 };

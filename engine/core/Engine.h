@@ -197,13 +197,6 @@ class Engine {
             if (type == &typeid(T)) return static_cast<T*>(held.get());
         return nullptr;
     }
-    // The service with a share of its ownership, for one that wraps it.
-    template <class T>
-    std::shared_ptr<T> GetServiceShared() const {
-        for (const auto& [type, held] : services_)
-            if (type == &typeid(T)) return std::static_pointer_cast<T>(held);
-        return nullptr;
-    }
 
     size_t ObjectCount() const;
 

@@ -124,6 +124,12 @@ class Reader {
         pos_ += n;
         return s;
     }
+    // A varint that must lie within lo..hi.
+    int Count(std::uint64_t lo, std::uint64_t hi) {
+        std::uint64_t v = Varint();
+        if (v < lo || v > hi) return Fail(), 0;
+        return static_cast<int>(v);
+    }
     // An int that must lie within lo..hi.
     int Int(std::int64_t lo, std::int64_t hi) {
         std::int64_t v = Signed();
@@ -215,28 +221,32 @@ LocalDateTime GetClock(Reader& r, std::int64_t& lastSeconds) {
     return t;
 }
 
-void PutAdvert(Writer& w, const ReplayAdvert& a) {
+void PutAdvert(Writer& w, const AdCall& a) {
     w.Byte(static_cast<unsigned char>(a.kind));
-    if (a.kind == ReplayAdvert::Kind::Initialised) return;
-    w.Byte(a.format);
-    for (const std::string* s : {&a.adUnitId, &a.placement, &a.network, &a.label, &a.message}) w.Text(*s);
-    w.F64(a.revenue);
-    w.Signed(a.amount);
-    w.Signed(a.code);
+    if (a.kind == AdCall::Kind::Initialised) return;
+    w.Byte(static_cast<unsigned char>(a.format));
+    for (const std::string* s :
+         {&a.info.adUnitId, &a.info.placement, &a.info.network, &a.reward.label, &a.error.message})
+        w.Text(*s);
+    w.F64(a.info.revenue);
+    w.Signed(a.reward.amount);
+    w.Signed(a.error.code);
 }
 
-ReplayAdvert GetAdvert(Reader& r) {
-    ReplayAdvert a;
+AdCall GetAdvert(Reader& r) {
+    AdCall a;
     const unsigned char kind = r.Byte();
-    if (kind > static_cast<unsigned char>(ReplayAdvert::Kind::Revenue)) r.Fail();
-    a.kind = static_cast<ReplayAdvert::Kind>(kind);
-    if (a.kind == ReplayAdvert::Kind::Initialised) return a;
-    a.format = r.Byte();
-    if (a.format > 2) r.Fail();
-    for (std::string* s : {&a.adUnitId, &a.placement, &a.network, &a.label, &a.message}) *s = r.Text();
-    a.revenue = r.F64();
-    a.amount = r.Int(INT32_MIN, INT32_MAX);
-    a.code = r.Int(INT32_MIN, INT32_MAX);
+    if (kind > static_cast<unsigned char>(AdCall::Kind::Revenue)) r.Fail();
+    a.kind = static_cast<AdCall::Kind>(kind);
+    if (a.kind == AdCall::Kind::Initialised) return a;
+    const unsigned char format = r.Byte();
+    if (format > static_cast<unsigned char>(AdFormat::Banner)) r.Fail();
+    a.format = static_cast<AdFormat>(format);
+    for (std::string* s : {&a.info.adUnitId, &a.info.placement, &a.info.network, &a.reward.label, &a.error.message})
+        *s = r.Text();
+    a.info.revenue = r.F64();
+    a.reward.amount = r.Int(INT32_MIN, INT32_MAX);
+    a.error.code = r.Int(INT32_MIN, INT32_MAX);
     return a;
 }
 
@@ -426,8 +436,8 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
     h.seed = r.Fixed(8);
     h.designerDigest = r.Fixed(8);
     h.options = r.Text();
-    h.width = r.Int(1, 100000);
-    h.height = r.Int(1, 100000);
+    h.width = r.Count(1, 100000);
+    h.height = r.Count(1, 100000);
     const std::uint64_t entries = r.Varint();
     if (entries > kMostStoreEntries) r.Fail();
     for (std::uint64_t i = 0; i < entries && r.ok(); ++i) {
@@ -469,8 +479,8 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
                 if (kind > static_cast<unsigned char>(ReplayAppEvent::Kind::Screen)) r.Fail();
                 e.kind = static_cast<ReplayAppEvent::Kind>(kind);
                 if (e.kind == ReplayAppEvent::Kind::Screen) {
-                    e.width = r.Int(1, 100000);
-                    e.height = r.Int(1, 100000);
+                    e.width = r.Count(1, 100000);
+                    e.height = r.Count(1, 100000);
                 } else {
                     const unsigned char on = r.Byte();
                     if (on > 1) r.Fail();

@@ -15,6 +15,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/services/AdvertService.h"
 #include "engine/ui/InputSystem.h"
 
 namespace engine {
@@ -49,27 +50,6 @@ struct ReplayAppEvent {
     bool operator==(const ReplayAppEvent&) const = default;
 };
 
-// A call the advert service made to its listeners.
-struct ReplayAdvert {
-    enum class Kind : unsigned char {
-        Initialised,
-        Loaded,
-        LoadFailed,
-        Displayed,
-        Clicked,
-        Hidden,
-        DisplayFailed,
-        Reward,
-        Revenue
-    };
-    Kind kind = Kind::Initialised;
-    unsigned char format = 0;
-    std::string adUnitId, placement, network, label, message;
-    double revenue = 0;
-    int amount = 0, code = 0;
-    bool operator==(const ReplayAdvert&) const = default;
-};
-
 class ReplayLog {
   public:
     static constexpr std::uint32_t kFormatVersion = 1;
@@ -91,7 +71,8 @@ class ReplayLog {
     std::vector<At<InputSystem::Event>> input;
     std::vector<At<ReplayAppEvent>> app;
     std::vector<At<LocalDateTime>> clock;
-    std::vector<At<ReplayAdvert>> adverts;
+    // The advert service's calls to its listeners.
+    std::vector<At<AdCall>> adverts;
     std::vector<At<std::uint64_t>> checkpoints;
     // The advert service's yes/no answers (initialised, ready) in the order they were asked, as runs
     // of one answer: the game asks every frame, and the answer seldom changes.

@@ -109,7 +109,7 @@ bool ReplayPlayer::NextAnswer() {
     return log_.answers[nextAnswer_].first;
 }
 
-ReplayAdvert ReplayPlayer::NextAdvert(const ReplayAdvert& heard) {
+AdCall ReplayPlayer::NextAdvert(const AdCall& heard) {
     if (nextAdvert_ < log_.adverts.size() && log_.adverts[nextAdvert_].tick == Tick() &&
         log_.adverts[nextAdvert_].what.kind == heard.kind && log_.adverts[nextAdvert_].what.format == heard.format)
         return log_.adverts[nextAdvert_++].what;

@@ -44,7 +44,7 @@ class ReplayPlayer : public EngineSystem, public InputSystem::Tap {
     LocalDateTime NextClock();
     bool NextAnswer();
     // The recorded call for the one the live service made.
-    ReplayAdvert NextAdvert(const ReplayAdvert& heard);
+    AdCall NextAdvert(const AdCall& heard);
 
   private:
     void Fail(const std::string& why);

@@ -84,7 +84,7 @@ void ReplayRecorder::NoteClock(const LocalDateTime& reading) {
     log_.clock.push_back({engine_.time().frameCount, reading});
 }
 
-void ReplayRecorder::NoteAdvert(const ReplayAdvert& call) { log_.adverts.push_back({engine_.time().frameCount, call}); }
+void ReplayRecorder::NoteAdvert(const AdCall& call) { log_.adverts.push_back({engine_.time().frameCount, call}); }
 
 ReplayLog ReplayRecorder::Log() const {
     ReplayLog log = log_;

@@ -37,7 +37,7 @@ class ReplayRecorder : public EngineSystem, public InputSystem::Tap {
     void ApplicationFocus(Engine& engine, bool focused) override;
 
     void NoteClock(const LocalDateTime& reading);
-    void NoteAdvert(const ReplayAdvert& call);
+    void NoteAdvert(const AdCall& call);
     void NoteAnswer(bool yes) { log_.AddAnswer(yes); }
 
     // The run up to its last whole tick, ending in the store as it stands.

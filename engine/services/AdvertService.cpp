@@ -33,45 +33,66 @@ void AdvertService::Emit(AdFormat format, const std::function<void(const AdvertL
     }
 }
 
-void AdvertService::EmitLoaded(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.loaded) l.loaded(info);
+void AdvertService::Tell(const AdCall& live) const {
+    const AdCall c = tap_ ? tap_->Call(live) : live;
+    if (c.kind == AdCall::Kind::Initialised) {
+        if (initialisedHandler_) initialisedHandler_();
+        return;
+    }
+    Emit(c.format, [&c](const AdvertListener& l) {
+        switch (c.kind) {
+            case AdCall::Kind::Initialised:
+                break;
+            case AdCall::Kind::Loaded:
+                if (l.loaded) l.loaded(c.info);
+                break;
+            case AdCall::Kind::LoadFailed:
+                if (l.loadFailed) l.loadFailed(c.info.adUnitId, c.error);
+                break;
+            case AdCall::Kind::Displayed:
+                if (l.displayed) l.displayed(c.info);
+                break;
+            case AdCall::Kind::Clicked:
+                if (l.clicked) l.clicked(c.info);
+                break;
+            case AdCall::Kind::Hidden:
+                if (l.hidden) l.hidden(c.info);
+                break;
+            case AdCall::Kind::DisplayFailed:
+                if (l.displayFailed) l.displayFailed(c.info, c.error);
+                break;
+            case AdCall::Kind::Reward:
+                if (l.rewardReceived) l.rewardReceived(c.info, c.reward);
+                break;
+            case AdCall::Kind::Revenue:
+                if (l.revenuePaid) l.revenuePaid(c.info);
+                break;
+        }
     });
 }
+
+void AdvertService::EmitInitialised() const { Tell({AdCall::Kind::Initialised, AdFormat::Interstitial, {}, {}, {}}); }
+void AdvertService::EmitLoaded(AdFormat f, const AdInfo& info) const { Tell({AdCall::Kind::Loaded, f, info, {}, {}}); }
 void AdvertService::EmitLoadFailed(AdFormat f, const std::string& adUnitId, const AdError& error) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.loadFailed) l.loadFailed(adUnitId, error);
-    });
+    AdInfo info;
+    info.adUnitId = adUnitId;
+    Tell({AdCall::Kind::LoadFailed, f, info, error, {}});
 }
 void AdvertService::EmitDisplayed(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.displayed) l.displayed(info);
-    });
+    Tell({AdCall::Kind::Displayed, f, info, {}, {}});
 }
 void AdvertService::EmitClicked(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.clicked) l.clicked(info);
-    });
+    Tell({AdCall::Kind::Clicked, f, info, {}, {}});
 }
-void AdvertService::EmitHidden(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.hidden) l.hidden(info);
-    });
-}
+void AdvertService::EmitHidden(AdFormat f, const AdInfo& info) const { Tell({AdCall::Kind::Hidden, f, info, {}, {}}); }
 void AdvertService::EmitDisplayFailed(AdFormat f, const AdInfo& info, const AdError& error) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.displayFailed) l.displayFailed(info, error);
-    });
+    Tell({AdCall::Kind::DisplayFailed, f, info, error, {}});
 }
 void AdvertService::EmitRewardReceived(const AdInfo& info, const AdReward& reward) const {
-    Emit(AdFormat::Rewarded, [&](const AdvertListener& l) {
-        if (l.rewardReceived) l.rewardReceived(info, reward);
-    });
+    Tell({AdCall::Kind::Reward, AdFormat::Rewarded, info, {}, reward});
 }
 void AdvertService::EmitRevenuePaid(AdFormat f, const AdInfo& info) const {
-    Emit(f, [&](const AdvertListener& l) {
-        if (l.revenuePaid) l.revenuePaid(info);
-    });
+    Tell({AdCall::Kind::Revenue, f, info, {}, {}});
 }
 
 }  // namespace engine

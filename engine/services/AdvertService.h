@@ -21,16 +21,19 @@ struct AdInfo {
     std::string placement;
     std::string network;
     double revenue = 0;  // in US dollars, for revenue-paid
+    bool operator==(const AdInfo&) const = default;
 };
 
 struct AdError {
     int code = 0;
     std::string message;
+    bool operator==(const AdError&) const = default;
 };
 
 struct AdReward {
     std::string label;
     int amount = 0;
+    bool operator==(const AdReward&) const = default;
 };
 
 // Every callback is optional.
@@ -46,6 +49,27 @@ struct AdvertListener {
 };
 
 enum class BannerPosition { BottomCenter, TopCenter };
+
+// One call to the listeners: which, for which format, and what it carries.
+struct AdCall {
+    enum class Kind : unsigned char {
+        Initialised,
+        Loaded,
+        LoadFailed,
+        Displayed,
+        Clicked,
+        Hidden,
+        DisplayFailed,
+        Reward,
+        Revenue,
+    };
+    Kind kind = Kind::Initialised;
+    AdFormat format = AdFormat::Interstitial;
+    AdInfo info;
+    AdError error;
+    AdReward reward;
+    bool operator==(const AdCall&) const = default;
+};
 
 class AdvertService {
   public:
@@ -72,18 +96,30 @@ class AdvertService {
     // Told once the service's initialisation has finished.
     void SetInitialisedHandler(std::function<void()> handler) { initialisedHandler_ = std::move(handler); }
 
+    // Sees every answer a backend gives (whether it is initialised, whether an advert is ready) and
+    // every call to the listeners, and may answer or call in their place: a recording notes them, a
+    // replay gives the recorded ones.
+    class Tap {
+      public:
+        virtual ~Tap() = default;
+        virtual bool Answer(bool live) = 0;
+        virtual AdCall Call(const AdCall& live) = 0;
+    };
+    // Null for none; the tap must outlive its use.
+    void SetTap(Tap* tap) { tap_ = tap; }
+
     ListenerId AddListener(AdFormat format, AdvertListener listener);
     void RemoveListener(ListenerId id);
     size_t ListenerCount(AdFormat format) const;
 
   protected:
+    // What a backend answers goes through here.
+    bool Answered(bool live) const { return tap_ ? tap_->Answer(live) : live; }
     // Told to every listener of the format, in the order they were added. A listener may remove
     // itself (or others) while being told.
     void Emit(AdFormat format, const std::function<void(const AdvertListener&)>& tell) const;
 
-    void EmitInitialised() const {
-        if (initialisedHandler_) initialisedHandler_();
-    }
+    void EmitInitialised() const;
     void EmitLoaded(AdFormat f, const AdInfo& info) const;
     void EmitLoadFailed(AdFormat f, const std::string& adUnitId, const AdError& error) const;
     void EmitDisplayed(AdFormat f, const AdInfo& info) const;
@@ -94,6 +130,9 @@ class AdvertService {
     void EmitRevenuePaid(AdFormat f, const AdInfo& info) const;
 
   private:
+    // Tells the listeners of the call the tap lets through.
+    void Tell(const AdCall& live) const;
+
     struct Entry {
         AdFormat format;
         AdvertListener listener;
@@ -101,6 +140,7 @@ class AdvertService {
     std::map<ListenerId, Entry> listeners_;
     std::function<void()> initialisedHandler_;
     ListenerId nextId_ = 1;
+    Tap* tap_ = nullptr;
 };
 
 }  // namespace engine

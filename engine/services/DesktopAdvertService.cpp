@@ -152,11 +152,13 @@ void DesktopAdvertService::LoadInterstitial(const std::string& adUnitId) {
 void DesktopAdvertService::LoadRewarded(const std::string& adUnitId) { StartLoad(AdFormat::Rewarded, adUnitId); }
 
 bool DesktopAdvertService::IsInterstitialReady(const std::string& adUnitId) const {
-    return std::find(ready_.begin(), ready_.end(), std::make_pair(AdFormat::Interstitial, adUnitId)) != ready_.end();
+    return Answered(std::find(ready_.begin(), ready_.end(), std::make_pair(AdFormat::Interstitial, adUnitId)) !=
+                    ready_.end());
 }
 
 bool DesktopAdvertService::IsRewardedReady(const std::string& adUnitId) const {
-    return std::find(ready_.begin(), ready_.end(), std::make_pair(AdFormat::Rewarded, adUnitId)) != ready_.end();
+    return Answered(std::find(ready_.begin(), ready_.end(), std::make_pair(AdFormat::Rewarded, adUnitId)) !=
+                    ready_.end());
 }
 
 void DesktopAdvertService::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {

@@ -63,7 +63,7 @@ class DesktopAdvertService : public AdvertService, public std::enable_shared_fro
     int ShownBanner() const { return IsBannerShown() ? bannerIndex_ : -1; }
 
     void Initialise(const std::string& sdkKey) override;
-    bool IsInitialised() const override { return initialised_; }
+    bool IsInitialised() const override { return Answered(initialised_); }
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, Color color) override;
     void ShowBanner(const std::string& adUnitId) override;

@@ -1,6 +1,8 @@
 #include "game/core/SaveGameController.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Engine.h"
 #include "engine/io/Clock.h"
@@ -77,6 +79,21 @@ bool SaveGameController::SaveGame() {
 
 void SaveGameController::WriteAll(engine::KeyValueStore& store) {
     for (const StoreKey* key : Table()) StoreEntry::Write(store, *key);
+}
+
+void SaveGameController::ResetAll() {
+    for (const StoreKey* key : Table())
+        std::visit(
+            [](const auto& f) {
+                using F = std::decay_t<decltype(f)>;
+                if constexpr (std::is_same_v<F, StoreKey::TextField>)
+                    *f.field = std::nullopt;
+                else if constexpr (std::is_same_v<F, StoreKey::IntArrayField>)
+                    *f.field = f.defaults;
+                else
+                    *f.field = f.def;
+            },
+            key->field);
 }
 
 void SaveGameController::LoadGame() {

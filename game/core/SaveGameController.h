@@ -27,6 +27,8 @@ class SaveGameController : public engine::Component {
     static bool SaveGame();
     // Writes every key's current value into `store` as a save would, without settling anything first.
     static void WriteAll(engine::KeyValueStore& store);
+    // Sets every key's field to its default, as a new process has them before a load.
+    static void ResetAll();
     // Run first by every save: settles what is still owed to the state (hand-overs in flight).
     static inline void (*beforeSave)() = nullptr;
     // The names of every key, the game's own and the features', in the order they are written and

@@ -17,6 +17,8 @@ std::vector<engine::ReplayStoreEntry> ReplayState::Stored(engine::KeyValueStore&
     return entries;
 }
 
+void ReplayState::Reset() { SaveGameController::ResetAll(); }
+
 void ReplayState::Restore(engine::KeyValueStore& store, const std::vector<engine::ReplayStoreEntry>& entries) {
     store.RunTransaction([&] {
         for (const std::string& key : SaveGameController::Keys()) store.DeleteKey(key);

@@ -19,6 +19,9 @@ class ReplayState {
     static std::vector<engine::ReplayStoreEntry> Current();
     // Every key of the save as `store` holds it.
     static std::vector<engine::ReplayStoreEntry> Stored(engine::KeyValueStore& store);
+    // Every key's field as a new process has it, so a run recorded or replayed after another in the
+    // same process starts where one of its own would.
+    static void Reset();
     // Makes `store` hold exactly `entries` among the save's keys.
     static void Restore(engine::KeyValueStore& store, const std::vector<engine::ReplayStoreEntry>& entries);
 };
