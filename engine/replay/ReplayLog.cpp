@@ -283,6 +283,8 @@ std::optional<KeyValueStore::Value> GetValue(Reader& r) {
 
 }  // namespace
 
+std::uint32_t ReplayLog::Checksum(std::string_view bytes) { return Crc32(bytes); }
+
 float ReplayLog::StepOf(long tick) const {
     float dt = 1.0f / 60.0f;
     for (const auto& s : steps) {

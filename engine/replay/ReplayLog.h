@@ -90,6 +90,8 @@ class ReplayLog {
     std::string Encode() const;
     // nullopt with *error set for anything that is not a whole, undamaged replay of this format.
     static std::optional<ReplayLog> Decode(std::string_view bytes, std::string* error);
+    // The CRC-32 a file ends with, of everything before it.
+    static std::uint32_t Checksum(std::string_view bytes);
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ seeds_of() {
     JsonTablesFuzz) for f in "$root"/assets/data/*.json; do printf '\001'; cat "$f"; echo; done ;;
     TiledMapFuzz) ls "$root"/assets/maps/*.tmj ;;
     SkeletonFuzz) find "$root"/assets/skeletons -name '*.json' | head -20 ;;
+    ReplayFileFuzz) ls "$root"/tests/replays/*.orep ;;
   esac
 }
 # Crafted inputs beside the shipped files: sizes past the map bounds, pictures named outside the assets.
@@ -35,7 +36,7 @@ for src in "$root"/tools/fuzz/*Fuzz.cpp; do
   if [ ! -x "$bin" ]; then echo "fuzz: $name is not built (tools/fuzz/build.sh)"; exit 77; fi
   corpus=$(mktemp -d)
   case $name in
-    TiledMapFuzz|SkeletonFuzz) seeds_of "$name" | while read -r f; do cp "$f" "$corpus/"; done
+    TiledMapFuzz|SkeletonFuzz|ReplayFileFuzz) seeds_of "$name" | while read -r f; do cp "$f" "$corpus/"; done
       extra_seeds "$name" "$corpus" ;;
     JsonTablesFuzz) k=0; for f in "$root"/assets/data/*.json; do k=$((k + 1)); { printf "\\x$(printf %02x $k)"; cat "$f"; } >"$corpus/seed$k"; done ;;
     *) k=0; seeds_of "$name" | while read -r line; do k=$((k + 1)); printf '%s' "$line" >"$corpus/seed$k"; done ;;
