@@ -75,12 +75,12 @@ void ScriptedAdvertService::LoadRewarded(const std::string& adUnitId) {
 
 bool ScriptedAdvertService::IsInterstitialReady(const std::string&) const {
     auto it = ready_.find(AdFormat::Interstitial);
-    return it != ready_.end() && it->second;
+    return Answered(it != ready_.end() && it->second);
 }
 
 bool ScriptedAdvertService::IsRewardedReady(const std::string&) const {
     auto it = ready_.find(AdFormat::Rewarded);
-    return it != ready_.end() && it->second;
+    return Answered(it != ready_.end() && it->second);
 }
 
 void ScriptedAdvertService::ShowInterstitial(const std::string& adUnitId, const std::string& placement) {

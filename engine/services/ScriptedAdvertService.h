@@ -59,7 +59,7 @@ class ScriptedAdvertService : public AdvertService {
     std::string sdkKey() const { return sdkKey_; }
 
     void Initialise(const std::string& sdkKey) override;
-    bool IsInitialised() const override { return !sdkKey_.empty(); }
+    bool IsInitialised() const override { return Answered(!sdkKey_.empty()); }
     void CreateBanner(const std::string& adUnitId, BannerPosition position) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, Color color) override;
     void ShowBanner(const std::string& adUnitId) override;

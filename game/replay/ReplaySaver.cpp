@@ -25,8 +25,9 @@ void ReplaySaver::AddPauseEntry() {
     if (!card) return;
     for (engine::Transform* child : card->transform().children())
         if (child->gameObject().name() == kEntry) return;
-    // Below the card's panel, on the shade, so the panel's own texts keep their room.
-    engine::Button* entry = PanelKit::ArtButton(card, kEntry, PanelKit::kMiddle, {0, -400}, {640, 150},
+    // Well below the card's panel, on the shade: the panel keeps its texts and the tutorial's hint under it stays in
+    // view.
+    engine::Button* entry = PanelKit::ArtButton(card, kEntry, PanelKit::kMiddle, {0, -640}, {640, 150},
                                                 "art/ui/button_blue.svg", "Menu/Replay_Save", PanelKit::kOnButton);
     entry->onClick = [] {
         if (engine::Engine* e = engine::Engine::CurrentOrNull()) Save(*e);
