@@ -194,21 +194,40 @@ InputSystem::Event GetEvent(Reader& r) {
     return e;
 }
 
-void PutClock(Writer& w, const LocalDateTime& t, std::int64_t& lastSeconds) {
-    w.Signed(t.unixSeconds - lastSeconds);
-    lastSeconds = t.unixSeconds;
-    for (int v : {t.millisecond, t.year, t.month, t.day, t.hour, t.minute, t.second, t.utcOffsetMinutes, t.dayOfYear})
-        w.Signed(v);
+// A reading is its unix milliseconds, as a step from the previous reading, and its UTC offset;
+// its local fields follow only where they are not what that moment and offset give.
+bool SameTime(const LocalDateTime& a, const LocalDateTime& b) {
+    return a.unixSeconds == b.unixSeconds && a.millisecond == b.millisecond && a.year == b.year && a.month == b.month &&
+           a.day == b.day && a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
+           a.utcOffsetMinutes == b.utcOffsetMinutes && a.dayOfYear == b.dayOfYear;
 }
 
-LocalDateTime GetClock(Reader& r, std::int64_t& lastSeconds) {
-    LocalDateTime t{};
+std::int64_t MsOf(const LocalDateTime& t) { return t.unixSeconds * 1000 + t.millisecond; }
+
+void PutClock(Writer& w, const LocalDateTime& t, std::int64_t& lastMs) {
+    const std::int64_t ms = MsOf(t);
+    w.Signed(ms - lastMs);
+    lastMs = ms;
+    const bool plain =
+        t.millisecond >= 0 && t.millisecond < 1000 && SameTime(LocalDateTime::FromUnixMs(ms, t.utcOffsetMinutes), t);
+    w.Signed(static_cast<std::int64_t>(t.utcOffsetMinutes) * 2 + (plain ? 0 : 1));
+    if (plain) return;
+    for (int v : {t.millisecond, t.year, t.month, t.day, t.hour, t.minute, t.second, t.dayOfYear}) w.Signed(v);
+}
+
+LocalDateTime GetClock(Reader& r, std::int64_t& lastMs) {
     const std::int64_t delta = r.Signed();
-    constexpr std::int64_t kSpan = (kLatestUnixMs - kEarliestUnixMs) / 1000;
+    constexpr std::int64_t kSpan = kLatestUnixMs - kEarliestUnixMs;
     if (delta < -kSpan || delta > kSpan) r.Fail();
-    t.unixSeconds = lastSeconds + delta;
-    if (t.unixSeconds < kEarliestUnixMs / 1000 || t.unixSeconds > kLatestUnixMs / 1000) r.Fail();
-    lastSeconds = t.unixSeconds;
+    const std::int64_t ms = lastMs + delta;
+    if (ms < kEarliestUnixMs || ms > kLatestUnixMs) r.Fail();
+    lastMs = ms;
+    const std::int64_t offsetAndForm = r.Signed();
+    const std::int64_t offset = offsetAndForm >> 1;
+    if (offset < -24 * 60 || offset > 24 * 60) r.Fail();
+    if (!r.ok()) return LocalDateTime::FromUnixMs(0, 0);
+    LocalDateTime t = LocalDateTime::FromUnixMs(ms, static_cast<int>(offset));
+    if (!(offsetAndForm & 1)) return t;
     t.millisecond = r.Int(0, 999);
     t.year = r.Int(-1, 10000);
     t.month = r.Int(1, 12);
@@ -216,8 +235,9 @@ LocalDateTime GetClock(Reader& r, std::int64_t& lastSeconds) {
     t.hour = r.Int(0, 23);
     t.minute = r.Int(0, 59);
     t.second = r.Int(0, 60);
-    t.utcOffsetMinutes = r.Int(-24 * 60, 24 * 60);
     t.dayOfYear = r.Int(1, 366);
+    // The seconds come from the moment, whatever the local fields say.
+    t.unixSeconds = (ms - t.millisecond) / 1000;
     return t;
 }
 
@@ -329,7 +349,7 @@ std::string ReplayLog::Encode() const {
     // The streams merged by tick; within a tick, each stream keeps its order.
     std::size_t is = 0, ii = 0, ia = 0, ic = 0, id = 0, ik = 0;
     long at = 0;
-    std::int64_t lastSeconds = 0;
+    std::int64_t lastMs = 0;
     auto moveTo = [&](long tick) {
         if (tick == at) return;
         if (tick - at == 1) {
@@ -353,7 +373,7 @@ std::string ReplayLog::Encode() const {
         // input of the tick after; their order among each other follows the lists.
         for (; ic < clock.size() && clock[ic].tick == at; ++ic) {
             w.Byte(kClock);
-            PutClock(w, clock[ic].what, lastSeconds);
+            PutClock(w, clock[ic].what, lastMs);
         }
         for (; id < adverts.size() && adverts[id].tick == at; ++id) {
             w.Byte(kAdvert);
@@ -457,7 +477,7 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
     if (!r.ok()) return refuse("the replay's header is damaged");
 
     long at = 0;
-    std::int64_t lastSeconds = 0;
+    std::int64_t lastMs = 0;
     for (;;) {
         const std::size_t start = r.pos();
         const unsigned char tag = r.Byte();
@@ -509,7 +529,7 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
                 break;
             }
             case kClock:
-                log.clock.push_back({at, GetClock(r, lastSeconds)});
+                log.clock.push_back({at, GetClock(r, lastMs)});
                 break;
             case kAdvert:
                 log.adverts.push_back({at, GetAdvert(r)});

@@ -86,6 +86,9 @@ LocalDateTime ReplayPlayer::NextClock() {
         if (nextClock_ < log_.clock.size()) lastReading_ = log_.clock[nextClock_++].what;
         return lastReading_;
     }
+    // Readings of earlier frames nobody asks for again were taken by what does not replay (the bot
+    // that played the recording looks at the clock too).
+    while (nextClock_ < log_.clock.size() && log_.clock[nextClock_].tick < Tick()) ++nextClock_;
     if (nextClock_ >= log_.clock.size() || log_.clock[nextClock_].tick != Tick()) {
         Fail("the game read the clock at frame " + std::to_string(Tick()) + " where the recording has no reading");
         return lastReading_;
