@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/io/FakeClock.h"
 #include "engine/replay/ReplayAdverts.h"
@@ -15,6 +16,13 @@ namespace {
 using engine::AdCall;
 using engine::AdFormat;
 constexpr float kStep = 1.0f / 60;
+
+// Hears the window's focus.
+class FocusProbe : public engine::Component {
+  public:
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused); }
+    std::vector<bool> heard;
+};
 
 // An engine as a run has it: the recorder or player first, then input, a clock and adverts.
 struct Rig {
@@ -34,8 +42,8 @@ struct Rig {
     }
 };
 
-// Three ticks: a key pressed in the first, the clock read and the adverts asked in the second, a
-// rewarded advert loaded in the third.
+// Three ticks: a key pressed in the first, then the window losing focus and growing; the clock read
+// and the adverts asked in the second, a rewarded advert loaded in the third.
 engine::ReplayLog Recorded() {
     Rig r;
     auto* recorder = engine::ReplayRecorder::Install(r.engine, {}, nullptr);
@@ -47,6 +55,8 @@ engine::ReplayLog Recorded() {
     r.Listen();
     r.input->InjectKey(engine::Key::Space, true);
     r.engine.Tick(kStep);
+    r.engine.SendApplicationFocus(false);
+    r.engine.screen() = {720, 1280};
     r.adverts->SetReady(AdFormat::Rewarded, true);
     r.engine.Tick(kStep);
     EXPECT_TRUE(r.adverts->IsRewardedReady("unit"));
@@ -69,12 +79,18 @@ TEST(ReplayRun, ThePlayerGivesTheRecordedInputClockAndAdvertsInPlaceOfTheLiveOne
     r.tap = std::make_unique<engine::ReplayAdverts>(player);
     r.adverts->SetTap(r.tap.get());
     r.Listen();
+    auto* probe = r.engine.CreateObject("Probe")->AddComponent<FocusProbe>();
     // Live input goes nowhere during a replay.
     r.input->InjectKey(engine::Key::Enter, true);
     r.engine.Tick(player->BeforeTick());
     EXPECT_TRUE(r.input->GetKeyDown(engine::Key::Space));
     EXPECT_FALSE(r.input->GetKeyDown(engine::Key::Enter));
+    EXPECT_TRUE(probe->heard.empty());
+    r.engine.screen() = {300, 300};
     r.engine.Tick(player->BeforeTick());
+    EXPECT_EQ(probe->heard, std::vector<bool>{false});
+    EXPECT_EQ(r.engine.screen().width, 720);
+    EXPECT_EQ(r.engine.screen().height, 1280);
     // Nothing is ready here and no clock runs: the answers are the recording's.
     EXPECT_TRUE(r.adverts->IsRewardedReady("unit"));
     EXPECT_EQ(timed.Now().unixSeconds, 1781524800);
