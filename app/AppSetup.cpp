@@ -325,7 +325,12 @@ int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder*
     int rc = kOk;
     // The recording ends, and a replay is judged, after the last tick and before the quit's save.
     auto atEnd = [&] {
-        if (player) player->CheckEnd();
+        // A replay the player stopped (closing its window, Ctrl-C) is not judged; one the game
+        // itself ended early is.
+        if (player && (player->Done() || (engine.quitRequested() && !gStopSignal)))
+            player->CheckEnd();
+        else if (player)
+            player->Stop();
         std::string error;
         if (recorder && !options.record.empty() && !recorder->Write(options.record, &error)) {
             std::fprintf(stderr, "orchardine: %s\n", error.c_str());

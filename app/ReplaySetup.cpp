@@ -120,6 +120,11 @@ int ReplaySetup::Report(const engine::ReplayPlayer& player, const std::string& f
                      player.failure().c_str());
         return 3;
     }
+    if (!player.Done()) {
+        std::fprintf(stderr, "orchardine: the replay %s stopped at frame %ld of %ld, as recorded so far\n",
+                     file.c_str(), player.ticksRun(), player.log().ticks);
+        return 0;
+    }
     std::fprintf(stderr, "orchardine: replayed %s: %ld frames, every checkpoint and the end state as recorded\n",
                  file.c_str(), player.log().ticks);
     return 0;

@@ -29,10 +29,14 @@ class ReplayPlayer : public EngineSystem, public InputSystem::Tap {
     const ReplayLog& log() const { return log_; }
     // True once every recorded tick has run, or the replay failed.
     bool Done() const;
+    long ticksRun() const { return Tick(); }
     // Before each tick: sends what came before it and returns its length.
     float BeforeTick();
     // After the last tick: the game's values must be the recorded ones.
     void CheckEnd();
+    // The replay ends here unjudged (the player stopped it); what the game reads after comes from
+    // the recording as far as it goes.
+    void Stop() { ended_ = true; }
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     long failedTick() const { return failedTick_; }
