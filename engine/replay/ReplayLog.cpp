@@ -218,7 +218,10 @@ void PutClock(Writer& w, const LocalDateTime& t, std::int64_t& lastMs) {
 LocalDateTime GetClock(Reader& r, std::int64_t& lastMs) {
     const std::int64_t delta = r.Signed();
     constexpr std::int64_t kSpan = kLatestUnixMs - kEarliestUnixMs;
-    if (delta < -kSpan || delta > kSpan) r.Fail();
+    if (delta < -kSpan || delta > kSpan) {
+        r.Fail();
+        return LocalDateTime::FromUnixMs(0, 0);
+    }
     const std::int64_t ms = lastMs + delta;
     if (ms < kEarliestUnixMs || ms > kLatestUnixMs) r.Fail();
     lastMs = ms;
@@ -485,7 +488,10 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
         switch (tag) {
             case kNext: {
                 const std::uint64_t n = r.Varint();
-                if (n == 0 || n > static_cast<std::uint64_t>(kMostTicks - at)) r.Fail();
+                if (n == 0 || n > static_cast<std::uint64_t>(kMostTicks - at)) {
+                    r.Fail();
+                    break;
+                }
                 at += static_cast<long>(n);
                 break;
             }

@@ -161,3 +161,32 @@ TEST(ReplayLog, AnotherFormatOrNoReplayAtAllIsNamed) {
     EXPECT_FALSE(ReplayLog::Decode("{\"not\": \"a replay\"}", &error));
     EXPECT_NE(error.find("not a replay"), std::string::npos) << error;
 }
+
+// Counts at the edge of their ranges, behind a good checksum (found by the fuzzer): refused, and
+// nothing on the way overflows.
+TEST(ReplayLog, HugeStepsBehindAGoodChecksumAreRefused) {
+    auto sealed = [](std::string bytes) {
+        const std::uint32_t crc = ReplayLog::Checksum(bytes);
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(crc >> (8 * i)));
+        return bytes;
+    };
+    std::string head = ReplayLog().Encode();
+    // The empty log's header, without its end record (tag, ticks, two empty counts, checksum).
+    head.resize(head.size() - 8);
+    const std::string huge = "\xff\xff\xff\xff\xff\xff\xff\xff\x7f";
+    struct Case {
+        const char* name;
+        std::string records;
+    };
+    const Case cases[] = {
+        {"ticks ahead", std::string("\x01", 1) + huge},
+        {"ticks ahead twice", std::string("\x01\x02", 2) + "\x01" + huge},
+        {"clock step", std::string("\x05", 1) + huge + std::string("\x00", 1)},
+        {"end past every tick", std::string("\xff", 1) + huge + std::string("\x00\x00", 2)},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ReplayLog::Decode(sealed(head + c.records), &error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
