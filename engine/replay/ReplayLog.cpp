@@ -179,7 +179,9 @@ InputSystem::Event GetEvent(Reader& r) {
     InputSystem::Event e;
     const unsigned char head = r.Byte();
     const unsigned kind = head & 0x0F, phase = (head >> 4) & 0x03;
-    if (kind > static_cast<unsigned>(InputSystem::Event::Kind::PadAxis) || phase > 2 || (head & 0x80)) r.Fail();
+    // Kinds are the input system's own: one this reader does not know is handed on, and the input
+    // step passes it over.
+    if (phase > 2 || (head & 0x80)) r.Fail();
     e.kind = static_cast<InputSystem::Event::Kind>(kind);
     e.phase = static_cast<PointerPhase>(phase);
     e.repeat = head & 0x40;

@@ -62,7 +62,10 @@ void ReplayRecorder::Render(Engine& engine) {
     std::filesystem::path folder = saveFolder_ / "replays";
     std::filesystem::create_directories(folder, ec);
     std::string error;
-    const std::filesystem::path file = folder / name;
+    // Two saves in one second keep both.
+    std::filesystem::path file = folder / name;
+    for (int n = 2; std::filesystem::exists(file, ec) && n < 100; ++n)
+        file = folder / (std::filesystem::path(name).stem().string() + "-" + std::to_string(n) + ".orep");
     if (Write(file, &error))
         done(true, file.string());
     else

@@ -106,9 +106,12 @@ TEST_F(ReplaySaving, ThePauseCardHasAnEntryThatSavesToo) {
     for (engine::Button* b : Below<engine::Button>(*pause->card.Get()))
         entries += b->gameObject().name() == game::ReplaySaver::kEntry;
     EXPECT_EQ(entries, 1);
+    // Twice within a second: both are kept.
     entry->Click();
     w.RunFrames(1);
-    EXPECT_EQ(SavedReplays(folder.Path()).size(), 1u);
+    entry->Click();
+    w.RunFrames(1);
+    EXPECT_EQ(SavedReplays(folder.Path()).size(), 2u);
     EXPECT_TRUE(pause->paused());
 }
 
