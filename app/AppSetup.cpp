@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
 #include "app/ReplaySetup.h"
+#include "app/ScratchFolder.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -42,26 +43,6 @@ namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
 
 void OnStopSignal(int sig) { gStopSignal = sig; }
-
-// A folder made for the run and removed with everything in it when the run ends.
-class ScratchFolder {
-  public:
-    ScratchFolder() = default;
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    std::string Make() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orchardine-replay-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-        return path_.string();
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Exit codes.
 constexpr int kOk = 0;
@@ -185,8 +166,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // A replay never touches the player's own save: unless told, it plays in a folder of its own.
     ScratchFolder scratch;
     if (replay && options.dataDir.empty() && (options.dataDir = scratch.Make()).empty()) {
-        std::fprintf(stderr, "orchardine: no scratch folder for the replay's save in %s\n",
-                     std::filesystem::temp_directory_path().c_str());
+        std::fprintf(stderr, "orchardine: no scratch folder for the replay's save\n");
         return kNoDataDir;
     }
     try {
@@ -243,13 +223,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine.screen().width = options.width;
     engine.screen().height = options.height;
     engine.SetService<engine::KeyValueStore>(store);
-    engine::SystemClock::Sources sources = engine::SystemClock::OsSources();
-    if (options.clockStart) {
-        const std::int64_t startMs = *options.clockStart * 1000;
-        sources.wallMs = [startMs] { return startMs; };
-        sources.monotonicMs = [&engine] { return static_cast<std::int64_t>(engine.time().unscaledTime * 1000); };
-    }
-    auto clock = std::make_shared<engine::SystemClock>(clockStore.get(), sources);
+    auto clock = std::make_shared<engine::SystemClock>(clockStore.get(), ReplaySetup::ClockSources(engine, options));
     engine.SetService<engine::Clock>(clock);
     engine.SetService<engine::Localization>(localization);
     if (checkedSkeletons) engine.SetService<engine::SkeletonLibrary>(checkedSkeletons);

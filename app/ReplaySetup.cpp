@@ -7,6 +7,7 @@
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/io/AssetPaths.h"
+#include "engine/io/DataError.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/io/SystemClock.h"
 #include "engine/replay/ReplayAdverts.h"
@@ -48,7 +49,14 @@ std::optional<engine::ReplayLog> ReplaySetup::Read(const std::string& file, std:
         *error = file + ": recorded by orchardine " + log->header.buildVersion + ", this is " + engine::build::kVersion;
         return std::nullopt;
     }
-    if (const std::uint64_t now = DesignerDigest(); log->header.designerDigest != now) {
+    std::uint64_t now = 0;
+    try {
+        now = DesignerDigest();
+    } catch (const engine::DataError& e) {
+        *error = e.what();
+        return std::nullopt;
+    }
+    if (log->header.designerDigest != now) {
         *error = file + ": recorded with other designer files (digest " + Hex(log->header.designerDigest) +
                  ", the assets' is " + Hex(now) + ")";
         return std::nullopt;
@@ -58,6 +66,16 @@ std::optional<engine::ReplayLog> ReplaySetup::Read(const std::string& file, std:
         return std::nullopt;
     }
     return log;
+}
+
+engine::SystemClock::Sources ReplaySetup::ClockSources(engine::Engine& engine, const Options& options) {
+    engine::SystemClock::Sources sources = engine::SystemClock::OsSources();
+    if (options.clockStart) {
+        const std::int64_t startMs = *options.clockStart * 1000;
+        sources.wallMs = [startMs] { return startMs; };
+        sources.monotonicMs = [&engine] { return static_cast<std::int64_t>(engine.time().unscaledTime * 1000); };
+    }
+    return sources;
 }
 
 void ReplaySetup::Apply(const engine::ReplayLog& log, Options& options) {

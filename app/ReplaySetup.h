@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/io/SystemClock.h"
 #include "engine/replay/ReplayLog.h"
 #include "engine/services/AdvertService.h"
 
@@ -29,6 +30,8 @@ class ReplaySetup {
     // The replay in `file`, refused (nullopt, *error says why) when it is damaged or was recorded by
     // another build or on other designer files.
     static std::optional<engine::ReplayLog> Read(const std::string& file, std::string* error);
+    // The system clock's sources: the OS's, or with --clock-start a clock that runs with the frames.
+    static engine::SystemClock::Sources ClockSources(engine::Engine& engine, const Options& options);
     // The options a replay's run takes from its recording.
     static void Apply(const engine::ReplayLog& log, Options& options);
 
