@@ -27,10 +27,10 @@ constexpr float kBadgeSize = 64;
 // A button this much of the screen is a tap area, not a button one needs to find.
 constexpr float kWholeScreen = 0.9f;
 
-// The button's box on the screen, in pixels, y down.
-Rect ScreenRect(const Button& b) {
-    auto* rt = b.GetComponent<RectTransform>();
-    Canvas* canvas = b.gameObject().GetComponentInParent<Canvas>();
+// An element's box on the screen, in pixels, y down; empty outside a canvas.
+Rect ScreenRectOf(const GameObject& o) {
+    auto* rt = o.GetComponent<RectTransform>();
+    Canvas* canvas = o.GetComponentInParent<Canvas>();
     if (!rt || !canvas) return {};
     const Rect r = rt->CanvasRect();
     const Affine2 m = canvas->CanvasToScreen();
@@ -38,7 +38,16 @@ Rect ScreenRect(const Button& b) {
     return {std::min(a.x, d.x), std::min(a.y, d.y), std::fabs(d.x - a.x), std::fabs(d.y - a.y)};
 }
 
+Rect ScreenRect(const Button& b) { return ScreenRectOf(b.gameObject()); }
+
 Vec2 Centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+// Where the button's pad badge goes, on the screen.
+Rect BadgeRect(const Button& b) {
+    auto* hint = b.GetComponent<FocusHint>();
+    GameObject* at = hint ? hint->badgeAt.Get() : nullptr;
+    return at ? ScreenRectOf(*at) : ScreenRect(b);
+}
 
 bool IsCancel(const Button& b) {
     auto* hint = b.GetComponent<FocusHint>();
@@ -69,6 +78,8 @@ GameObject* Badge(GameObject* canvas, const char* name, const std::string& art, 
     t->rimWidth = 3;
     t->rimColor = {0, 0, 0, 0.6f};
     t->raycastTarget = false;
+    // The pad's letters are Latin in every language.
+    t->language = "en";
     o->SetActive(false);
     return o;
 }
@@ -288,12 +299,9 @@ void FocusNavigator::Draw(Engine& engine, InputSystem& input, const std::vector<
         o->SetActive(pad && on);
         if (!pad || !on) return;
         if (auto* img = o->GetComponent<Image>()) img->sprite = art;
-        const Rect b = toCanvas(ScreenRect(*on));
-        // On the button's top-left corner, a quarter of it over the edge.
-        auto* rt = o->GetComponent<RectTransform>();
-        const float x = whole ? b.x + kBadgeSize : b.x + kBadgeSize * 0.25f;
-        const float y = whole ? b.yMax() - kBadgeSize : b.yMax() - kBadgeSize * 0.25f;
-        rt->anchoredPosition = {x, y};
+        const Rect b = toCanvas(BadgeRect(*on));
+        // On the label's top-left corner, a quarter of it over the edge.
+        o->GetComponent<RectTransform>()->anchoredPosition = {b.x + kBadgeSize * 0.25f, b.yMax() - kBadgeSize * 0.25f};
     };
     place(badgeFocus_, f, badgeA);
     Button* cancel = nullptr;

@@ -97,7 +97,7 @@ class FocusNavigator : public EngineSystem {
     // Where the focused button's centre was on screen, to pick the next one when it goes away.
     Vec2 lastCentre_;
     bool hadFocus_ = false;
-    bool revealed_ = false;
+    bool revealed_ = true;
     // The button showing a key press, and whether the press began on it.
     Handle<Button> pressing_;
     bool cancelTaken_ = false;
