@@ -233,8 +233,9 @@ TEST_F(Focus, TheFocusMovesOnWhenItsButtonGoesAway) {
     ASSERT_EQ(Focused(), "line");
     GameObject* board = ui::MakeRect(canvas, "board", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     ui::AddImage(board, "");
-    Add("pick", {0, -300}, {200, 100}, board);
-    Add("back", {0, -600}, {200, 100}, board);
+    // Its buttons stand above the covered one, so that reading on from it would miss them.
+    Add("pick", {0, 800}, {200, 100}, board);
+    Add("back", {0, 450}, {200, 100}, board);
     engine.Tick(1 / 60.f);
     EXPECT_EQ(Order(), (std::vector<std::string>{"pick", "back"}));
     EXPECT_EQ(Focused(), "pick");
