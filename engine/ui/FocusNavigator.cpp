@@ -300,8 +300,12 @@ void FocusNavigator::Draw(Engine& engine, InputSystem& input, const std::vector<
         if (!pad || !on) return;
         if (auto* img = o->GetComponent<Image>()) img->sprite = art;
         const Rect b = toCanvas(BadgeRect(*on));
-        // On the label's top-left corner, a quarter of it over the edge.
-        o->GetComponent<RectTransform>()->anchoredPosition = {b.x + kBadgeSize * 0.25f, b.yMax() - kBadgeSize * 0.25f};
+        // Centred near the label's top-left corner, most of it over the edge and clear of the label.
+        // Kept whole on the screen for a button at its edge.
+        const Vec2 size = canvas->size(), half{kBadgeSize / 2, kBadgeSize / 2};
+        o->GetComponent<RectTransform>()->anchoredPosition = {
+            std::clamp(b.x + kBadgeSize * 0.1f, half.x, size.x - half.x),
+            std::clamp(b.yMax() - kBadgeSize * 0.1f, half.y, size.y - half.y)};
     };
     place(badgeFocus_, f, badgeA);
     Button* cancel = nullptr;

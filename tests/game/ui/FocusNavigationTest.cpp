@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/i18n/Localization.h"
+#include "engine/i18n/LocalizedTextRasterizer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/ScriptedAdvertService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +20,7 @@
 #include "game/player/TutorialStep.h"
 #include "game/setting/SystemSetting.h"
 #include "game/ui/FocusRoots.h"
+#include "game/ui/LanguageTable.h"
 #include "game/ui/PauseController.h"
 #include "game/ui/UIGameplay.h"
 #include "game/ui/kit/PriceButton.h"
@@ -24,6 +28,7 @@
 #include "game/ui/kit/UpgradeLine.h"
 #include "game/upgrade/SystemUpgrade.h"
 #include "tests/support/GameScenes.h"
+#include "tests/support/PanelLook.h"
 #include "tests/support/TestWorld.h"
 
 using namespace game;
@@ -305,4 +310,56 @@ TEST_F(FocusNavigation, ArrowsMoveTheFocusOverAPanelAndTheFarmerOtherwise) {
     input->InjectKey(Key::Down, false);
     w.RunFrames(1);
     EXPECT_LT(player->transform().position().y, before.y - 0.5f);
+}
+
+// With the pad in use the focused button wears an A and the way out a B, inside the screen on
+// both phone sizes and in every language (the badges' letters are the pad's, not translated).
+// ORCHARDINE_LOOK_DIR keeps the pictures.
+TEST_F(FocusNavigation, PadBadgesStayOnTheScreenAtEachSizeAndLanguage) {
+    auto* texts = w.engine.GetService<engine::Localization>();
+    engine::LocalizedTextRasterizer text(texts);
+    engine::RenderSystem::Install(w.engine)->SetTextRasterizer(&text);
+    testing_world::LookCamera camera(w.engine);
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Panel panels[] = {
+        {"settings", [&] { ui->ShowUISetting(); }},
+        {"upgrade", [&] { ui->ShowUIUpgrade(); }},
+        {"boss", [&] { ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5}); }},
+    };
+    auto badge = [&](const char* name) -> engine::GameObject* {
+        engine::GameObject* o = w.engine.persistentScene().Find(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    };
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        w.engine.screen().width = width;
+        w.engine.screen().height = height;
+        for (int language = 0; language < LanguageTable::kCount; ++language) {
+            texts->SetLanguage(LanguageTable::NameOf(language));
+            for (const Panel& p : panels) {
+                const std::string shot = std::string("focus_") + p.name + "_" + texts->CurrentCode() + "_" +
+                                         std::to_string(width) + ".png";
+                SCOPED_TRACE(shot);
+                p.open();
+                w.RunSeconds(0.6);
+                Pad(PadButton::DpadDown);
+                w.RunFrames(1);
+                ASSERT_TRUE(nav->ringShown());
+                for (const char* name : {"BadgeA", "BadgeB"}) {
+                    engine::GameObject* o = badge(name);
+                    ASSERT_NE(o, nullptr) << name;
+                    auto* canvas = o->GetComponentInParent<engine::Canvas>();
+                    const engine::Rect r = o->GetComponent<engine::RectTransform>()->CanvasRect();
+                    const engine::Vec2 size = canvas->size();
+                    EXPECT_TRUE((engine::Rect{0, 0, size.x, size.y}.Contains(r))) << name;
+                }
+                ASSERT_TRUE(camera.Shoot(width, height, shot));
+                Pad(PadButton::B);
+                w.RunSeconds(0.6);
+                ASSERT_FALSE(PanelUp());
+            }
+        }
+    }
 }
