@@ -222,8 +222,8 @@ void FocusNavigator::Release() {
 }
 
 bool FocusNavigator::Activate(InputSystem& input, const std::vector<Button*>& order) {
-    const bool down = input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space) ||
-                      input.GetPadButtonDown(PadButton::A);
+    const bool down =
+        input.GetKeyDown(Key::Enter) || input.GetKeyDown(Key::Space) || input.GetPadButtonDown(PadButton::A);
     const bool held = input.GetKey(Key::Enter) || input.GetKey(Key::Space) || input.GetPadButton(PadButton::A);
     Button* f = focused_.Get();
     if (down && f && !pressing_.Get()) {
@@ -261,7 +261,8 @@ void FocusNavigator::EnsureRing(Engine& engine) {
     engine.KeepAcrossLoads(canvas);
     GameObject* ring = ui::MakeRect(canvas, "Ring", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0});
     for (int edge = 0; edge < 4; ++edge) Band(ring, "Outer", edge, kRingDark, 0, kRingOuter);
-    for (int edge = 0; edge < 4; ++edge) Band(ring, "Inner", edge, kRingLight, (kRingDark - kRingLight) / 2, kRingInner);
+    for (int edge = 0; edge < 4; ++edge)
+        Band(ring, "Inner", edge, kRingLight, (kRingDark - kRingLight) / 2, kRingInner);
     ringCanvas_ = canvas;
     ring_ = ring;
     badgeFocus_ = Badge(canvas, "BadgeA", badgeA, "A");

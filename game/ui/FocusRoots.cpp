@@ -27,9 +27,8 @@ bool IsCard(Canvas& canvas) {
     canvas.CollectGraphics(graphics);
     const auto& screen = canvas.engine().screen();
     const engine::Affine2 toCanvas = canvas.CanvasToScreen().Inverse();
-    const engine::Vec2 corners[] = {toCanvas.Apply({1, 1}),
-                                    toCanvas.Apply({static_cast<float>(screen.width) - 1,
-                                                    static_cast<float>(screen.height) - 1})};
+    const engine::Vec2 corners[] = {toCanvas.Apply({1, 1}), toCanvas.Apply({static_cast<float>(screen.width) - 1,
+                                                                            static_cast<float>(screen.height) - 1})};
     bool covers = false, pressable = false;
     for (Graphic* g : graphics) {
         if (!g->raycastTarget) continue;

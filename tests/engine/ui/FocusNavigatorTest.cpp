@@ -179,9 +179,9 @@ TEST_F(Focus, TheDpadStepsToTheNearestButtonThatWay) {
     Root(true, true);
     ASSERT_EQ(Focused(), "t0");
     const std::pair<PadButton, const char*> steps[] = {
-        {PadButton::DpadRight, "t1"}, {PadButton::DpadDown, "b1"},  {PadButton::DpadRight, "b2"},
-        {PadButton::DpadRight, "wide"}, {PadButton::DpadUp, "b1"}, {PadButton::DpadLeft, "b0"},
-        {PadButton::DpadLeft, "t2"},  {PadButton::DpadUp, "t2"},
+        {PadButton::DpadRight, "t1"},   {PadButton::DpadDown, "b1"}, {PadButton::DpadRight, "b2"},
+        {PadButton::DpadRight, "wide"}, {PadButton::DpadUp, "b1"},   {PadButton::DpadLeft, "b0"},
+        {PadButton::DpadLeft, "t2"},    {PadButton::DpadUp, "t2"},
     };
     for (auto [button, expected] : steps) {
         Pad(button);

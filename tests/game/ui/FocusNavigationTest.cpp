@@ -126,13 +126,17 @@ TEST_F(FocusNavigation, EachPanelsFocusOrder) {
          {"systemSkinBooster/WatchVideo", "systemSkinBooster/Close"}},
         {"gem offer", [&] { ui->ShowUIWatchBonusGem(2); }, {"systemWatchGem/Watch", "systemWatchGem/Close"}},
         {"boss reward",
-         [&] { ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5}); },
+         [&] {
+             ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5});
+         },
          {"systemRewardBoss/Watch", "systemRewardBoss/LoseIt"}},
         {"daily reward",
          [&] { ui->ShowUIDailyReward(); },
          {"Board/Box0", "Board/Box1", "Board/Box2", "Board/Box3", "Board/Box4", "Board/Box5", "Board/Box6",
           "Board/Close"}},
-        {"settings", [&] { ui->ShowUISetting(); }, {"Board/Sound", "Board/Music", "Board/Language", "Board/Rate", "Board/Close"}},
+        {"settings",
+         [&] { ui->ShowUISetting(); },
+         {"Board/Sound", "Board/Music", "Board/Language", "Board/Rate", "Board/Close"}},
         {"rating",
          [&] { ui->OpenPanel("UIGameplay/systemRating", nullptr); },
          {"Board/Rate", "Board/Feedback", "Board/Later", "Board/Refuse"}},
@@ -327,7 +331,10 @@ TEST_F(FocusNavigation, PadBadgesStayOnTheScreenAtEachSizeAndLanguage) {
     const Panel panels[] = {
         {"settings", [&] { ui->ShowUISetting(); }},
         {"upgrade", [&] { ui->ShowUIUpgrade(); }},
-        {"boss", [&] { ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5}); }},
+        {"boss",
+         [&] {
+             ui->ShowUIWatchBonusRewardKillBoss({TypeReward::Coin, 100, 5});
+         }},
     };
     auto badge = [&](const char* name) -> engine::GameObject* {
         engine::GameObject* o = w.engine.persistentScene().Find(name);
@@ -339,8 +346,8 @@ TEST_F(FocusNavigation, PadBadgesStayOnTheScreenAtEachSizeAndLanguage) {
         for (int language = 0; language < LanguageTable::kCount; ++language) {
             texts->SetLanguage(LanguageTable::NameOf(language));
             for (const Panel& p : panels) {
-                const std::string shot = std::string("focus_") + p.name + "_" + texts->CurrentCode() + "_" +
-                                         std::to_string(width) + ".png";
+                const std::string shot =
+                    std::string("focus_") + p.name + "_" + texts->CurrentCode() + "_" + std::to_string(width) + ".png";
                 SCOPED_TRACE(shot);
                 p.open();
                 w.RunSeconds(0.6);
