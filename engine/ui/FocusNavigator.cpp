@@ -171,11 +171,7 @@ std::vector<Button*> FocusNavigator::Order() const {
     return InReadingOrder(std::move(found));
 }
 
-bool FocusNavigator::ringShown() const {
-    Engine* engine = Engine::CurrentOrNull();
-    auto* input = engine ? engine->GetSystem<InputSystem>() : nullptr;
-    return focused_.Get() && revealed_ && input && input->lastDevice() != InputDevice::Pointer;
-}
+bool FocusNavigator::ringShown() const { return focused_.Get() && revealed_ && device_ != InputDevice::Pointer; }
 
 Button* FocusNavigator::FirstOf(const std::vector<Button*>& order) const {
     for (Button* b : order)
@@ -269,7 +265,7 @@ void FocusNavigator::EnsureRing(Engine& engine) {
     badgeCancel_ = Badge(canvas, "BadgeB", badgeB, "B");
 }
 
-void FocusNavigator::Draw(Engine& engine, InputSystem& input, const std::vector<Button*>& order) {
+void FocusNavigator::Draw(Engine& engine, const std::vector<Button*>& order) {
     Button* f = focused_.Get();
     const bool show = ringShown();
     if (!show && !ringCanvas_.Get()) return;
@@ -293,7 +289,7 @@ void FocusNavigator::Draw(Engine& engine, InputSystem& input, const std::vector<
         rt->sizeDelta = {r.w + 2 * kRingGap, r.h + 2 * kRingGap};
         ring_->SetActive(!whole);
     }
-    const bool pad = input.lastDevice() == InputDevice::Pad;
+    const bool pad = device_ == InputDevice::Pad;
     auto place = [&](const Handle<GameObject>& badge, Button* on, const std::string& art) {
         GameObject* o = badge.Get();
         if (!o) return;
@@ -350,7 +346,8 @@ void FocusNavigator::Input(Engine& engine) {
         covered_.Reset();
         hadFocus_ = false;
     }
-    if (input->lastDevice() == InputDevice::Pointer) revealed_ = false;
+    device_ = input->lastDevice();
+    if (device_ == InputDevice::Pointer) revealed_ = false;
 
     int step = 0;
     Vec2 dir{};
@@ -370,7 +367,7 @@ void FocusNavigator::Input(Engine& engine) {
     if (!root || (!moving && !cancel && !activate && !rootFresh_ && !ringShown())) {
         if (!root) focused_.Reset();
         if (root_.modal && root && cancel) cancelTaken_ = true;
-        Draw(engine, *input, {});
+        Draw(engine, {});
         return;
     }
 
@@ -407,7 +404,7 @@ void FocusNavigator::Input(Engine& engine) {
         clicked = Cancel(order);
     }
     // A click may have taken buttons of the order away: the next step draws from a fresh one.
-    if (!clicked) Draw(engine, *input, order);
+    if (!clicked) Draw(engine, order);
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Key.h"
 
 namespace engine {
 
@@ -83,7 +84,7 @@ class FocusNavigator : public EngineSystem {
     // Each true when it clicked a button.
     bool Activate(InputSystem& input, const std::vector<Button*>& order);
     bool Cancel(const std::vector<Button*>& order);
-    void Draw(Engine& engine, InputSystem& input, const std::vector<Button*>& order);
+    void Draw(Engine& engine, const std::vector<Button*>& order);
     void EnsureRing(Engine& engine);
     // Stops showing a key press on the button, if one is showing.
     void Release();
@@ -98,6 +99,7 @@ class FocusNavigator : public EngineSystem {
     Vec2 lastCentre_;
     bool hadFocus_ = false;
     bool revealed_ = true;
+    InputDevice device_ = InputDevice::None;
     // The button showing a key press, and whether the press began on it.
     Handle<Button> pressing_;
     bool cancelTaken_ = false;

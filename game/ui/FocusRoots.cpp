@@ -29,20 +29,28 @@ bool IsCard(Canvas& canvas) {
     const engine::Affine2 toCanvas = canvas.CanvasToScreen().Inverse();
     const engine::Vec2 corners[] = {toCanvas.Apply({1, 1}), toCanvas.Apply({static_cast<float>(screen.width) - 1,
                                                                             static_cast<float>(screen.height) - 1})};
-    bool covers = false, pressable = false;
-    for (Graphic* g : graphics) {
-        if (!g->raycastTarget) continue;
-        if (!covers) covers = g->ContainsCanvasPoint(corners[0]) && g->ContainsCanvasPoint(corners[1]);
-        if (!pressable)
-            if (auto* b = g->gameObject().GetComponentInParent<Button>())
-                pressable = engine::FocusNavigator::Focusable(*b);
-        if (covers && pressable) return true;
-    }
+    bool covers = false;
+    for (Graphic* g : graphics)
+        if (g->raycastTarget && g->ContainsCanvasPoint(corners[0]) && g->ContainsCanvasPoint(corners[1])) {
+            covers = true;
+            break;
+        }
+    if (!covers) return false;
+    for (Graphic* g : graphics)
+        if (auto* b = g->raycastTarget ? g->gameObject().GetComponentInParent<Button>() : nullptr;
+            b && engine::FocusNavigator::Focusable(*b))
+            return true;
     return false;
 }
 }  // namespace
 
 GameObject* FocusRoots::TopPanel(engine::Engine& engine) {
+    // Mostly none or one is open: the walk in draw order is for panels stacked on one another.
+    KitPanel* only = nullptr;
+    int open = 0;
+    for (KitPanel* p : engine.FindAll<KitPanel>())
+        if (!p->closing()) only = p, ++open;
+    if (open <= 1) return only ? &only->gameObject() : nullptr;
     std::vector<Graphic*> graphics;
     auto canvases = Canvas::InDrawOrder(engine);
     for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
