@@ -339,12 +339,23 @@ void FocusNavigator::Input(Engine& engine) {
     if (!input) return;
     GameObject* root = root_.root.Get();
     if (root != rootSeen_) {
+        // A screen's focus waits under the panels opened over it, for the player's return.
+        if (!rootSeenModal_ && focused_.Get()) {
+            resumeRoot_ = rootSeen_;
+            resumeFocus_ = focused_;
+        }
         rootSeen_ = root;
+        rootSeenModal_ = root_.modal;
         rootFresh_ = true;
         Release();
         focused_.Reset();
         covered_.Reset();
         hadFocus_ = false;
+        if (root && resumeRoot_.Get() == root) {
+            focused_ = resumeFocus_;
+            resumeRoot_.Reset();
+            resumeFocus_.Reset();
+        }
     }
     device_ = input->lastDevice();
     if (device_ == InputDevice::Pointer) revealed_ = false;

@@ -91,6 +91,10 @@ class FocusNavigator : public EngineSystem {
 
     FocusRoot root_;
     GameObject* rootSeen_ = nullptr;
+    bool rootSeenModal_ = false;
+    // The screen's focus while a panel is over it.
+    Handle<GameObject> resumeRoot_;
+    Handle<Button> resumeFocus_;
     bool rootFresh_ = true;
     Handle<Button> focused_;
     // The button a layer opened over, to take the focus back when the layer goes.

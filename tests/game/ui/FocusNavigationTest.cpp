@@ -370,3 +370,19 @@ TEST_F(FocusNavigation, PadBadgesStayOnTheScreenAtEachSizeAndLanguage) {
         }
     }
 }
+
+// A panel opened from the screen's button with the keys hands the focus back to that button when
+// it closes, so the player goes on from where he was.
+TEST_F(FocusNavigation, ClosingAPanelGivesTheScreenItsFocusBack) {
+    Press(Key::Tab);
+    Press(Key::Tab);
+    ASSERT_EQ(Focused(), "UIGameplay/DailyReward");
+    Press(Key::Enter);
+    w.RunSeconds(0.6);
+    ASSERT_TRUE(PanelUp());
+    EXPECT_EQ(Focused(), "Board/Box0");
+    Press(Key::Escape);
+    w.RunSeconds(0.6);
+    EXPECT_FALSE(PanelUp());
+    EXPECT_EQ(Focused(), "UIGameplay/DailyReward");
+}
