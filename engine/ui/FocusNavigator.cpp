@@ -385,7 +385,18 @@ void FocusNavigator::Input(Engine& engine) {
     const std::vector<Button*> order = Order();
     Button* f = focused_.Get();
     Button* lost = nullptr;
-    if (f && std::find(order.begin(), order.end(), f) == order.end()) lost = f, f = nullptr;
+    // A button switched off under the focus (a tab just chosen, a price no longer met) keeps it,
+    // as a finger resting there would: pressing does nothing, and the next move goes on from it.
+    // Hammering Enter thus never buys the next line by surprise.
+    std::vector<Button*> around = order;
+    if (f && std::find(order.begin(), order.end(), f) == order.end()) {
+        if (f->IsActiveAndEnabled() && !f->interactable()) {
+            around.push_back(f);
+            around = InReadingOrder(std::move(around));
+        } else {
+            lost = f, f = nullptr;
+        }
+    }
     if (!f) {
         if (rootFresh_ && root_.focusFirst)
             f = FirstOf(order);
@@ -399,7 +410,7 @@ void FocusNavigator::Input(Engine& engine) {
         if (!f)
             f = step < 0 ? order.back() : FirstOf(order);
         else if (revealed_)
-            f = step != 0 ? Step(order, step) : Toward(order, dir);
+            f = step != 0 ? Step(around, step) : Toward(around, dir);
         // else: after the pointer, the first move only shows where the focus is.
         revealed_ = true;
         focused_ = f;

@@ -217,20 +217,32 @@ TEST_F(Focus, EscAndBPressTheCancelButtonOfAModalRootOnly) {
     }
 }
 
-// The focused button going away hands the focus on: a chosen tab (now disabled) to the one
-// reading after it; a board opened over it to the board's first button, and back once it closes.
+// A button switched off under the focus keeps it, pressing it does nothing, and the next move goes
+// on from it; a hidden one hands the focus to the one reading after it; a board opened over the
+// focus gives it to the board's first button, and back once it closes.
 TEST_F(Focus, TheFocusMovesOnWhenItsButtonGoesAway) {
     Button* tab0 = Add("tab0", {-300, 600});
     Add("tab1", {0, 600});
+    Button* tab2 = Add("tab2", {300, 600});
     Add("line", {0, 200});
     Root(true, true);
     ASSERT_EQ(Focused(), "tab0");
     tab0->SetInteractable(false);
     engine.Tick(1 / 60.f);
-    EXPECT_EQ(Focused(), "tab1");
-
+    EXPECT_EQ(Focused(), "tab0");
+    Key(Key::Enter);
+    EXPECT_EQ(clicks["tab0"], 0);
     Key(Key::Tab);
+    EXPECT_EQ(Focused(), "tab1");
+    Key(Key::Tab, true);
+    EXPECT_EQ(Focused(), "line");  // tab0 is no stop while off: back from tab1 wraps
+    Key(Key::Tab);
+    Key(Key::Tab);
+    ASSERT_EQ(Focused(), "tab2");
+    tab2->gameObject().SetActive(false);
+    engine.Tick(1 / 60.f);
     ASSERT_EQ(Focused(), "line");
+
     GameObject* board = ui::MakeRect(canvas, "board", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     ui::AddImage(board, "");
     // Its buttons stand above the covered one, so that reading on from it would miss them.

@@ -219,21 +219,51 @@ TEST_F(FocusNavigation, UnaffordableAndUnreadyButtonsAreNotStops) {
     EXPECT_TRUE(has(round, "Spin/Buy"));
 }
 
-// Pressing a tab opens its page and the focus stays on the strip, on the tab reading after it.
+// Pressing a tab opens its page and the focus rests on the tab, now the chosen one: pressing it
+// again does nothing, as a tap does not, and Tab goes on along the strip.
 TEST_F(FocusNavigation, TheFocusFollowsTheTabStrip) {
     ui->ShowUIUpgrade();
     w.RunSeconds(0.6);
     auto* panel = w.engine.FindFirst<SystemUpgrade>();
     ASSERT_EQ(Focused(), "Tabs/Tab1");
     Press(Key::Enter);
-    w.RunFrames(1);
     EXPECT_EQ(panel->tabs->selected(), 1);
+    EXPECT_EQ(Focused(), "Tabs/Tab1");
+    Press(Key::Tab);
     EXPECT_EQ(Focused(), "Tabs/Tab2");
     Press(Key::Space);
-    w.RunFrames(1);
     EXPECT_EQ(panel->tabs->selected(), 2);
-    // The last tab chosen: the focus reads on into its page.
-    EXPECT_NE(Focused().find("/Buy"), std::string::npos) << Focused();
+    // Back along the strip the tab left open is a stop again.
+    Press(Key::Tab, true);
+    EXPECT_EQ(Focused(), "Tabs/Tab1");
+    Press(Key::Tab, true);
+    EXPECT_EQ(Focused(), "Tabs/Tab0");
+    Press(Key::Enter);
+    EXPECT_EQ(panel->tabs->selected(), 0);
+    EXPECT_EQ(Focused(), "Tabs/Tab0");
+}
+
+// Buying with Enter until the purse runs short leaves the focus on the dimmed button: more presses
+// buy nothing, not the next line.
+TEST_F(FocusNavigation, APriceNoLongerMetKeepsTheFocusAndBuysNothing) {
+    ui->ShowUIUpgrade();
+    w.RunSeconds(0.6);
+    auto* panel = w.engine.FindFirst<SystemUpgrade>();
+    PriceButton* spin = panel->lineBlade[0]->buy.Get();
+    while (nav->focused() != spin->button.Get() && Focused() != "systemUpgrade/Close") Press(Key::Tab);
+    ASSERT_EQ(Focused(), "Spin/Buy");
+    GM::totalCoin = spin->price;
+    const std::vector<int> levels = GM::levelUpgradeBlade;
+    Press(Key::Enter);
+    EXPECT_EQ(GM::totalCoin, 0);
+    EXPECT_EQ(GM::levelUpgradeBlade[1], levels[1] + 1);
+    EXPECT_FALSE(spin->button->interactable());
+    Press(Key::Enter);
+    Press(Key::Enter);
+    EXPECT_EQ(Focused(), "Spin/Buy");
+    std::vector<int> expected = levels;
+    ++expected[1];
+    EXPECT_EQ(GM::levelUpgradeBlade, expected);
 }
 
 // The language board over the settings takes the focus and Esc first; closing it gives the focus
