@@ -319,9 +319,14 @@ Button* FocusNavigator::Recover(const std::vector<Button*>& order, Button* lost)
         covered_ = lost;
         return FirstOf(order);
     }
-    if (Button* back = covered_.Get(); back && std::find(order.begin(), order.end(), back) != order.end()) {
+    if (Button* back = covered_.Get()) {
+        if (std::find(order.begin(), order.end(), back) != order.end()) {
+            covered_.Reset();
+            return back;
+        }
+        // Still under the layer on its way out: wait for it rather than jump elsewhere.
+        if (back->IsPressable()) return nullptr;
         covered_.Reset();
-        return back;
     }
     // Gone (hidden, disabled, a tab now chosen): the one reading after where it stood, else the last.
     for (Button* b : order) {
@@ -352,7 +357,9 @@ void FocusNavigator::Input(Engine& engine) {
         covered_.Reset();
         hadFocus_ = false;
         if (root && resumeRoot_.Get() == root) {
-            focused_ = resumeFocus_;
+            // The panel on its way out may still cover it: it counts as covered until then.
+            covered_ = resumeFocus_;
+            hadFocus_ = true;
             resumeRoot_.Reset();
             resumeFocus_.Reset();
         }
@@ -375,7 +382,8 @@ void FocusNavigator::Input(Engine& engine) {
                           input->GetPadButtonDown(PadButton::A) || pressing_.Get();
     // Looking for the buttons costs a walk of the tree and a hit test per button: only on frames
     // that need them.
-    if (!root || (!moving && !cancel && !activate && !rootFresh_ && !ringShown())) {
+    const bool waiting = covered_.Get() && !focused_.Get();
+    if (!root || (!moving && !cancel && !activate && !rootFresh_ && !waiting && !ringShown())) {
         if (!root) focused_.Reset();
         if (root_.modal && root && cancel) cancelTaken_ = true;
         Draw(engine, {});

@@ -3,14 +3,17 @@
 // Moves a focus between the buttons of one UI tree with the keyboard and the gamepad, and presses
 // the focused button as a tap would (the pressed look while the key is down, onClick when it comes
 // up). The game names the tree (its root) each frame; the navigator finds the buttons under it that
-// can be pressed and are shown, in reading order: rows from the top of the screen, a row holding the
-// buttons whose centres lie within half a button's height of its first one, each row left to right.
+// a tap could press, in reading order: rows from the top of the screen, a row holding the buttons
+// whose centres lie within half a button's height of its first one, each row left to right.
 //
 // Tab and Shift+Tab step through that order (wrapping); the pad's D-pad, and the arrow keys while a
 // modal root is current, step to the nearest button that way. Enter, Space and the pad's A press.
 // A modal root (an open panel) owns Esc and the pad's B: they press its cancel button (FocusHint).
-// The ring is drawn on its own canvas above everything and shows only while the keys or the pad are
-// in use; with the pad in use the focused button wears an "A" badge and the cancel button a "B".
+// A button switched off under the focus keeps it; one hidden hands it to the next in order; a layer
+// opened over it takes it and gives it back when it goes; a screen's focus waits under the panels
+// opened over it. The ring is drawn on its own canvas above everything and shows only while the keys
+// or the pad are in use; with the pad in use the focused button wears an "A" badge and the cancel
+// button a "B".
 
 #include <string>
 #include <vector>

@@ -402,17 +402,25 @@ TEST_F(FocusNavigation, PadBadgesStayOnTheScreenAtEachSizeAndLanguage) {
 }
 
 // A panel opened from the screen's button with the keys hands the focus back to that button when
-// it closes, so the player goes on from where he was.
+// it is gone (its backdrop, shrinking with it, still covers the screen for a moment).
 TEST_F(FocusNavigation, ClosingAPanelGivesTheScreenItsFocusBack) {
-    Press(Key::Tab);
-    Press(Key::Tab);
-    ASSERT_EQ(Focused(), "UIGameplay/DailyReward");
-    Press(Key::Enter);
-    w.RunSeconds(0.6);
-    ASSERT_TRUE(PanelUp());
-    EXPECT_EQ(Focused(), "Board/Box0");
-    Press(Key::Escape);
-    w.RunSeconds(0.6);
-    EXPECT_FALSE(PanelUp());
-    EXPECT_EQ(Focused(), "UIGameplay/DailyReward");
+    struct Case {
+        const char* button;
+        const char* first;
+    };
+    // One Tab each: to the screen's first button, then on from it once it is back.
+    for (const Case& c : {Case{"Top/Setting", "Board/Sound"}, Case{"UIGameplay/DailyReward", "Board/Box0"}}) {
+        SCOPED_TRACE(c.button);
+        Press(Key::Tab);
+        ASSERT_EQ(Focused(), c.button);
+        Press(Key::Enter);
+        w.RunSeconds(0.6);
+        ASSERT_TRUE(PanelUp());
+        EXPECT_EQ(Focused(), c.first);
+        Press(Key::Escape);
+        w.RunSeconds(0.6);
+        EXPECT_FALSE(PanelUp());
+        EXPECT_EQ(Focused(), c.button);
+        EXPECT_TRUE(nav->ringShown());
+    }
 }
