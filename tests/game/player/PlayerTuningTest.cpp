@@ -28,6 +28,8 @@ TEST(PlayerTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
     BladeTuning b = Tuning<BladeTuning>();
     EXPECT_GE(b.bladeInnerRadius + b.bladeSize.y * (1 - 6.0f / 120), 1.19f);  // blade tips reach the hit circle
     EXPECT_GE(b.bladeObjects, b.baseCountBlade + 5);
+    // Every evolution's ring, at its top count level, still shows a whole ring.
+    for (const BladeEvolution& e : b.evolutions) EXPECT_GE(b.bladeObjects, e.baseCountBlade + 5);
 }
 
 TEST(PlayerTuningTest, BadValuesNameTheFileAndTheField) {
@@ -42,6 +44,15 @@ TEST(PlayerTuningTest, BadValuesNameTheFileAndTheField) {
               R"({"speedBase": 1, "upSpeed": 1, "durationBase": 0.5, "upDuration": 0.1, "baseCountBlade": 2,
               "upSize": 0.1, "bladeObjects": 8, "bladeSize": [0.4, 0.6], "bladeInnerRadius": 0.6})");
     e = testing_world::DataErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
+    EXPECT_NE(e.find("upDuration"), std::string::npos) << e;
+    // An evolution's interval cut to nothing by its spin levels names the entry.
+    dir.Write("blades.json",
+              R"({"speedBase": 1, "upSpeed": 1, "durationBase": 1, "upDuration": 0.1, "baseCountBlade": 2,
+              "upSize": 0.1, "bladeObjects": 8, "bladeSize": [0.4, 0.6], "bladeInnerRadius": 0.6, "evolutions":
+              [{"baseCountBlade": 3, "durationBase": 0.5, "upDuration": 0.01, "baseSize": 0.2, "upSize": 0.1},
+               {"baseCountBlade": 3, "durationBase": 0.2, "upDuration": 0.05, "baseSize": 0.3, "upSize": 0.1}]})");
+    e = testing_world::DataErrorOf([&] { BladeTuning::LoadFrom(dir.Path()); });
+    EXPECT_NE(e.find("evolutions"), std::string::npos) << e;
     EXPECT_NE(e.find("upDuration"), std::string::npos) << e;
 
     dir.Write("camera.json", R"({"offset": [0, 1], "orthographicSize": 10})");
