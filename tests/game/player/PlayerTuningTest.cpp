@@ -8,6 +8,7 @@
 #include "game/core/TuningRegistry.h"
 #include "game/harvest/BladeTuning.h"
 #include "game/player/PlayerTuning.h"
+#include "game/upgrade/UpgradeTuning.h"
 #include "tests/support/DataErrorOf.h"
 #include "tests/support/TempDir.h"
 
@@ -24,7 +25,11 @@ void CopyData(const std::filesystem::path& to) {
 TEST(PlayerTuningTest, ShippedValuesFeelLikeTheDesignersAsked) {
     PlayerTuning p = Tuning<PlayerTuning>();
     EXPECT_GE(p.baseSpeed, 3);
-    EXPECT_LE(p.maxSpeed, 6);
+    // Walking stays within 3 to 6 units a second at the walking line's top level; the speed boost
+    // (maxSpeed) stays ahead of it, or a boost would add nothing late in the game.
+    const float topWalk = p.baseSpeed + p.upgradeSpeed * static_cast<float>(Tuning<UpgradeTuning>().maxLevelUpCapacity);
+    EXPECT_LE(topWalk, 6.01f);
+    EXPECT_GE(p.maxSpeed, topWalk + 0.4f);
     BladeTuning b = Tuning<BladeTuning>();
     EXPECT_GE(b.bladeInnerRadius + b.bladeSize.y * (1 - 6.0f / 120), 1.19f);  // blade tips reach the hit circle
     EXPECT_GE(b.bladeObjects, b.baseCountBlade + 5);
