@@ -227,3 +227,34 @@ TEST_F(BotRun, StartsTheFactoryAndSellsWhatItMadeMeanwhile) {
 }
 
 }  // namespace
+
+// The stage line's coins by source are the stage's whole income: they add up to what it earned.
+TEST_F(BotRun, EachStagesCoinsBySourceAddUpToWhatItEarned) {
+    engine::test::TempDir dir;
+    engine::Log::Clear();
+    ASSERT_EQ(Play(dir, 1, 4, 3000).exitCode, 0);
+    const auto& wins = game::Bot::lastRunWins;
+    ASSERT_EQ(wins.size(), 4u);
+    game::CoinLedger::Counts run{};
+    for (const auto& win : wins) {
+        SCOPED_TRACE("stage " + std::to_string(win.stage));
+        std::int64_t sum = 0;
+        for (int i = 0; i < game::CoinLedger::kSources; ++i) {
+            sum += win.coins[i];
+            run[i] += win.coins[i];
+        }
+        EXPECT_EQ(sum, win.earned);
+    }
+    // Some stages sell nothing, but a run of four both sells and beats bosses.
+    EXPECT_GT(run[static_cast<int>(game::CoinSource::Sales)], 0);
+    EXPECT_GT(run[static_cast<int>(game::CoinSource::Bosses)], 0);
+    int lines = 0;
+    for (const std::string& line : engine::Log::Lines())
+        if (line.rfind("bot: won stage ", 0) == 0) {
+            ++lines;
+            EXPECT_NE(line.find(" coins, spent "), std::string::npos) << line;
+            EXPECT_NE(line.find("; sales "), std::string::npos) << line;
+            EXPECT_NE(line.find(", gifts "), std::string::npos) << line;
+        }
+    EXPECT_EQ(lines, 4);
+}
