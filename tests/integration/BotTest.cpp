@@ -155,7 +155,7 @@ TEST_F(BotRun, CutsWoodAndPaysTheBridgeToReachTheExit) {
 }
 
 // The same stage from the same save, once with the coins spent in the upgrade hut and once without:
-// the bought levels must show in the game state and make the stage shorter. The lines last thirty
+// the bought levels must show in the game state and make the stage shorter. The lines last many
 // levels, so a level buys a small step, and what a seed meets (boxes, bosses, a load of surplus to
 // sell) moves its time by a quarter either way: the gain is judged on the sum over six seeds.
 TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
@@ -168,7 +168,7 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
             game::Bot::buysUpgrades = buys;
             game::Bot::quitAtStage = 10;
             auto result = RunGame({"--headless", "--autoplay", "--seconds", "1500", "--seed", std::to_string(seed),
-                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=9,coins=1500"});
+                                   "--data-dir", dir.Path().string(), "--test-setup", "stage=9,coins=2000"});
             ASSERT_EQ(result.exitCode, 0);
             ASSERT_EQ(game::Bot::lastRunWins.size(), 1u);
             took[buys] = game::Bot::lastRunWins[0].seconds;
@@ -177,7 +177,7 @@ TEST_F(BotRun, UpgradesBoughtWithTheSameCoinsFinishAStageFaster) {
             for (int l : game::GameManager::levelUpgradeCapacity) levels += l;
             if (buys) {
                 EXPECT_GE(levels, 10);
-                EXPECT_LT(game::GameManager::totalCoin, 1500);
+                EXPECT_LT(game::GameManager::totalCoin, 2000);
             } else {
                 EXPECT_EQ(levels, 0);
             }
