@@ -11,6 +11,7 @@
 #include "engine/services/AdvertSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -258,6 +259,8 @@ void DesktopAdvertService::BuildOverlay(Showing& s) {
     ui::AddButton(close)->onClick = [self] {
         if (auto service = self.lock()) service->Close();
     };
+    // Esc and the pad's B close it too, once it shows.
+    close->AddComponent<FocusHint>()->cancel = true;
     s.close = close;
     s.overlay = root;
 }

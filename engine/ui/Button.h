@@ -38,6 +38,7 @@ class Button : public Component {
 
   private:
     friend class InputSystem;
+    friend class FocusNavigator;
     void SetPressed(bool pressed);
     void ApplyLook();
     Graphic* Target() const;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -33,25 +34,48 @@ constexpr SDL_TouchID kInjectedTouch = 0x0b07;
 
 // By engine::Key: the key's place on the keyboard, whatever the layout prints on it.
 constexpr std::array<SDL_Scancode, kKeyCount> kScancodes = {
-    SDL_SCANCODE_TAB,  SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_ESCAPE,
-    SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT,  SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,
-    SDL_SCANCODE_W,    SDL_SCANCODE_A,      SDL_SCANCODE_S,     SDL_SCANCODE_D,
-    SDL_SCANCODE_P,    SDL_SCANCODE_F3,     SDL_SCANCODE_F9,    SDL_SCANCODE_F11,
+    SDL_SCANCODE_TAB,   SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_LEFT,
+    SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,  SDL_SCANCODE_W,      SDL_SCANCODE_A,
+    SDL_SCANCODE_S,     SDL_SCANCODE_D,      SDL_SCANCODE_P,     SDL_SCANCODE_F3,     SDL_SCANCODE_F9,
+    SDL_SCANCODE_F11,   SDL_SCANCODE_LSHIFT,
 };
-static_assert(kScancodes.back() == SDL_SCANCODE_F11, "a scancode for every key, in the enum's order");
+static_assert(kScancodes.back() == SDL_SCANCODE_LSHIFT, "a scancode for every key, in the enum's order");
+
+// By engine::PadButton.
+constexpr std::array<SDL_GameControllerButton, kPadButtonCount> kPadButtons = {
+    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,         SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_DPAD_UP,    SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+static_assert(kPadButtons.back() == SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "a button for every pad button, in order");
+static_assert(kPadButtonCount <= 32, "a bit for every pad button");
+
+// A stick pushed this far is the player using the pad, not its drift.
+constexpr float kPadUseAxis = 0.5f;
 }  // namespace
 
 int InputSystem::Code(Key key) { return kScancodes[static_cast<size_t>(key)]; }
 
 std::uint32_t InputSystem::NamedBit(int code) {
+    // The right shift is the same key to the game as the left one.
+    if (code == SDL_SCANCODE_RSHIFT) code = SDL_SCANCODE_LSHIFT;
     for (size_t k = 0; k < kScancodes.size(); ++k)
         if (kScancodes[k] == code) return 1u << k;
     return 0;
 }
 
+std::uint32_t InputSystem::PadBit(int button) {
+    for (size_t k = 0; k < kPadButtons.size(); ++k)
+        if (kPadButtons[k] == button) return 1u << k;
+    return 0;
+}
+
 InputSystem* InputSystem::Install(Engine& engine) {
     if (auto* s = engine.GetSystem<InputSystem>()) return s;
-    return engine.AddSystem<InputSystem>();
+    auto* input = engine.AddSystem<InputSystem>();
+    // The focus reads this frame's keys: its step comes right after this one.
+    FocusNavigator::Install(engine);
+    return input;
 }
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
@@ -98,6 +122,11 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
             event.code = e.caxis.axis;
             event.value = std::max(-1.0f, e.caxis.value / 32767.0f);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            event.kind = e.type == SDL_CONTROLLERBUTTONDOWN ? Event::Kind::PadButtonDown : Event::Kind::PadButtonUp;
+            event.code = e.cbutton.button;
+            break;
         default:
             return;
     }
@@ -142,6 +171,14 @@ void InputSystem::InjectLeftStick(Vec2 direction) {
     InjectAxis(PadAxis::LeftY, -direction.y);
 }
 
+void InputSystem::InjectPadButton(PadButton button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(kPadButtons[static_cast<size_t>(button)]);
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    HandleEvent(e);
+}
+
 Vec2 InputSystem::KeyVector() const {
     auto on = [&](Key a, Key b) { return GetKey(a) || GetKey(b) ? 1.f : 0.f; };
     return {on(Key::Right, Key::D) - on(Key::Left, Key::A), on(Key::Up, Key::W) - on(Key::Down, Key::S)};
@@ -158,6 +195,8 @@ Vec2 InputSystem::PadVector() const {
 void InputSystem::Input(Engine& engine) {
     anyPressed_ = false;
     namedPressed_ = 0;
+    anyPadPressed_ = false;
+    padPressed_ = 0;
     // Swapped, not moved: both buffers keep their room from frame to frame. What the step's
     // callbacks queue waits for the next step.
     std::vector<Event>& events = stepping_;
@@ -172,16 +211,22 @@ void InputSystem::Input(Engine& engine) {
                     anyPressed_ = true;
                     namedHeld_ |= NamedBit(e.code);
                     namedPressed_ |= NamedBit(e.code);
+                    lastDevice_ = InputDevice::Keyboard;
                 }
                 break;
             case Event::Kind::KeyUp:
                 held_.erase(e.code);
-                namedHeld_ &= ~NamedBit(e.code);
+                // Either shift still down keeps the shift held.
+                if (!(NamedBit(e.code) == NamedBit(SDL_SCANCODE_LSHIFT) &&
+                      (held_.count(SDL_SCANCODE_LSHIFT) || held_.count(SDL_SCANCODE_RSHIFT))))
+                    namedHeld_ &= ~NamedBit(e.code);
                 break;
             case Event::Kind::Mouse:
+                if (e.phase == PointerPhase::Down) lastDevice_ = InputDevice::Pointer;
                 Pointer(engine, e.phase, kMousePointer, {e.x, e.y});
                 break;
             case Event::Kind::Touch:
+                if (e.phase == PointerPhase::Down) lastDevice_ = InputDevice::Pointer;
                 Pointer(engine, e.phase, e.finger, {e.x * w, e.y * h});
                 break;
             case Event::Kind::PadAdded:
@@ -189,6 +234,18 @@ void InputSystem::Input(Engine& engine) {
                 break;
             case Event::Kind::PadAxis:
                 axes_[e.code] = e.value;
+                if (std::fabs(e.value) >= kPadUseAxis) lastDevice_ = InputDevice::Pad;
+                break;
+            case Event::Kind::PadButtonDown:
+                if (const std::uint32_t bit = PadBit(e.code); !(padHeld_ & bit)) {
+                    padHeld_ |= bit;
+                    padPressed_ |= bit;
+                    anyPadPressed_ = true;
+                    lastDevice_ = InputDevice::Pad;
+                }
+                break;
+            case Event::Kind::PadButtonUp:
+                padHeld_ &= ~PadBit(e.code);
                 break;
         }
     }

@@ -37,11 +37,11 @@ class InputSystem : public EngineSystem {
 
     // An event as the input step reads it.
     struct Event {
-        enum class Kind : unsigned char { KeyDown, KeyUp, Mouse, Touch, PadAdded, PadAxis };
+        enum class Kind : unsigned char { KeyDown, KeyUp, Mouse, Touch, PadAdded, PadAxis, PadButtonDown, PadButtonUp };
         Kind kind = Kind::KeyDown;
         PointerPhase phase = PointerPhase::Move;
         bool repeat = false;
-        // The key's platform code, the pad's axis, or the index of a pad that came.
+        // The key's platform code, the pad's axis or button, or the index of a pad that came.
         int code = 0;
         long long finger = 0;
         // Mouse: drawable pixels; touch: fractions of the screen.
@@ -72,6 +72,7 @@ class InputSystem : public EngineSystem {
     void InjectAxis(PadAxis axis, float value);
     // The gamepad's left stick pushed toward `direction` (y up, length 0 to 1), as two axis events.
     void InjectLeftStick(Vec2 direction);
+    void InjectPadButton(PadButton button, bool down);
     // Window coordinates to drawable pixels, for HiDPI windows.
     void SetPixelScale(float sx, float sy) { pixelScale_ = {sx, sy}; }
 
@@ -81,6 +82,12 @@ class InputSystem : public EngineSystem {
     bool GetKeyDown(Key key) const { return (namedPressed_ >> static_cast<unsigned>(key)) & 1u; }
     // Any key at all went down this frame, named or not.
     bool AnyKeyDown() const { return anyPressed_; }
+    bool GetPadButton(PadButton b) const { return (padHeld_ >> static_cast<unsigned>(b)) & 1u; }
+    bool GetPadButtonDown(PadButton b) const { return (padPressed_ >> static_cast<unsigned>(b)) & 1u; }
+    // Any pad button at all went down this frame.
+    bool AnyPadButtonDown() const { return anyPadPressed_; }
+    // The device of the last press or push; a pad stick counts once pushed past half way.
+    InputDevice lastDevice() const { return lastDevice_; }
     // Arrow keys and WASD as a vector, y up; each axis -1, 0 or 1.
     Vec2 KeyVector() const;
     // The gamepad's left stick, y up, before the dead zone.
@@ -108,6 +115,8 @@ class InputSystem : public EngineSystem {
     // The platform's code of a named key, and the bit of the key a code names (0 for none).
     static int Code(Key key);
     static std::uint32_t NamedBit(int code);
+    // The bit of the pad button a platform button names (0 for none).
+    static std::uint32_t PadBit(int button);
 
     std::vector<Event> queue_, stepping_;
     // Platform key codes held, so that keys without an engine name count too; the named ones as
@@ -115,6 +124,9 @@ class InputSystem : public EngineSystem {
     std::set<int> held_;
     std::uint32_t namedHeld_ = 0, namedPressed_ = 0;
     bool anyPressed_ = false;
+    std::uint32_t padHeld_ = 0, padPressed_ = 0;
+    bool anyPadPressed_ = false;
+    InputDevice lastDevice_ = InputDevice::None;
     static_assert(kKeyCount <= 32, "a bit for every key");
     std::map<int, float> axes_;
     std::map<long long, Capture> captures_;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Keys by their engine names: what the game reads and what a keyboard-driven UI moves with. The
-// input system maps the platform's keys onto these; a key with no name here still counts as a
-// key press (InputSystem::AnyKeyDown).
+// Keys and pad buttons by their engine names: what the game reads and what a keyboard- or
+// pad-driven UI moves with. The input system maps the platform's keys onto these; a key with no
+// name here still counts as a key press (InputSystem::AnyKeyDown).
 
 namespace engine {
 
@@ -23,9 +23,28 @@ enum class Key : unsigned char {
     F3,
     F9,
     F11,
+    // Either shift key.
+    Shift,
 };
 
 // One past the last key, for tables over every key.
-inline constexpr int kKeyCount = static_cast<int>(Key::F11) + 1;
+inline constexpr int kKeyCount = static_cast<int>(Key::Shift) + 1;
+
+// The gamepad's buttons the game reads, by their place on the pad: A is the lower face button, B
+// the right one.
+enum class PadButton : unsigned char {
+    A,
+    B,
+    Start,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+
+inline constexpr int kPadButtonCount = static_cast<int>(PadButton::DpadRight) + 1;
+
+// What the player touched last: the glyphs a button shows follow it.
+enum class InputDevice : unsigned char { None, Pointer, Keyboard, Pad };
 
 }  // namespace engine

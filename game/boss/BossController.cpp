@@ -9,6 +9,7 @@
 #include "engine/timing/Tweens.h"
 #include "game/boss/CreateBoss.h"
 #include "game/boss/PointBoss.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/Observer.h"
@@ -241,8 +242,7 @@ void BossController::DecreaseHp(int value, engine::Transform& pos) {
     SetSpriteHp();
     int roll = engine().random().Range(0, 100);
     if (percent >= roll) {
-        HandOverLedger::Id coin =
-            HandOverLedger::Open([] { Saturating::AddTo(GameManager::totalCoin, CoinDropNow()); });
+        HandOverLedger::Id coin = HandOverLedger::Open([] { CoinLedger::Pay(CoinSource::Bosses, CoinDropNow()); });
         ItemDrop(pos, goldTemplate, [coin] { HandOverLedger::Settle(coin); });
     }
     if (currentHp <= 0) {

@@ -4,6 +4,7 @@
 #include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/ui/IGameplayScreen.h"
@@ -62,7 +63,7 @@ void DailyReward::SetReceive() {
 
 void DailyReward::Grant(const DailyGift& gift) {
     Saturating::AddTo(GM::totalGem, gift.gems);
-    Saturating::AddTo(GM::totalCoin, gift.coins);
+    CoinLedger::Pay(CoinSource::Gifts, gift.coins);
     // A skin already owned keeps its level; the gift only ever owns it.
     if (gift.skin >= 0 && gift.skin < static_cast<int>(GM::levelSkin.size()) && GM::levelSkin[gift.skin] < 1)
         GM::levelSkin[gift.skin] = 1;

@@ -32,6 +32,12 @@ int Z() { return GameManager::levelUpgradeBlade[3]; }
 // Levels come from the store and may be anything up to the int limit.
 int BladeController::LevelStrength() { return Saturating::Clamp(std::int64_t{15} * E() + S() + N() + Z()); }
 
+BladeEvolution BladeController::Base() const {
+    int e = E();
+    if (e <= 0 || evolutions.empty()) return {baseCountBlade, durationBase, upDuration, 0, upSize};
+    return evolutions[std::min(static_cast<size_t>(e), evolutions.size()) - 1];
+}
+
 void BladeController::OnCreate() {
     radius = kBaseRadius;
     crrStrMax = -1;
@@ -91,7 +97,8 @@ void BladeController::Update() {
 }
 
 void BladeController::StrainedMode(int d) {
-    crrDuration = durationBase - upDuration * static_cast<float>(S()) + static_cast<float>(d / 4);
+    BladeEvolution base = Base();
+    crrDuration = base.durationBase - base.upDuration * static_cast<float>(S()) + static_cast<float>(d / 4);
     time = crrDuration / static_cast<float>(crrCountBlade);
     if (auto* joy = joytickCon.Get()) joy->speed = kStrainedWalkSpeed;
     FlickerBlade(0);
@@ -104,7 +111,8 @@ void BladeController::NormalMode() {
         CancelInvoke("InstaceText");
         textScheduled_ = false;
     }
-    crrDuration = durationBase - upDuration * static_cast<float>(S());
+    BladeEvolution base = Base();
+    crrDuration = base.durationBase - base.upDuration * static_cast<float>(S());
     speedSpin = crrSpeedSpin = speedBase + upSpeed * static_cast<float>(S());
     time = crrDuration / static_cast<float>(crrCountBlade);
     if (auto* joy = joytickCon.Get()) joy->ReturnSpeed();
@@ -122,22 +130,27 @@ void BladeController::SetBlade() {
 }
 
 void BladeController::CalculatorDuration(int level) {
-    crrDuration = durationBase - upDuration * static_cast<float>(level);
+    BladeEvolution base = Base();
+    crrDuration = base.durationBase - base.upDuration * static_cast<float>(level);
 }
 
 void BladeController::CalculatorSpeed(int level) {
     speedSpin = crrSpeedSpin = speedBase + upSpeed * static_cast<float>(level);
 }
 
-void BladeController::CalculatorNumberBlade(int level) { crrCountBlade = Saturating::Add(level, baseCountBlade); }
+void BladeController::CalculatorNumberBlade(int level) {
+    crrCountBlade = Saturating::Add(level, Base().baseCountBlade);
+}
 
 void BladeController::FixTime() { time = crrDuration / static_cast<float>(crrCountBlade); }
 
 void BladeController::CalculatorSize(int level) {
-    float k = 1 + upSize * static_cast<float>(level);
+    BladeEvolution base = Base();
+    float grown = base.baseSize + base.upSize * static_cast<float>(level);
+    float k = 1 + grown;
     transform().SetLocalScale({k, k, k});
     if (auto* eff = effCircle.Get()) eff->SetLocalScale({k, k, k});
-    radius = kBaseRadius + upSize * static_cast<float>(level);
+    radius = kBaseRadius + grown;
 }
 
 void BladeController::SortBlade() {
@@ -211,7 +224,7 @@ void BladeController::MaxCapChem() {
     strength = kMaxPowerStrength;
     isMaxCap = true;
     SetSpriteBlade();
-    crrCountBlade = baseCountBlade + kMaxPowerLevel;
+    crrCountBlade = Base().baseCountBlade + kMaxPowerLevel;
     CalculatorDuration(kMaxPowerLevel);
     CalculatorSpeed(kMaxPowerLevel);
     CalculatorSize(kMaxPowerLevel);

@@ -19,6 +19,17 @@ namespace game {
 
 class JoytickController;
 
+// The ring's base values from one evolution on: the levels restart at 0 when the blades evolve,
+// so the bases rise to keep the new ring stronger than the old one at its top levels.
+struct BladeEvolution {
+    int baseCountBlade = 2;
+    float durationBase = 1;
+    float upDuration = 0;
+    // Added to the ring's scale and radius before the size levels.
+    float baseSize = 0;
+    float upSize = 0;
+};
+
 class BladeController : public engine::Component {
   public:
     static constexpr float kBaseRadius = 1.2f;
@@ -48,6 +59,9 @@ class BladeController : public engine::Component {
     float upDuration = 0;
     int baseCountBlade = 0;
     float upSize = 0;
+    // Entry k holds from evolution k + 1 on, the last for every evolution after it; evolution 0,
+    // and every evolution while the list is empty, uses the fields above.
+    std::vector<BladeEvolution> evolutions;
     engine::Handle<JoytickController> joytickCon;
     std::vector<std::string> allEffCircle;
     float crrSpeedSpin = 0;
@@ -78,6 +92,8 @@ class BladeController : public engine::Component {
     void MaxCapChem();
     void EndMaxCapChem();
     void NormalMode();
+    // The base values in force at the current evolution level.
+    BladeEvolution Base() const;
     // 0 starts the flicker of every shown blade, anything else stops it.
     void FlickerBlade(int status);
     void InstaceText();

@@ -5,8 +5,10 @@
 // throws engine::DataError naming the file, the field and what was expected.
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "game/harvest/BladeController.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ struct BladeTuning {
     float upDuration = 0.1f;
     int baseCountBlade = 2;
     float upSize = 0.12f;
+    // The bases from evolution 1 on (see BladeController::evolutions).
+    std::vector<BladeEvolution> evolutions;
     // The most blades the ring can show.
     int bladeObjects = 8;
     engine::Vec2 bladeSize{0.4f, 0.6f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -85,6 +86,8 @@ void OffersTemplates::BuildRewardBoss(GameObject& root) {
     Button* lose = PanelKit::ArtButton(board, "LoseIt", kCentre, {-300, kButtonY}, {300, 104},
                                        "art/ui/kit/price_coin.svg", "", PanelKit::kOnButton);
     KitPanel::Bind(lose, offer, &SystemWatchReward::OnclickClose);
+    // The panel has no close button: taking the plain reward is how one backs out.
+    lose->gameObject().AddComponent<FocusHint>()->cancel = true;
     offer->txtLoseIt =
         PanelKit::FitText(&lose->gameObject(), "Caption", kCentre, {0, 5}, {250, 56}, "", 46, PanelKit::kOnButton);
 }

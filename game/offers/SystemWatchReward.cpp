@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/services/AdsVideoController.h"
@@ -67,7 +68,7 @@ void SystemWatchReward::OnclickClose() {
 
 void SystemWatchReward::Reward(int num) {
     if (typeReward == TypeReward::Coin)
-        Saturating::AddTo(GameManager::totalCoin, num);
+        CoinLedger::Pay(CoinSource::Bosses, num);
     else if (typeReward == TypeReward::Gem)
         Saturating::AddTo(GameManager::totalGem, num);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/timing/Tweens.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/DataGame.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -69,7 +70,7 @@ void PlayerController::SellLoad(engine::Transform& into, engine::Handle<FarmerSh
     if (sold.empty()) return;
     SaleCoins sale{0, totalCoin, totalCoinIncrease};
     int owed = Saturating::Add(sale.coins, sale.bonus);
-    sale.settlement = HandOverLedger::Open([owed] { Saturating::AddTo(GameManager::totalCoin, owed); });
+    sale.settlement = HandOverLedger::Open([owed] { CoinLedger::Pay(CoinSource::Sales, owed); });
     engine::Handle<engine::Transform> shop = &into;
     engine::Handle<PlayerController> self = this;
     bool toFarmer = farmer.Get() != nullptr;
@@ -216,7 +217,7 @@ engine::Routine PlayerController::CoinTexts(SaleCoins sale, bool withBonus, Coin
 void PlayerController::DropCoinFacetory(int _totalCoin) {
     totalCoin = _totalCoin;
     SaleCoins sale{0, _totalCoin, 0};
-    sale.settlement = HandOverLedger::Open([_totalCoin] { Saturating::AddTo(GameManager::totalCoin, _totalCoin); });
+    sale.settlement = HandOverLedger::Open([_totalCoin] { CoinLedger::Pay(CoinSource::Factory, _totalCoin); });
     StartRoutine(CoinFlyFactory(sale));
 }
 

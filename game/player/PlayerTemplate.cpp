@@ -108,6 +108,7 @@ BladeController* BuildRing(GameObject& root, const BladeTuning& t, JoytickContro
     ring->upDuration = t.upDuration;
     ring->baseCountBlade = t.baseCountBlade;
     ring->upSize = t.upSize;
+    ring->evolutions = t.evolutions;
     ring->transPlayer = &root.transform();
     for (int i = 0; i < PlayerTemplate::kBladeSpriteCount; ++i)
         ring->spriteBlade.push_back(

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Text.h"
 #include "game/rating/RatingPanel.h"
 #include "game/ui/kit/PanelKit.h"
@@ -61,9 +62,12 @@ void RatingTemplate::Build(GameObject& root) {
          "Rating/Refuse",
          PanelKit::kInk},
     };
-    for (const Answer& a : answers)
-        KitPanel::Bind(PanelKit::ArtButton(board, a.name, PanelKit::kMiddle, a.pos, a.size, a.art, a.term, a.ink),
-                       panel, &RatingPanel::OnclickAnswer, a.answer);
+    for (const Answer& a : answers) {
+        Button* b = PanelKit::ArtButton(board, a.name, PanelKit::kMiddle, a.pos, a.size, a.art, a.term, a.ink);
+        KitPanel::Bind(b, panel, &RatingPanel::OnclickAnswer, a.answer);
+        // Backing out with Esc or B asks again later, as dismissing the prompt does.
+        if (a.answer == RatingAnswer::Postpone) b->gameObject().AddComponent<FocusHint>()->cancel = true;
+    }
 }
 
 }  // namespace game

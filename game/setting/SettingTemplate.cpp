@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,8 @@ void SettingTemplate::Build(GameObject& root) {
     Button* back = PanelKit::ArtButton(langBoard, "CloseLanguage", {0.5f, 0.5f}, {0, -440}, {360, 120},
                                        "art/ui/kit/price_coin.svg", "Menu/Close", PanelKit::kOnButton);
     KitPanel::Bind(back, panel, &SystemSetting::OnclickCloseLanguage);
+    // Over the settings, Esc and B back out of the language board first.
+    back->gameObject().AddComponent<FocusHint>()->cancel = true;
     langBoard->SetActive(false);
     panel->boardLanguage = langBoard;
 }

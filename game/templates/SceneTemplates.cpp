@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/timing/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -117,6 +118,8 @@ void BuildStart(Engine& e, const SceneOptions& options) {
     ui::AddButton(area)->onClick = [target] {
         if (auto* l = target.Get()) l->OnclickTapToStart();
     };
+    // The pad's A shows on the caption, not the screen's corner.
+    area->AddComponent<FocusHint>()->badgeAt = tap;
 }
 
 void BuildLoading(Engine& e) {

@@ -163,7 +163,15 @@ void Bot::RunSteps() {
 }
 
 void Bot::CountWin() {
-    wins_.push_back({lastStage_, now_, goalSeconds_, stageTallies_});
+    Win win{lastStage_, now_, goalSeconds_, stageTallies_};
+    std::string sources;
+    for (int i = 0; i < CoinLedger::kSources; ++i) {
+        win.coins[i] = CoinLedger::All()[i] - stageSources_[i];
+        sources += std::string(", ") + CoinLedger::Name(i) + " " + std::to_string(win.coins[i]);
+    }
+    win.earned = std::int64_t{GameManager::totalCoin} - stageCoins_ + stageSpent_;
+    win.spent = stageSpent_;
+    wins_.push_back(win);
     lastRunWins = wins_;
     std::string spent;
     for (const auto& [place, seconds] : goalSeconds_) {
@@ -173,9 +181,9 @@ void Bot::CountWin() {
         spent += part;
     }
     Log("bot: won stage " + std::to_string(lastStage_) + " at " + std::to_string(now_) + " s (" + spent + "; earned " +
-        std::to_string(GameManager::totalCoin - stageCoins_ + stageSpent_) + " coins, spent " +
-        std::to_string(stageSpent_) + ")");
+        std::to_string(win.earned) + " coins, spent " + std::to_string(stageSpent_) + ";" + sources.substr(1) + ")");
     stageCoins_ = GameManager::totalCoin;
+    stageSources_ = CoinLedger::All();
     stageSpent_ = 0;
     goalSeconds_.clear();
     stageTallies_.clear();
@@ -201,6 +209,7 @@ BotTurn Bot::EnterScene() {
     if (lastStage_ < 0) {
         lastStage_ = GameManager::stage;
         stageCoins_ = GameManager::totalCoin;
+        stageSources_ = CoinLedger::All();
     }
     harvest_.Forget();
     stick_.Reset(player->transform().position().xy(), now_);

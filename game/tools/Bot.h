@@ -5,11 +5,14 @@
 // runs their steps in their places among its own (close what covers the game, work the panel it
 // walked into, plan, steer), and the plan takes the first errand that wants a walk, else the
 // harvest of what the quests still need. It keeps the goal's seconds and logs each stage won with
-// them ("bot: won stage 3 at ... s (harvest 80 s, deliver 20 s; earned 450 coins, spent 300)").
+// them and the stage's coins by where they came from ("bot: won stage 3 at ... s (harvest 80 s,
+// deliver 20 s; earned 450 coins, spent 300; sales 350, quests 0, bosses 60, zombies 40, factory 0,
+// gifts 0)").
 // When the player stops making headway it sidesteps for a moment. Like a player, it taps away what
 // covers the game once it can: a shown advert's close button, the rating prompt's "Later"; each
 // interstitial and rating prompt shown is logged ("bot: interstitial shown at ... s").
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +23,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/core/CoinLedger.h"
 #include "game/tools/BotHarvest.h"
 #include "game/tools/BotStick.h"
 #include "game/wiring/BotHands.h"
@@ -53,6 +57,10 @@ class Bot : public engine::EngineSystem, public BotHands {
         // What the skills counted over the stage ("boss seconds", "gold zombies", "gem zombies",
         // "panel seconds", "boosts").
         std::map<std::string, double> tallies;
+        // The coins paid over the stage (by source, and in all) and what the bot spent of them.
+        CoinLedger::Counts coins{};
+        std::int64_t earned = 0;
+        int spent = 0;
 
         double Tally(const std::string& what) const;
     };
@@ -159,6 +167,8 @@ class Bot : public engine::EngineSystem, public BotHands {
     // The coins at the stage's start and what the bot spent since.
     int stageCoins_ = 0;
     int stageSpent_ = 0;
+    // The ledger's counts at the stage's start.
+    CoinLedger::Counts stageSources_{};
     // The worked panel, and since when it has been open.
     engine::Handle<engine::Component> panel_;
     double panelSince_ = 0;

@@ -4,11 +4,13 @@
 #include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/SaveGameController.h"
+#include "game/ui/FocusRoots.h"
 
 namespace game {
 
@@ -48,6 +50,8 @@ PauseController* PauseController::Build(GameObject& root) {
     CardText(panel, "Hint", {0, -150}, {680, 120}, 44, "Menu/Paused_Hint");
     card->SetActive(false);
     controller->card = card;
+    // The keys' and the pad's focus is chosen beside the pause: both live for the whole run.
+    root.AddComponent<FocusRoots>();
     return controller;
 }
 
@@ -90,9 +94,13 @@ void PauseController::OnApplicationFocus(bool focused) {
 
 void PauseController::Update() {
     if (auto* input = engine().GetSystem<InputSystem>()) {
-        if (!paused_ && (input->GetKeyDown(Key::Escape) || input->GetKeyDown(Key::P)))
+        // Esc backs out of an open panel first; it pauses only over the bare field.
+        auto* focus = engine().GetSystem<FocusNavigator>();
+        const bool esc = input->GetKeyDown(Key::Escape) && !(focus && focus->cancelTaken());
+        if (!paused_ && (esc || input->GetKeyDown(Key::P) || input->GetPadButtonDown(PadButton::Start)))
             Pause();
-        else if (paused_ && pausedFrame_ != engine().time().frameCount && input->AnyKeyDown())
+        else if (paused_ && pausedFrame_ != engine().time().frameCount &&
+                 (input->AnyKeyDown() || input->AnyPadButtonDown()))
             Resume();
     }
     // The card belongs to play; another scene starts without it.

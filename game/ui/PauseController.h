@@ -1,8 +1,9 @@
 #pragma once
 
-// The player's pause: Esc or P (or the window losing focus) saves the game and stops play under a
-// dimmed card until the next key or tap. Game time runs only while the game is shown (the platform tells when an advert
-// or the background covers it) and not paused; both reasons meet in GameShown and Pause, which set the engine's time
+// The player's pause: Esc (with no panel open), P, the pad's Start (or the window losing focus)
+// saves the game and stops play under a dimmed card until the next key, pad button or tap. Game
+// time runs only while the game is shown (the platform tells when an advert or the background
+// covers it) and not paused; both reasons meet in GameShown and Pause, which set the engine's time
 // scale. One instance lives for the whole run.
 
 #include "engine/core/Component.h"

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
@@ -460,7 +461,7 @@ void UIGameplay::OnclickShowAdsIncreaseCoin() {
 }
 
 void UIGameplay::OnclickAddCoin() {
-    if (GM::isTest) Saturating::AddTo(GM::totalCoin, 1000000);
+    if (GM::isTest) CoinLedger::Pay(CoinSource::Gifts, 1000000);
 }
 
 void UIGameplay::OnclickAddGem() {

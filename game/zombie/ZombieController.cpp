@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/core/CoinLedger.h"
 #include "game/core/GameManager.h"
 #include "game/core/Saturating.h"
 #include "game/player/PieceFlight.h"
@@ -89,7 +90,7 @@ void ZombieController::InstanceGoldGem(engine::Handle<engine::Transform> player)
         if (gem)
             Saturating::AddTo(GameManager::totalGem, pay);
         else
-            Saturating::AddTo(GameManager::totalCoin, pay);
+            CoinLedger::Pay(CoinSource::Zombies, pay);
     });
     HopOut([player, gem, pay, settlement](engine::Handle<engine::GameObject> item) {
         auto* owner = GameplayContext::CurrentPlayer();

@@ -21,6 +21,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 
@@ -37,12 +38,14 @@ def play(game, stages, seeds, quests):
         assets = os.path.join(tmp, "assets")
         src = os.path.realpath(os.path.join(HERE, "..", "..", "assets"))
         os.makedirs(os.path.join(assets, "data"))
+        # Copies, not links: the game refuses an asset folder whose links lead out of it.
         for name in os.listdir(src):
             if name != "data":
-                os.symlink(os.path.join(src, name), os.path.join(assets, name))
+                copy = shutil.copytree if os.path.isdir(os.path.join(src, name)) else shutil.copy
+                copy(os.path.join(src, name), os.path.join(assets, name))
         for name in os.listdir(os.path.join(src, "data")):
             if name != "quests.json":
-                os.symlink(os.path.join(src, "data", name), os.path.join(assets, "data", name))
+                shutil.copy(os.path.join(src, "data", name), os.path.join(assets, "data", name))
         with open(os.path.join(assets, "data", "quests.json"), "w") as f:
             json.dump(quests, f)
         # The seeds play side by side; each run is one process on its own save.

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusHint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,8 @@ Text* PanelKit::Title(GameObject* board, const std::string& term) {
 Button* PanelKit::CloseButton(GameObject* board) {
     GameObject* o = ui::MakeRect(board, "Close", {1, 1}, {1, 1}, {-66, -66}, {110, 110});
     ui::AddImage(o, "art/ui/kit/close.svg");
+    // Esc and the pad's B press it; a panel's first focus passes it by.
+    o->AddComponent<FocusHint>()->cancel = true;
     return ui::AddButton(o);
 }
 

@@ -42,7 +42,9 @@ const std::vector<Kind>& Kinds() {
         {{"SkeletonDelivery/Farmer_Sell", "SkeletonDelivery/Farmer_Quest"}, kPersonAnims, true},
         {{"SkeletonZombie/Zombie_Gold", "SkeletonZombie/Zombie_Gem"}, {"Idle", "Move", "Die1", "Die2"}, false},
         {{"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
-          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem"},
+          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem",
+          "SkeletonBoss/Boss_GoldenScarecrow", "SkeletonBoss/Boss_ShadowBoarKing", "SkeletonBoss/Boss_FrostTroll",
+          "SkeletonBoss/Boss_RustRobot"},
          {"Idle", "Move", "Jump", "Die", "Move up", "Move down"},
          true},
         {{"SkeletonAnimal/Cow", "SkeletonAnimal/Pig", "SkeletonAnimal/Sheep", "SkeletonAnimal/Chicken"},
@@ -148,7 +150,9 @@ TEST(CharacterSkeletons, BossesAreBiggerThanTheFarmer) {
     EXPECT_GT(farmer, 1.0f);
     for (const char* boss :
          {"SkeletonBoss/Boss_Scarecrow", "SkeletonBoss/Boss_BoarKing", "SkeletonBoss/Boss_Troll",
-          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem"})
+          "SkeletonBoss/Boss_RobotHarvester", "SkeletonBoss/Boss_CrowLord", "SkeletonBoss/Boss_StoneGolem",
+          "SkeletonBoss/Boss_GoldenScarecrow", "SkeletonBoss/Boss_ShadowBoarKing", "SkeletonBoss/Boss_FrostTroll",
+          "SkeletonBoss/Boss_RustRobot"})
         EXPECT_GT(height(boss), 1.8f * farmer) << boss;
 }
 

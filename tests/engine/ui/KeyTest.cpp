@@ -43,7 +43,7 @@ TEST_F(Keys, EachKeyboardKeyArrivesAsItsOwnName) {
         {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},    {SDL_SCANCODE_W, Key::W},
         {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},          {SDL_SCANCODE_D, Key::D},
         {SDL_SCANCODE_P, Key::P},           {SDL_SCANCODE_F3, Key::F3},        {SDL_SCANCODE_F9, Key::F9},
-        {SDL_SCANCODE_F11, Key::F11},
+        {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_LSHIFT, Key::Shift},
     };
     ASSERT_EQ(std::size(cases), static_cast<size_t>(kKeyCount));
     for (auto [code, key] : cases) {
@@ -78,4 +78,76 @@ TEST_F(Keys, InjectedKeysTakeTheKeyboardsPath) {
     Send(SDL_SCANCODE_RETURN, false);
     engine.Tick(1 / 60.f);
     EXPECT_FALSE(input->GetKey(Key::Enter));
+}
+
+// Either shift is the one Shift, held while either of them is down.
+TEST_F(Keys, BothShiftKeysAreShift) {
+    Send(SDL_SCANCODE_RSHIFT, true);
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(input->GetKeyDown(Key::Shift));
+    Send(SDL_SCANCODE_LSHIFT, true);
+    Send(SDL_SCANCODE_RSHIFT, false);
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(input->GetKey(Key::Shift));
+    Send(SDL_SCANCODE_LSHIFT, false);
+    engine.Tick(1 / 60.f);
+    EXPECT_FALSE(input->GetKey(Key::Shift));
+}
+
+// A pad's buttons arrive by their names, held until let go; the device used last follows the
+// keyboard, the pad (its stick only once pushed well past its drift) and the pointer.
+TEST_F(Keys, PadButtonsArriveByNameAndTheLastDeviceFollowsUse) {
+    const std::pair<SDL_GameControllerButton, PadButton> cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(kPadButtonCount));
+    auto send = [&](SDL_GameControllerButton b, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        e.cbutton.button = static_cast<Uint8>(b);
+        input->HandleEvent(e);
+    };
+    auto held = [&] {
+        std::vector<PadButton> out;
+        for (int b = 0; b < kPadButtonCount; ++b)
+            if (input->GetPadButton(static_cast<PadButton>(b))) out.push_back(static_cast<PadButton>(b));
+        return out;
+    };
+    for (auto [code, button] : cases) {
+        SCOPED_TRACE(static_cast<int>(button));
+        send(code, true);
+        engine.Tick(1 / 60.f);
+        EXPECT_TRUE(input->GetPadButtonDown(button));
+        EXPECT_TRUE(input->AnyPadButtonDown());
+        EXPECT_EQ(held(), std::vector<PadButton>{button});
+        engine.Tick(1 / 60.f);
+        EXPECT_FALSE(input->GetPadButtonDown(button));
+        send(code, false);
+        engine.Tick(1 / 60.f);
+        EXPECT_TRUE(held().empty());
+    }
+    EXPECT_EQ(input->lastDevice(), InputDevice::Pad);
+    input->InjectKey(Key::Tab, true);
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(input->lastDevice(), InputDevice::Keyboard);
+    input->InjectLeftStick({0.2f, 0});
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(input->lastDevice(), InputDevice::Keyboard);
+    input->InjectLeftStick({0.8f, 0});
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(input->lastDevice(), InputDevice::Pad);
+    input->InjectPointer(PointerPhase::Down, 5, 5);
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(input->lastDevice(), InputDevice::Pointer);
+    // Injected pad presses take the pad's path.
+    input->InjectPadButton(PadButton::Start, true);
+    engine.Tick(1 / 60.f);
+    EXPECT_TRUE(input->GetPadButtonDown(PadButton::Start));
+    EXPECT_EQ(input->lastDevice(), InputDevice::Pad);
 }

@@ -50,14 +50,15 @@ TEST_F(DataGameTest, ShippedTablesLoadAndFillTheStaticListsOnStart) {
         for (auto& row : stage->listDataQuest) EXPECT_NE(DataGame::PriceOf(row.idFruit), nullptr);
     }
     for (auto& s : DataGame::listDataSkin) EXPECT_FALSE(s->data.empty());
-    // Later stages ask for more than the first.
-    auto units = [](int s) {
+    // Later stages ask for more than the first: more storage loads (the late crops are bigger, so
+    // fewer units can fill more of the storage).
+    auto points = [](int s) {
         int n = 0;
-        for (auto& r : DataGame::QuestsOfStage(s)) n += r.amountRequired;
+        for (auto& r : DataGame::QuestsOfStage(s)) n += r.amountRequired * DataGame::PriceOf(r.idFruit)->pointFruit;
         return n;
     };
-    EXPECT_GT(units(10), units(0));
-    EXPECT_GE(units(59), units(10));
+    EXPECT_GT(points(10), points(0));
+    EXPECT_GE(points(59), points(10));
 }
 
 TEST_F(DataGameTest, StagesPastTheLastReplayItAndUnknownProduceHasNoPrice) {

@@ -186,7 +186,9 @@ TEST(DeliveryInScene, FreeHireThenTheNextVisitSellsThroughTheFarmerAndBoughtSpee
     w.RunSeconds(1.5);
     EXPECT_TRUE(farmer->IsWalking());
     w.RunSeconds(3);
-    EXPECT_EQ(GM::totalCoin, 5 * 3);
+    // Five units of the stage's first row at their price.
+    EXPECT_EQ(GM::totalCoin,
+              5 * game::DataGame::PriceOf(game::DataGame::QuestsOfStage(GM::stage)[0].idFruit)->priceFruit);
     EXPECT_TRUE(w.engine.FindAll<SystemDelivery>().empty());
 
     GM::totalCoin = 1000000;

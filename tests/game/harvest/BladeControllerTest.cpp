@@ -249,6 +249,47 @@ TEST_F(BladeControllerTest, EvolutionChangesTheSpriteOnlyInMaxPower) {
     EXPECT_EQ(blades().crrCountBlade, 2);
 }
 
+// With an evolution table the levels restart at 0 on a ring built from the evolution's own bases:
+// entry k from evolution k + 1 on, the last one for every evolution past the table, evolution 0 from
+// the plain fields; max power adds its five blades and levels to the evolution's bases.
+TEST_F(BladeControllerTest, EachEvolutionBuildsTheRingOnItsOwnBases) {
+    BladeTuning t = player_test::Blades();
+    t.bladeObjects = 16;
+    t.evolutions = {{6, 0.6f, 0.02f, 0.5f, 0.05f}, {8, 0.4f, 0.01f, 0.8f, 0.04f}};
+    struct Case {
+        std::vector<int> levels;
+        int count;
+        float duration, radius;
+    };
+    const Case cases[] = {
+        {{0, 5, 5, 5}, 7, 1.2f - 0.5f, 1.2f + 0.5f},         {{1, 0, 0, 0}, 6, 0.6f, 1.2f + 0.5f},
+        {{1, 2, 3, 4}, 9, 0.6f - 0.04f, 1.2f + 0.5f + 0.2f}, {{2, 0, 1, 0}, 9, 0.4f, 1.2f + 0.8f},
+        {{7, 5, 0, 5}, 8, 0.4f - 0.05f, 1.2f + 0.8f + 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.levels));
+        GameManager::levelUpgradeBlade = c.levels;
+        w.engine.DestroyImmediate(root);
+        Spawn(player_test::Tuning(), t);
+        BladeController& b = blades();
+        EXPECT_EQ(b.crrCountBlade, c.count);
+        EXPECT_NEAR(b.crrDuration, c.duration, 1e-5f);
+        EXPECT_NEAR(b.time, c.duration / static_cast<float>(c.count), 1e-5f);
+        EXPECT_NEAR(b.radius, c.radius, 1e-5f);
+        EXPECT_NEAR(b.transform().localScale().x, c.radius - 0.2f, 1e-5f);
+    }
+
+    GameManager::levelUpgradeBlade = {1, 0, 0, 0};
+    w.engine.DestroyImmediate(root);
+    Spawn(player_test::Tuning(), t);
+    blades().MaxCapChem();
+    EXPECT_EQ(blades().crrCountBlade, 11);
+    EXPECT_NEAR(blades().crrDuration, 0.5f, 1e-5f);
+    EXPECT_NEAR(blades().radius, 1.2f + 0.5f + 0.25f, 1e-5f);
+    blades().EndMaxCapChem();
+    EXPECT_EQ(blades().crrCountBlade, 6);
+}
+
 TEST_F(BladeControllerTest, EquippedEffectReplacesTheOldOneAndNoneLeavesIt) {
     engine::Transform& holder = *blades().effCircle.Get();
     EXPECT_EQ(holder.childCount(), 0);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/i18n/Localization.h"
 #include "engine/io/AssetPaths.h"
@@ -86,4 +88,39 @@ TEST(SceneFlow, ATapOnTheStartScreenGoesThroughLoadingToGamePlay) {
     w.RunSeconds(2);
     EXPECT_EQ(DataGame::listDataQuest.size(), stages);
     DataGame::ClearTables();
+}
+
+// Enter, Space and the pad's A start as a tap does, the tap's click sound included.
+TEST(SceneFlow, TheStartScreenStartsOnEnterSpaceOrThePadsA) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::InputSystem&, bool)> hold;
+    };
+    const Case cases[] = {
+        {"Enter", [](engine::InputSystem& in, bool down) { in.InjectKey(engine::Key::Enter, down); }},
+        {"Space", [](engine::InputSystem& in, bool down) { in.InjectKey(engine::Key::Space, down); }},
+        {"pad A", [](engine::InputSystem& in, bool down) { in.InjectPadButton(engine::PadButton::A, down); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_world::TestWorld w;
+        auto texts = std::make_shared<engine::Localization>();
+        ASSERT_TRUE(texts->Load(engine::AssetPaths::Resolve("i18n")));
+        w.engine.SetService<engine::Localization>(texts);
+        auto* input = engine::InputSystem::Install(w.engine);
+        w.engine.AddSystem<engine::AudioSystem>(engine::AudioDeviceOptions{.headless = true});
+        LoadingFirst::deviceLanguage = [] { return std::string("English"); };
+        DataGame::ClearTables();
+        SceneTemplates::Register(w.engine, {});
+        w.engine.LoadSceneNow(SceneTemplates::kFirstScene);
+        w.RunSeconds(0.5);
+        c.hold(*input, true);
+        w.RunFrames(1);
+        EXPECT_EQ(w.engine.activeScene().name(), SceneTemplates::kFirstScene);  // on the release, as a tap
+        c.hold(*input, false);
+        w.RunFrames(1);
+        EXPECT_EQ(w.engine.activeScene().name(), "Loading");
+        EXPECT_NE(w.engine.persistentScene().Find("Audio: button"), nullptr);
+        DataGame::ClearTables();
+    }
 }

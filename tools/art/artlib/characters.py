@@ -74,6 +74,18 @@ BOSSES = {
     "robot_harvester": look(skin="steel", head_shape="robot", hat="antenna", hat_band="red", shirt="orange",
                             armour=False, pattern="stripes", pattern_fam="night", sleeve_fam="steel",
                             trousers="steel", hand="claw", foot="track", belt="night", hair_style="none"),
+    # Later looks of the same four: new colours for the bosses past the first few dozen.
+    "golden_scarecrow": look(skin="gold", head_shape="sack", face="stitched", hat="straw_torn", hat_fam="orange",
+                             hat_band="purple", shirt="purple", stitches=True, patch="red", trousers="brick",
+                             hand="straw", boots="night", hair_style="none"),
+    "shadow_boar_king": look(skin="night", head_shape="boar", face="angry", hat="crown", shirt="red", robe=True,
+                             trousers="brick", hand="hoof", boots="night", hair="brick", hair_style="none"),
+    "frost_troll": look(skin="cyan", face="troll", hat="none", shirt="steel", pattern="plain", sleeve="none",
+                        belt="blue", trousers="blue", torn=True, boots="steel", hair="cream", hair_style="messy",
+                        extra_face="scar"),
+    "rust_robot": look(skin="orange", head_shape="robot", hat="antenna", hat_band="cyan", shirt="steel",
+                       armour=False, pattern="stripes", pattern_fam="brick", sleeve_fam="orange",
+                       trousers="brick", hand="claw", foot="track", belt="night", hair_style="none"),
 }
 
 

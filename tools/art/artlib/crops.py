@@ -285,6 +285,77 @@ def sunflower():
     return s
 
 
+def grape_piece(s, k=1.0):
+    # a bunch: rows of berries narrowing downwards, a leaf and a curled stem on top
+    stalk(s, "M0 %s Q%s %s %s %s" % (-14 * k, 2 * k, -22 * k, 8 * k, -24 * k), "wood", 3 * k)
+    _leaf(s, 0, -14 * k, -30, 16 * k, 7 * k, "grass")
+    for row, (y, xs) in enumerate(((-8, (-10, 0, 10)), (1, (-6, 4, 13)), (10, (-9, 1)), (18, (-3,)))):
+        for x in xs:
+            s.circle(x * k, y * k, 6.5 * k, fill=base("purple"), stroke=line("purple"), sw=2.5)
+            s.circle((x - 2) * k, (y - 2) * k, 1.8 * k, fill=hi("purple"))
+
+
+def pineapple_piece(s, k=1.0):
+    # the crown's spiky leaves first, then the gold body crossed by its diamond pattern
+    for a in (-130, -110, -90, -70, -50):
+        _leaf(s, 0, -10 * k, a, 20 * k, 5 * k, "leaf")
+    s.ellipse(0, 6 * k, 13 * k, 17 * k, fill=base("gold"), stroke=line("gold"), sw=3)
+    for x, y in ((-5, -3), (5, -3), (-8, 6), (0, 6), (8, 6), (-5, 15), (5, 15)):
+        s.path("M%s %s l%s %s M%s %s l%s %s" % ((x - 3) * k, (y - 3) * k, 6 * k, 6 * k, (x + 3) * k, (y - 3) * k,
+                                               -6 * k, 6 * k), stroke=shade("gold"), sw=1.8)
+    s.ellipse(-5 * k, 0, 3 * k, 6 * k, fill=hi("gold"), opacity=0.8)
+
+
+def watermelon_piece(s, k=1.0):
+    s.ellipse(0, 4 * k, 20 * k, 15 * k, fill=base("leaf"), stroke=line("leaf"), sw=3)
+    for x in (-12, -4, 4, 12):
+        s.path("M%s %s Q%s %s %s %s" % (x * k, -9 * k, (x * 1.3) * k, 4 * k, x * k, 17 * k), stroke=hi("grass"), sw=3 * k)
+    s.ellipse(-8 * k, -3 * k, 5 * k, 3 * k, fill=hi("grass"), opacity=0.7)
+    stalk(s, "M0 %s Q%s %s %s %s" % (-10 * k, 3 * k, -16 * k, 8 * k, -17 * k), "wood", 3 * k)
+
+
+def grape():
+    s = Svg(100, 100)
+    _mound_back(s)
+    # a vine on a stake: the post, the vine climbing it, leaves, two hanging bunches
+    s.rect(46, 20, 8, 68, rx=2, fill=base("wood"), stroke=line("wood"), sw=3)
+    stalk(s, "M50 86 Q38 66 50 52 Q62 38 50 24", "grass", 4)
+    _leaf(s, 50, 30, -160, 26, 11)
+    _leaf(s, 50, 28, -20, 26, 11)
+    _leaf(s, 48, 56, -170, 22, 9)
+    for x, y in ((34, 52), (66, 50)):
+        s.group("translate(%d %d) scale(0.9)" % (x, y))
+        grape_piece(s)
+        s.end()
+    _mound_front(s)
+    return s
+
+
+def pineapple():
+    s = Svg(100, 100)
+    _mound_back(s)
+    for a, ln in ((-170, 30), (-150, 34), (-30, 34), (-10, 30)):
+        _leaf(s, 50, 84, a, ln, 8, "leaf")
+    s.group("translate(50 52) scale(1.4)")
+    pineapple_piece(s)
+    s.end()
+    _mound_front(s)
+    return s
+
+
+def watermelon():
+    s = Svg(100, 100)
+    _mound_back(s)
+    stalk(s, "M18 84 Q34 70 50 78 Q70 86 84 72", "grass", 4)
+    _leaf(s, 24, 78, -120, 22, 10)
+    _leaf(s, 80, 74, -60, 22, 10)
+    s.group("translate(50 66) scale(1.45)")
+    watermelon_piece(s)
+    s.end()
+    _mound_front(s)
+    return s
+
+
 def _icon(draw, k=1.0):
     def make():
         s = Svg(48, 48)
@@ -305,4 +376,7 @@ ALL = {
     "produce/pumpkin": _icon(pumpkin_piece, 0.95), "produce/cabbage": _icon(cabbage_piece, 0.95),
     "produce/strawberry": _icon(strawberry_piece, 1.0), "produce/eggplant": _icon(eggplant_piece, 0.8),
     "produce/sunflower": _icon(sunflower_piece, 0.9),
+    "crops/grape": grape, "crops/pineapple": pineapple, "crops/watermelon": watermelon,
+    "produce/grape": _icon(grape_piece, 0.85), "produce/pineapple": _icon(pineapple_piece, 0.72),
+    "produce/watermelon": _icon(watermelon_piece, 0.9),
 }

@@ -21,7 +21,8 @@ RIG = {
 }
 PARTS = ("head", "hat", "torso", "upper_arm", "lower_arm", "upper_leg", "lower_leg")
 
-BOSS_SCALE = {"scarecrow": 2.2, "boar_king": 2.4, "troll": 2.6, "robot_harvester": 2.5}
+BOSS_SCALE = {"scarecrow": 2.2, "boar_king": 2.4, "troll": 2.6, "robot_harvester": 2.5,
+              "golden_scarecrow": 2.3, "shadow_boar_king": 2.5, "frost_troll": 2.7, "rust_robot": 2.6}
 
 
 def look(**kw):
