@@ -49,6 +49,7 @@ ReplayLog Sample() {
                  {1, Ev(Kind::PadAxis, P::Move, 0, 0, 0, 0, 12345 / 32767.0f)},
                  {4, Ev(Kind::KeyDown, P::Move, 41, 0, 0, 0, 0, true)},
                  {4, Ev(Kind::Mouse, P::Up, 0, 0, -3.5f, 1e30f, 0)},
+                 {4, Ev(Kind::PadButtonDown, P::Move, 11, 0, 0, 0, 0)},
                  {900000, Ev(Kind::PadAdded, P::Move, 2, -9, 0, 0, 0)}};
     log.app = {{1, {ReplayAppEvent::Kind::Focus, true, 0, 0}},
                {4, {ReplayAppEvent::Kind::Screen, false, 720, 1280}},
