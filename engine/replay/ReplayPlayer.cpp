@@ -76,7 +76,9 @@ void ReplayPlayer::Render(Engine& engine) {
     if (nextCheck_ >= log_.checkpoints.size() || log_.checkpoints[nextCheck_].tick != tick || !snapshot_) return;
     if (ReplayDigest::State(engine, snapshot_()) != log_.checkpoints[nextCheck_].what)
         Fail("the state differs from the recording's checkpoint at frame " + std::to_string(tick) +
-             " (the last matching checkpoint was " + std::to_string(tick - ReplayLog::kCheckpointTicks) + ")");
+             (nextCheck_ == 0
+                  ? std::string(", the first one")
+                  : " (it matched at frame " + std::to_string(log_.checkpoints[nextCheck_ - 1].tick) + ")"));
     ++nextCheck_;
 }
 
