@@ -228,10 +228,12 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     engine.SetService<engine::Localization>(localization);
     if (checkedSkeletons) engine.SetService<engine::SkeletonLibrary>(checkedSkeletons);
     // First among the systems, to see each tick begin. A window always records, so F9 can save.
-    engine::ReplayPlayer* player = replay ? ReplaySetup::StartReplay(engine, std::move(*replay), *store) : nullptr;
-    engine::ReplayRecorder* recorder = !player && (!options.record.empty() || !options.headless)
-                                           ? ReplaySetup::StartRecording(engine, options, *store, *clockStore, clock)
-                                           : nullptr;
+    engine::ReplayPlayer* player =
+        replay ? ReplaySetup::StartReplay(engine, std::move(*replay), *store, dataDir) : nullptr;
+    engine::ReplayRecorder* recorder =
+        !player && (!options.record.empty() || !options.headless)
+            ? ReplaySetup::StartRecording(engine, options, *store, *clockStore, clock, dataDir)
+            : nullptr;
 
     // Systems in frame order: signals and the start tap feed the input step.
     engine.AddSystem<StopSignalWatcher>();

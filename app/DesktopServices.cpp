@@ -50,8 +50,6 @@ class AnalyticsCheckWait : public engine::EngineSystem {
     bool done_ = false;
 };
 
-constexpr const char* kRatingRecord = "rating.json";
-
 std::filesystem::path StateFolder(const std::filesystem::path& dataDir, bool keepStateInDataDir) {
     if (keepStateInDataDir) return dataDir;
     if (auto dir = engine::StateDir::Resolve()) return *dir;

@@ -22,6 +22,9 @@ class Engine;
 
 namespace app {
 
+// The rating prompt's record beside the save.
+inline constexpr const char* kRatingRecord = "rating.json";
+
 void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path& dataDir,
                             bool keepStateInDataDir = true);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DesktopServices.h"
 #include "engine/core/BuildInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/io/AssetPaths.h"
@@ -21,6 +22,9 @@
 namespace app {
 
 namespace {
+// The files beside the save that play reads, carried in a recording.
+constexpr const char* kCarried[] = {kRatingRecord};
+
 std::string Hex(std::uint64_t v) {
     char text[20];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
@@ -89,7 +93,8 @@ void ReplaySetup::Apply(const engine::ReplayLog& log, Options& options) {
 
 engine::ReplayRecorder* ReplaySetup::StartRecording(engine::Engine& engine, const Options& options,
                                                     engine::KeyValueStore& store, engine::KeyValueStore& clockStore,
-                                                    std::shared_ptr<engine::Clock> clock) {
+                                                    std::shared_ptr<engine::Clock> clock,
+                                                    const std::filesystem::path& dataDir) {
     engine::ReplayHeader h;
     h.buildVersion = engine::build::kVersion;
     h.seed = options.seed;
@@ -106,15 +111,26 @@ engine::ReplayRecorder* ReplaySetup::StartRecording(engine::Engine& engine, cons
         // A clock memory the clock itself would not take is none.
     }
     h.clockWentBack = clock->WentBack();
+    for (const char* name : kCarried) {
+        std::ifstream in(dataDir / name, std::ios::binary);
+        if (in) h.files.emplace_back(name, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
     auto* recorder = engine::ReplayRecorder::Install(engine, std::move(h), &game::ReplayState::Current);
     engine.SetService<engine::Clock>(std::make_shared<engine::ReplayClock>(std::move(clock), recorder));
     return recorder;
 }
 
 engine::ReplayPlayer* ReplaySetup::StartReplay(engine::Engine& engine, engine::ReplayLog log,
-                                               engine::KeyValueStore& store) {
+                                               engine::KeyValueStore& store, const std::filesystem::path& dataDir) {
     game::ReplayState::Reset();
     game::ReplayState::Restore(store, log.header.store);
+    // Only the names this build carries: a file from a bug report writes nowhere else.
+    for (const char* name : kCarried) {
+        std::error_code ec;
+        std::filesystem::remove(dataDir / name, ec);
+        for (const auto& [carried, bytes] : log.header.files)
+            if (carried == name) std::ofstream(dataDir / name, std::ios::binary) << bytes;
+    }
     const bool wentBack = log.header.clockWentBack;
     auto* player = engine::ReplayPlayer::Install(engine, std::move(log), &game::ReplayState::Current);
     engine.SetService<engine::Clock>(std::make_shared<engine::ReplayClock>(player, wentBack));

@@ -39,10 +39,12 @@ class ReplaySetup {
     // clock in front of `clock`.
     static engine::ReplayRecorder* StartRecording(engine::Engine& engine, const Options& options,
                                                   engine::KeyValueStore& store, engine::KeyValueStore& clockStore,
-                                                  std::shared_ptr<engine::Clock> clock);
-    // Puts the recording's store in place and plays it: the engine's first system and its clock.
+                                                  std::shared_ptr<engine::Clock> clock,
+                                                  const std::filesystem::path& dataDir);
+    // Puts the recording's store (and the files beside it) in place and plays it: the engine's
+    // first system and its clock. Before the platform's services read those files.
     static engine::ReplayPlayer* StartReplay(engine::Engine& engine, engine::ReplayLog log,
-                                             engine::KeyValueStore& store);
+                                             engine::KeyValueStore& store, const std::filesystem::path& dataDir);
     // Once the platform's services are in: the adverts answer through the recorder or player. The
     // tap returned must outlive the engine.
     static std::unique_ptr<engine::AdvertService::Tap> TapAdverts(engine::Engine& engine,

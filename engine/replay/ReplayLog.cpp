@@ -13,6 +13,7 @@ constexpr char kMagic[8] = {'O', 'R', 'C', 'H', 'R', 'P', 'L', 'Y'};
 // Bounds a damaged file cannot talk the reader past.
 constexpr std::size_t kLongestText = 1 << 16;
 constexpr std::size_t kMostStoreEntries = 4096;
+constexpr std::size_t kMostFiles = 16;
 constexpr long kMostTicks = 1L << 36;
 
 // Record tags of the tick stream.
@@ -350,6 +351,11 @@ std::string ReplayLog::Encode() const {
     w.Byte(h.clockLastSeen ? 1 : 0);
     if (h.clockLastSeen) w.Signed(*h.clockLastSeen);
     w.Byte(h.clockWentBack ? 1 : 0);
+    w.Varint(h.files.size());
+    for (const auto& [name, bytes] : h.files) {
+        w.Text(name);
+        w.Text(bytes);
+    }
 
     // The streams merged by tick; within a tick, each stream keeps its order.
     std::size_t is = 0, ii = 0, ia = 0, ic = 0, id = 0, ik = 0;
@@ -479,6 +485,13 @@ std::optional<ReplayLog> ReplayLog::Decode(std::string_view bytes, std::string* 
     const unsigned char wentBack = r.Byte();
     if (wentBack > 1) r.Fail();
     h.clockWentBack = wentBack == 1;
+    const std::uint64_t files = r.Varint();
+    if (files > kMostFiles) r.Fail();
+    for (std::uint64_t i = 0; i < files && r.ok(); ++i) {
+        std::string name = r.Text();
+        std::string content = r.Text();
+        h.files.emplace_back(std::move(name), std::move(content));
+    }
     if (!r.ok()) return refuse("the replay's header is damaged");
 
     long at = 0;

@@ -39,6 +39,8 @@ struct ReplayHeader {
     // The clock's remembered second from earlier runs, nullopt for none.
     std::optional<std::int64_t> clockLastSeen;
     bool clockWentBack = false;
+    // Small files beside the save that play reads (the rating prompt's record), by name.
+    std::vector<std::pair<std::string, std::string>> files;
 };
 
 // Sent between ticks: the window's focus, going to the background, a new screen size.

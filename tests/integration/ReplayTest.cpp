@@ -169,3 +169,32 @@ TEST(RecordedGames, EachKeptReplayPlaysAsRecorded) {
     }
     EXPECT_EQ(seen, 3) << "tests/replays/ should keep the tutorial, the boss fight and the shop purchase";
 }
+
+// The rating prompt's record beside the save decides whether the prompt comes, so a recording
+// carries it: a player who refused it never sees it again, in the run and in its replay.
+TEST(ReplayFiles, TheRatingRecordBesideTheSaveTravelsWithTheReplay) {
+    engine::test::TempDir folder;
+    fs::create_directories(folder / "recorded");
+    WriteAll(folder / "recorded" / "rating.json", R"({"answer": "refuse", "unixSeconds": 1781524800})");
+    testing::internal::CaptureStderr();
+    int rc = RunGame({"--headless", "--autoplay", "--seed", "7", "--seconds", "150", "--data-dir",
+                      (folder / "recorded").string(), "--record", (folder / "refused.orep").string()})
+                 .exitCode;
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(rc, 0) << log;
+    ASSERT_EQ(log.find("rating: the prompt is up"), std::string::npos) << "the refused prompt came anyway";
+    engine::test::TempDir replayed;
+    Outcome carried = Replay(folder / "refused.orep", replayed.Path());
+    EXPECT_EQ(carried.exitCode, 0) << carried.err;
+    EXPECT_EQ(carried.err.find("rating: the prompt is up"), std::string::npos);
+    // Without it the prompt comes in the replay, over the play the recording went on with.
+    std::string error;
+    auto stripped = ReplayLog::Decode(ReadAll(folder / "refused.orep"), &error);
+    ASSERT_TRUE(stripped) << error;
+    stripped->header.files.clear();
+    WriteAll(folder / "stripped.orep", stripped->Encode());
+    engine::test::TempDir again;
+    Outcome bare = Replay(folder / "stripped.orep", again.Path());
+    EXPECT_EQ(bare.exitCode, 3) << bare.err;
+    EXPECT_NE(bare.err.find("rating: the prompt is up"), std::string::npos) << bare.err;
+}
