@@ -69,6 +69,24 @@ const AudioClip* AudioDevice::Clip(const std::string& name) {
     return clips_.emplace(name, std::move(clip)).first->second.get();
 }
 
+std::uint64_t AudioDevice::StartStream(Mix_Music* stream, bool loop, int volume) {
+    if (!open_ || !stream) return 0;
+    // Set first, so a muted stream is never heard at all.
+    Mix_VolumeMusic(volume);
+    if (Mix_PlayMusic(stream, loop ? -1 : 0) != 0) return 0;
+    return ++streamTurn_;
+}
+
+bool AudioDevice::HoldsStream(std::uint64_t turn) const { return turn != 0 && turn == streamTurn_; }
+
+void AudioDevice::HaltStream(std::uint64_t turn) {
+    if (HoldsStream(turn) && Mix_PlayingMusic()) Mix_HaltMusic();
+}
+
+void AudioDevice::SetStreamVolume(std::uint64_t turn, int volume) {
+    if (HoldsStream(turn)) Mix_VolumeMusic(volume);
+}
+
 void AudioDevice::Advance(double dt) {
     if (dt > 0) now_ += dt;
 }
