@@ -1,8 +1,7 @@
 #pragma once
 
 // A software renderer drawing into an RGBA surface in memory: screenshots, headless checks and the
-// sprite benchmark. Needs no window and no video driver. Plain rectangles are blended into the
-// surface here, to the same bytes SDL's blender gives, in a loop the compiler can widen.
+// sprite benchmark. Needs no window and no video driver.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +25,7 @@ class OffscreenRenderer : public SdlRenderer {
     bool SavePng(const std::string& path) const;
 
   protected:
-    void FillRect(const SDL_FRect& rect, SDL_Color color) override;
+    SDL_Surface* BlendTarget() override;
 
   private:
     OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);

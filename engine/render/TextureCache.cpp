@@ -89,7 +89,7 @@ void TextureCache::LoaderLoop() {
         busy_ = true;
         lock.unlock();
         Done done{job.key, job.image, nullptr, {}};
-        done.surface = LoadSurface(job.image, job.path, job.width, job.height, done.error);
+        done.surface = InPictureFormat(LoadSurface(job.image, job.path, job.width, job.height, done.error));
         lock.lock();
         done_.push_back(std::move(done));
         busy_ = false;
@@ -291,9 +291,19 @@ SDL_Surface* TextureCache::LoadSurface(const ImageRef& image, const std::string&
     return surface;
 }
 
+SDL_Surface* TextureCache::InPictureFormat(SDL_Surface* surface) const {
+    // A shuffle of the channels' bytes: no pixel's value changes.
+    if (!surface || !pictureFormat_ || surface->format->format == pictureFormat_ || surface->format->BytesPerPixel != 4)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, pictureFormat_, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 SDL_Texture* TextureCache::Load(const ImageRef& image, int w, int h) {
     std::string error;
-    SDL_Surface* surface = LoadSurface(image, AssetPath(image.str()), w, h, error);
+    SDL_Surface* surface = InPictureFormat(LoadSurface(image, AssetPath(image.str()), w, h, error));
     return MakeTexture(image, surface, error);
 }
 

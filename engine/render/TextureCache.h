@@ -61,6 +61,10 @@ class TextureCache {
     // The same with Get's choice of size for a draw given no raster size.
     void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight);
     void SetBackgroundLoading(bool on);
+    // Pictures are made in this pixel format (an SDL_PixelFormatEnum; 0 keeps the loader's own): the
+    // target's channel order with alpha, which SDL's software renderer blends fastest. Set before
+    // the first picture is asked for.
+    void SetPictureFormat(std::uint32_t format) { pictureFormat_ = format; }
     bool backgroundLoading() const { return background_; }
     // Waits for the loading thread to finish what it was given, and makes the textures.
     void FinishLoading();
@@ -80,6 +84,8 @@ class TextureCache {
     void Clear();
 
   private:
+    // The surface in the picture format (the same one when it already is, or cannot be converted).
+    SDL_Surface* InPictureFormat(SDL_Surface* surface) const;
     struct Entry {
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;  // 0: not made yet
@@ -126,6 +132,7 @@ class TextureCache {
     std::vector<Done> done_;
     bool busy_ = false;
     bool stop_ = false;
+    std::uint32_t pictureFormat_ = 0;
 };
 
 }  // namespace engine

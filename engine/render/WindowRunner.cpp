@@ -167,7 +167,6 @@ void WindowRunner::ToggleOverlay() { overlay_ = !overlay_; }
 
 void WindowRunner::InstallOverlay() {
     render_->SetOverlay([this](Renderer& r) {
-        drawnCounter_ = SDL_GetPerformanceCounter();
         if (!overlay_) return;
         if (!overlayFont_) overlayFont_ = std::make_unique<TtfTextRasterizer>();
         std::string text = times_.Line(r.lastFrameDrawCalls());
@@ -284,9 +283,10 @@ bool WindowRunner::Step() {
         PrepareFrame();
         engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
         ++frames_;
-        // The work is the tick, drawing included, up to the present that may wait for the display.
-        const Uint64 done = drawnCounter_ > now ? drawnCounter_ : SDL_GetPerformanceCounter();
-        times_.Add(now / frequency, dt, (done - now) / frequency);
+        // The whole tick, the present included; the present is also told apart, as a renderer that
+        // waits for the display waits there.
+        const Uint64 done = SDL_GetPerformanceCounter();
+        times_.Add(now / frequency, dt, (done - now) / frequency, renderer_->lastPresentSeconds());
         windowRenderer_.Pace();
     }
     if (engine_.quitRequested()) quitting_ = true;

@@ -8,8 +8,8 @@
 // ends the loop. F11 toggles full screen: the window covers its display without a border (by hand,
 // so that it works with any window manager or none) and the picture keeps the window's starting
 // aspect, whole and centred between black bars, with pointer positions moved along. F3 shows the frame
-// overlay in the top-left corner: frames per second, the mean and worst frame length and work of the
-// last second, and the draw calls of the last frame.
+// overlay in the top-left corner: frames per second, the mean and worst frame length, tick (the
+// present included) and present of the last second, and the draw calls of the last frame.
 
 #include <SDL_rect.h>
 
@@ -114,8 +114,6 @@ class WindowRunner {
     int overlayWrap_ = 0;
     Rect overlayCard_{};
     std::unique_ptr<TtfTextRasterizer> overlayFont_;
-    // When the last frame's drawing was done, before it was presented.
-    unsigned long long drawnCounter_ = 0;
 };
 
 // Opens a window and runs the engine in it; the exit code of the loop.
