@@ -12,8 +12,9 @@
 
 namespace engine {
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, std::uint32_t format) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format ? format : Uint32{SDL_PIXELFORMAT_RGBA32});
     if (!surface) {
         Log::Error(std::string("cannot create an offscreen surface: ") + SDL_GetError());
         return nullptr;

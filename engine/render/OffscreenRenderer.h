@@ -15,8 +15,9 @@ namespace engine {
 
 class OffscreenRenderer : public SdlRenderer {
   public:
-    // nullptr when SDL cannot make the surface or the renderer.
-    static std::unique_ptr<OffscreenRenderer> Create(int width, int height);
+    // nullptr when SDL cannot make the surface or the renderer. The surface is RGBA unless another
+    // pixel format (an SDL_PixelFormatEnum) is given, such as a window's.
+    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::uint32_t format = 0);
     ~OffscreenRenderer() override;
 
     SDL_Surface* surface() const { return surface_; }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/PixelRuns.h"
+
 namespace engine {
 namespace {
 constexpr float kEps = 0.01f;
@@ -50,7 +52,7 @@ SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
 
 void SdlRenderer::DestroyRenderer() {
     if (!renderer_) return;
-    for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
+    for (auto& [id, s] : surfaces_) textures_.Free(s.texture);
     surfaces_.clear();
     textures_.Clear();
     if (owns_) SDL_DestroyRenderer(renderer_);
@@ -189,6 +191,7 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     SDL_SetTextureBlendMode(
         texture, p.upright && c.a == 255 && TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (p.exact) {
+        if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && CopyByHand(texture, p, parts, partCount)) return;
         UseFilter(texture, true);
         if (!parts) {
             SDL_RenderCopy(renderer_, texture, &p.src, &p.copy);
@@ -216,19 +219,58 @@ SDL_Surface* SdlRenderer::BlendTarget() {
     return softwareWindow_ ? SDL_GetWindowSurface(softwareWindow_) : nullptr;
 }
 
-void SdlRenderer::FillRect(const SDL_FRect& area, SDL_Color c) {
-    SDL_Surface* target = renderer_ ? BlendTarget() : nullptr;
+bool SdlRenderer::TargetArea(SDL_Surface*& target, SDL_Rect& viewport) {
+    target = renderer_ ? BlendTarget() : nullptr;
+    if (!target) return false;
     float sx = 1, sy = 1;
-    if (target) SDL_RenderGetScale(renderer_, &sx, &sy);
-    if (target && sx == 1 && sy == 1 && !SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1 || sy != 1 || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, target->w, target->h};
+    return true;
+}
+
+bool SdlRenderer::CopyByHand(SDL_Texture* texture, const Placement& p, const PixelRect* parts, int partCount) {
+    const PixelRuns* runs = textures_.RunsOf(texture);
+    SDL_Surface* target = nullptr;
+    SDL_Rect viewport{};
+    Uint32 format = 0;
+    if (!runs || !TargetArea(target, viewport) || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        !PixelRuns::Fits(format, target))
+        return false;
+    // What was drawn before lies under the copy; the lock finds the pixels where they lie.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Rect clip{};
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (SDL_IntersectRect(&viewport, &whole, &clip)) {
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        if (!parts) {
+            runs->Copy(pixels, pitch, p.src, target, {viewport.x + p.copy.x, viewport.y + p.copy.y}, clip);
+        } else {
+            for (int i = 0; i < partCount; ++i) {
+                const PixelRect& part = parts[i];
+                const SDL_Rect from{p.src.x + part.x - p.copy.x, p.src.y + part.y - p.copy.y, part.w, part.h};
+                runs->Copy(pixels, pitch, from, target, {viewport.x + part.x, viewport.y + part.y}, clip);
+            }
+        }
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& area, SDL_Color c) {
+    SDL_Surface* target = nullptr;
+    SDL_Rect viewport{};
+    if (TargetArea(target, viewport)) {
         // Whole pixels as SDL's software renderer takes them: truncated, at least one, moved into the
         // viewport and clipped to it.
-        SDL_Rect viewport{};
-        SDL_RenderGetViewport(renderer_, &viewport);
         SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
                       std::max(static_cast<int>(area.h), 1)};
         SDL_Rect clipped{};
-        if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, target->w, target->h};
         const SDL_Rect local{0, 0, viewport.w, viewport.h};
         if (!SDL_IntersectRect(&rect, &local, &clipped)) return;
         clipped.x += viewport.x, clipped.y += viewport.y;
@@ -360,9 +402,8 @@ void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
     if (!draw.surface || draw.color.a <= 0) return;
     SurfaceTexture& st = surfaces_[draw.id];
     if (!st.texture) {
-        st.texture = SDL_CreateTextureFromSurface(renderer_, draw.surface);
+        st.texture = textures_.FromSurface(draw.surface);
         if (!st.texture) return;
-        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
     }
     st.lastFrame = frame_;
     DrawTextureQuad(st.texture, draw.corners, 0, 0, 1, 1, draw.color);
@@ -374,7 +415,7 @@ void SdlRenderer::EndFrame() {
     // Text that was not drawn this frame has changed or gone.
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         if (it->second.lastFrame < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            textures_.Free(it->second.texture);
             it = surfaces_.erase(it);
         } else {
             ++it;

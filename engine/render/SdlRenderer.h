@@ -90,6 +90,12 @@ class SdlRenderer : public Renderer {
     void ClearIfDue();
     // The texture a draw shows: the picture at its raster size, or its stand-in while that is made.
     SDL_Texture* TextureFor(const ImageDraw& draw);
+    // The software renderer's pixels and its viewport in them, when drawing by hand gives what SDL
+    // would draw (no scale, no clip); false otherwise.
+    bool TargetArea(SDL_Surface*& target, SDL_Rect& viewport);
+    // A copy at the texture's own size, untinted, blended by hand from the texture's pixel runs;
+    // false when it cannot be (no runs, another renderer, another channel order).
+    bool CopyByHand(SDL_Texture* texture, const Placement& p, const PixelRect* parts, int partCount);
     // Sets the texture's filter for a draw: nearest for a copy at its own size, its own otherwise.
     void UseFilter(SDL_Texture* texture, bool exact);
 
