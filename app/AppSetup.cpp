@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
@@ -123,7 +125,28 @@ int RenderArtSheet(const std::string& path) {
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
-int Play(engine::Engine& engine, const Options& options);
+int Play(engine::Engine& engine, const Options& options, std::unique_ptr<engine::OpenedWindow> window);
+
+namespace {
+// Start-up work done beside the rest; on a build without threads, where it is asked for.
+template <class Work>
+auto Beside(Work work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return std::async(std::launch::deferred, std::move(work));
+#else
+    return std::async(std::launch::async, std::move(work));
+#endif
+}
+
+engine::WindowOptions WindowOptionsFor(const Options& options) {
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.title = "Orchardine";
+    if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
+    return window;
+}
+}  // namespace
 
 int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
 
@@ -184,8 +207,19 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     } catch (const engine::DataError&) {
         // The check names the missing folder.
     }
-    // The texts were loaded just above.
-    if (auto problems = game::DataChecker::CheckAll(checkedSkeletons.get(), true); !problems.empty()) {
+    // The texts were loaded just above. A window opens meanwhile (as long again: a software GL is
+    // probed first); a broken file closes it before anything shows in it.
+    // The sound device opens beside both: trying the drivers may take a tenth of a second.
+    engine::AudioDeviceOptions audio;
+    audio.headless = options.headless;
+    // Nobody hears a headless run: no mixer, the same clip lengths and timing.
+    audio.silent = options.headless;
+    auto audioOpening = Beside([audio] { return std::make_unique<engine::AudioDevice>(audio); });
+    auto checking = Beside([&] { return game::DataChecker::CheckAll(checkedSkeletons.get(), true); });
+    std::unique_ptr<engine::OpenedWindow> window;
+    if (!options.headless) window = std::make_unique<engine::OpenedWindow>(WindowOptionsFor(options));
+    if (auto problems = checking.get(); !problems.empty()) {
+        window.reset();
         std::string all;
         for (const auto& p : problems) {
             std::fprintf(stderr, "orchardine: %s\n", p.c_str());
@@ -214,11 +248,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;
     }
     engine::InputSystem::Install(engine);
-    engine::AudioDeviceOptions audio;
-    audio.headless = options.headless;
-    // Nobody hears a headless run: no mixer, the same clip lengths and timing.
-    audio.silent = options.headless;
-    engine.AddSystem<engine::AudioSystem>(audio);
+    engine.AddSystem<engine::AudioSystem>(audioOpening.get());
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
@@ -244,7 +274,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     int rc = kOk;
     // A data file that breaks while playing (a scene's tables, a map) ends the run with its name.
     try {
-        rc = Play(engine, options);
+        rc = Play(engine, options, std::move(window));
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", e.what());
@@ -264,7 +294,7 @@ int SaveEndScreenshot(engine::Engine& engine, const Options& options) {
 }
 }  // namespace
 
-int Play(engine::Engine& engine, const Options& options) {
+int Play(engine::Engine& engine, const Options& options, std::unique_ptr<engine::OpenedWindow> opened) {
     int rc = kOk;
     if (options.headless) {
         long frames = *FrameLimit(options);
@@ -275,12 +305,7 @@ int Play(engine::Engine& engine, const Options& options) {
         rc = SaveEndScreenshot(engine, options);
         engine.SendApplicationQuit();
     } else {
-        engine::WindowOptions window;
-        window.width = options.width;
-        window.height = options.height;
-        window.title = "Orchardine";
-        if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
-        if (engine::RunWindow(engine, window) != 0) {
+        if (engine::RunWindow(engine, WindowOptionsFor(options), std::move(opened)) != 0) {
             std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
             rc = kNoWindow;
         } else {

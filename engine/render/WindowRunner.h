@@ -45,9 +45,32 @@ struct WindowOptions {
     long maxFrames = -1;        // stop after this many frames; negative: run until closed
 };
 
+// A window and its renderer made before the engine that will draw in it, so that start-up work can
+// run beside the opening (which probes the GL first). Closed again if no runner takes it.
+class OpenedWindow {
+  public:
+    explicit OpenedWindow(const WindowOptions& options);
+    ~OpenedWindow();
+    OpenedWindow(const OpenedWindow&) = delete;
+    OpenedWindow& operator=(const OpenedWindow&) = delete;
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+  private:
+    friend class WindowRunner;
+    std::string error_;
+    bool videoStarted_ = false;
+    bool taken_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    WindowRenderer windowRenderer_;
+};
+
 class WindowRunner {
   public:
     WindowRunner(Engine& engine, WindowOptions options);
+    // Takes over a window opened ahead with the same options.
+    WindowRunner(Engine& engine, WindowOptions options, std::unique_ptr<OpenedWindow> opened);
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
     ~WindowRunner();
@@ -116,7 +139,7 @@ class WindowRunner {
     std::unique_ptr<TtfTextRasterizer> overlayFont_;
 };
 
-// Opens a window and runs the engine in it; the exit code of the loop.
-int RunWindow(Engine& engine, const WindowOptions& options);
+// Opens a window (or takes one opened ahead) and runs the engine in it; the exit code of the loop.
+int RunWindow(Engine& engine, const WindowOptions& options, std::unique_ptr<OpenedWindow> opened = nullptr);
 
 }  // namespace engine
