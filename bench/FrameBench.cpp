@@ -142,6 +142,10 @@ BENCHMARK(BM_WholeGameFrames)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)
 void BM_WholeGameWindowFrames(benchmark::State& state) { PlayFrames(state, true, true); }
 BENCHMARK(BM_WholeGameWindowFrames)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The bot playing each layout through the window path, as BM_BotPlayFrames does offscreen.
+void BM_BotPlayWindowFrames(benchmark::State& state) { PlayFrames(state, false, true); }
+BENCHMARK(BM_BotPlayWindowFrames)->ArgName("stage")->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // The bot playing in a window with the settings panel open over the play (its shade dims the screen).
 void BM_WindowPanelFrames(benchmark::State& state) { PlayFrames(state, false, true, "systemSetting"); }
 BENCHMARK(BM_WindowPanelFrames)->ArgName("stage")->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
