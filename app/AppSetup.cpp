@@ -39,6 +39,8 @@
 namespace app {
 namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
+// Set by Run, main's way in: nothing runs in the process after the game.
+bool gProcessEndsWithRun = false;
 
 void OnStopSignal(int sig) { gStopSignal = sig; }
 
@@ -148,7 +150,10 @@ engine::WindowOptions WindowOptionsFor(const Options& options) {
 }
 }  // namespace
 
-int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
+int Run(int argc, char** argv) {
+    gProcessEndsWithRun = true;
+    return RunWithResult(argc, argv).exitCode;
+}
 
 RunResult RunWithResult(int argc, char** argv) {
     RunResult result;
@@ -214,6 +219,8 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     audio.headless = options.headless;
     // Nobody hears a headless run: no mixer, the same clip lengths and timing.
     audio.silent = options.headless;
+    // When the process ends with the run (main leaves without the libraries' teardown).
+    audio.leaveOpen = gProcessEndsWithRun;
     auto audioOpening = Beside([audio] { return std::make_unique<engine::AudioDevice>(audio); });
     auto checking = Beside([&] { return game::DataChecker::CheckAll(checkedSkeletons.get(), true); });
     std::unique_ptr<engine::OpenedWindow> window;

@@ -51,6 +51,11 @@ AudioDevice::~AudioDevice() {
     }
     // Chunks must be freed while the mixer is still open.
     clips_.clear();
+    if (open_ && options_.leaveOpen) {
+        // Nothing plays any more; the mixer's thread mixes silence until the process ends.
+        Mix_Pause(-1);
+        return;
+    }
     if (open_) {
         Mix_CloseAudio();
         gDeviceOpen = false;

@@ -28,6 +28,9 @@ struct AudioDeviceOptions {
     int chunkSize = 0;
     // Mixer channels, the number of effects that can sound at once.
     int mixChannels = 32;
+    // For a process that ends with this device: when it goes, its sound stops at once but the mixer
+    // is left open for the system to release (closing waits for two buffers to drain).
+    bool leaveOpen = false;
 };
 
 class AudioDevice {
