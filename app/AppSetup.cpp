@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/DesktopServices.h"
@@ -41,6 +43,8 @@
 namespace app {
 namespace {
 volatile std::sig_atomic_t gStopSignal = 0;
+// Set by Run, main's way in: nothing runs in the process after the game.
+bool gProcessEndsWithRun = false;
 
 void OnStopSignal(int sig) { gStopSignal = sig; }
 
@@ -127,10 +131,34 @@ int RenderArtSheet(const std::string& path) {
 }  // namespace
 
 int RunGame(int argc, char** argv, std::string& lastScene);
-int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder,
-         engine::ReplayPlayer* player);
+int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder, engine::ReplayPlayer* player,
+         std::unique_ptr<engine::OpenedWindow> window);
 
-int Run(int argc, char** argv) { return RunWithResult(argc, argv).exitCode; }
+namespace {
+// Start-up work done beside the rest; on a build without threads, where it is asked for.
+template <class Work>
+auto Beside(Work work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return std::async(std::launch::deferred, std::move(work));
+#else
+    return std::async(std::launch::async, std::move(work));
+#endif
+}
+
+engine::WindowOptions WindowOptionsFor(const Options& options) {
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.title = "Orchardine";
+    if (auto limit = FrameLimit(options)) window.maxFrames = *limit;
+    return window;
+}
+}  // namespace
+
+int Run(int argc, char** argv) {
+    gProcessEndsWithRun = true;
+    return RunWithResult(argc, argv).exitCode;
+}
 
 RunResult RunWithResult(int argc, char** argv) {
     RunResult result;
@@ -204,8 +232,27 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     } catch (const engine::DataError&) {
         // The check names the missing folder.
     }
-    // The texts were loaded just above.
-    if (auto problems = game::DataChecker::CheckAll(checkedSkeletons.get(), true); !problems.empty()) {
+    // The texts were loaded just above. A window opens meanwhile (as long again: a software GL is
+    // probed first); a broken file closes it before anything shows in it.
+    // The sound device opens beside both: trying the drivers may take a tenth of a second.
+    engine::AudioDeviceOptions audio;
+    audio.headless = options.headless;
+    // Nobody hears a headless run: no mixer, the same clip lengths and timing.
+    audio.silent = options.headless;
+    // When the process ends with the run (main leaves without the libraries' teardown).
+    audio.leaveOpen = gProcessEndsWithRun;
+    // SDL's start-up is not safe from two threads at once: with a window, the sound device starts
+    // once the window's video start-up has returned.
+    std::future<std::unique_ptr<engine::AudioDevice>> audioOpening;
+    auto openAudio = [&audioOpening, audio] {
+        audioOpening = Beside([audio] { return std::make_unique<engine::AudioDevice>(audio); });
+    };
+    if (options.headless) openAudio();
+    auto checking = Beside([&] { return game::DataChecker::CheckAll(checkedSkeletons.get(), true); });
+    std::unique_ptr<engine::OpenedWindow> window;
+    if (!options.headless) window = std::make_unique<engine::OpenedWindow>(WindowOptionsFor(options), openAudio);
+    if (auto problems = checking.get(); !problems.empty()) {
+        window.reset();
         std::string all;
         for (const auto& p : problems) {
             std::fprintf(stderr, "orchardine: %s\n", p.c_str());
@@ -244,11 +291,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
         if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;
     }
     engine::InputSystem::Install(engine);
-    engine::AudioDeviceOptions audio;
-    audio.headless = options.headless;
-    // Nobody hears a headless run: no mixer, the same clip lengths and timing.
-    audio.silent = options.headless;
-    engine.AddSystem<engine::AudioSystem>(audio);
+    engine.AddSystem<engine::AudioSystem>(audioOpening.get());
     engine::RenderSystem* render = engine::RenderSystem::Install(engine);
     // Headless, nobody looks at the frames; a screenshot draws its own.
     if (auto* null = dynamic_cast<engine::NullRenderer*>(&render->renderer())) null->recordDraws = false;
@@ -276,7 +319,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     int rc = kOk;
     // A data file that breaks while playing (a scene's tables, a map) ends the run with its name.
     try {
-        rc = Play(engine, options, recorder, player);
+        rc = Play(engine, options, recorder, player, std::move(window));
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "orchardine: %s\n", e.what());
         if (!options.headless) engine::ShowErrorBox("Orchardine: a data file is broken", e.what());
@@ -296,8 +339,8 @@ int SaveEndScreenshot(engine::Engine& engine, const Options& options) {
 }
 }  // namespace
 
-int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder,
-         engine::ReplayPlayer* player) {
+int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder* recorder, engine::ReplayPlayer* player,
+         std::unique_ptr<engine::OpenedWindow> opened) {
     int rc = kOk;
     // The recording ends, and a replay is judged, after the last tick and before the quit's save.
     auto atEnd = [&] {
@@ -327,22 +370,18 @@ int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder*
         if (int shot = SaveEndScreenshot(engine, options)) rc = shot;
         engine.SendApplicationQuit();
     } else {
-        engine::WindowOptions window;
-        window.width = options.width;
-        window.height = options.height;
-        window.title = "Orchardine";
+        engine::WindowOptions window = WindowOptionsFor(options);
         if (player) {
+            window.maxFrames = -1;
             window.nextTick = [player](float& dt) {
                 if (player->Done()) return false;
                 dt = player->BeforeTick();
                 return true;
             };
             window.speed = options.speed;
-        } else if (auto limit = FrameLimit(options)) {
-            window.maxFrames = *limit;
         }
         window.beforeQuit = atEnd;
-        if (engine::RunWindow(engine, window) != 0) {
+        if (engine::RunWindow(engine, window, std::move(opened)) != 0) {
             std::fprintf(stderr, "orchardine: no window could be opened; --headless runs the game without one\n");
             return kNoWindow;
         }

@@ -12,6 +12,7 @@ struct RunResult {
     std::string lastScene;
 };
 
+// The game as a process runs it: nothing else runs in the process after it (main leaves at once).
 int Run(int argc, char** argv);
 RunResult RunWithResult(int argc, char** argv);
 

@@ -56,6 +56,10 @@ bench::GameRun::Options Layout(int stage, bool software, bool bot) {
 }
 
 bool Ready(bench::GameRun& run, benchmark::State& state) {
+    if (!run.ok()) {
+        state.SkipWithError("no window could be made (is DISPLAY set?)");
+        return false;
+    }
     if (!run.ReachGameplay(3.0)) {
         state.SkipWithError("the gameplay scene did not load");
         return false;
@@ -83,7 +87,7 @@ BENCHMARK(BM_GameplayFrame)
 
 // Frames are timed while the stage's gameplay scene lasts: a win ends the minute early, and the next
 // scene's loading is not play. With `wholeGame`, the stage is kept busy with everything at once.
-void PlayFrames(benchmark::State& state, bool wholeGame) {
+void PlayFrames(benchmark::State& state, bool wholeGame, bool window = false, const std::string& panel = "") {
     constexpr double kPlaySeconds = 60;
     std::vector<double> ms, cpuMs;
     std::unique_ptr<bench::WholeGame> whole;
@@ -91,6 +95,8 @@ void PlayFrames(benchmark::State& state, bool wholeGame) {
         state.PauseTiming();
         bench::GameRun::Options options = Layout(static_cast<int>(state.range(0)), true, true);
         options.wholeGame = wholeGame;
+        options.window = window;
+        options.panel = panel;
         whole = wholeGame ? std::make_unique<bench::WholeGame>() : nullptr;
         bench::GameRun run(options);
         if (!Ready(run, state)) return;
@@ -129,5 +135,19 @@ BENCHMARK(BM_BotPlayFrames)->ArgName("stage")->DenseRange(0, 5)->Iterations(1)->
 // the frames that had it in play.
 void BM_WholeGameFrames(benchmark::State& state) { PlayFrames(state, true); }
 BENCHMARK(BM_WholeGameFrames)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same through the game's window path: a window on $DISPLAY, its renderer made as the game
+// makes it (under a software GL, SDL's software renderer drawing into the window), each frame
+// presented; the frame's time includes the present.
+void BM_WholeGameWindowFrames(benchmark::State& state) { PlayFrames(state, true, true); }
+BENCHMARK(BM_WholeGameWindowFrames)->ArgName("stage")->DenseRange(1, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bot playing each layout through the window path, as BM_BotPlayFrames does offscreen.
+void BM_BotPlayWindowFrames(benchmark::State& state) { PlayFrames(state, false, true); }
+BENCHMARK(BM_BotPlayWindowFrames)->ArgName("stage")->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The bot playing in a window with the settings panel open over the play (its shade dims the screen).
+void BM_WindowPanelFrames(benchmark::State& state) { PlayFrames(state, false, true, "systemSetting"); }
+BENCHMARK(BM_WindowPanelFrames)->ArgName("stage")->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bench/GameRun.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +20,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
@@ -28,6 +31,8 @@
 #include "game/player/PlayerTemplate.h"
 #include "game/templates/SceneTemplates.h"
 #include "game/tools/Bot.h"
+#include "game/ui/UIGameplay.h"
+#include "game/wiring/Features.h"
 
 namespace bench {
 namespace {
@@ -48,6 +53,7 @@ GameRun::GameRun(const Options& options)
            ("orchardine-bench-" + std::to_string(::getpid()) + "-" + std::to_string(gRuns++))) {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
+    panel_ = options.panel;
     game::GameManager::ResetToDefaults();
     game::DataGame::ClearTables();
     store_ = std::make_shared<engine::SqliteStore>(dir_);
@@ -74,7 +80,18 @@ GameRun::GameRun(const Options& options)
     audio.silent = true;
     e.AddSystem<engine::AudioSystem>(audio);
     engine::RenderSystem* render = engine::RenderSystem::Install(e);
-    if (options.software) {
+    if (options.window) {
+        SDL_Renderer* sdl = nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                                       SDL_WINDOW_ALLOW_HIGHDPI);
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+            engine::WindowRenderer made;
+            if (window_) sdl = made.Create(window_, false, false);
+        }
+        ok_ = sdl != nullptr;
+        if (sdl) render->SetRenderer(std::make_unique<engine::SdlRenderer>(sdl, true));
+    } else if (options.software) {
         auto offscreen = engine::OffscreenRenderer::Create(kWidth, kHeight);
         offscreen->textures().SetBackgroundLoading(options.backgroundLoading);
         render->SetRenderer(std::move(offscreen));
@@ -92,6 +109,8 @@ GameRun::GameRun(const Options& options)
 
 GameRun::~GameRun() {
     engine_.reset();
+    // The renderer went with the engine.
+    if (window_) SDL_DestroyWindow(window_);
     std::filesystem::remove_all(dir_);
 }
 
@@ -107,6 +126,9 @@ bool GameRun::ReachGameplay(double settleSeconds, const std::function<bool(engin
     bool done = !ready;
     for (long i = 0; i < engine::HeadlessRunner::FramesFor(settleSeconds); ++i) {
         if (!done) done = ready(e);
+        if (i == 1 && !panel_.empty())
+            if (auto* screen = e.FindFirst<game::UIGameplay>())
+                if (const auto* panel = game::Features::Panel(app::PanelPath(panel_))) panel->open(*screen);
         Tick();
     }
     return done;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Localization;
 class LocalizedTextRasterizer;
 class SqliteStore;
 }  // namespace engine
+struct SDL_Window;
 
 namespace bench {
 
@@ -34,6 +36,11 @@ class GameRun {
         std::vector<int> bladeLevels;
         // Saved with the values bench::WholeGame sets (a boss due, farmers hired, pets owned).
         bool wholeGame = false;
+        // Drawing as the game's window draws: a window of its own (on $DISPLAY) and its renderer made
+        // the way the game makes it, each frame presented. Frames are not paced.
+        bool window = false;
+        // Opened on the gameplay scene's second frame, as --panel opens it; empty for none.
+        std::string panel;
     };
 
     explicit GameRun(const Options& options);
@@ -46,6 +53,8 @@ class GameRun {
     // (until it says yes) whether the set-up it wants is done: it may change objects that have not
     // started yet. False when the gameplay scene never came or `ready` never said yes.
     bool ReachGameplay(double settleSeconds, const std::function<bool(engine::Engine&)>& ready = {});
+    // False when a window was asked for and could not be made.
+    bool ok() const { return ok_; }
 
     void Tick();
     engine::Engine& engine() { return *engine_; }
@@ -60,6 +69,9 @@ class GameRun {
     std::unique_ptr<engine::LocalizedTextRasterizer> text_;
     std::unique_ptr<engine::Engine> engine_;
     engine::InputSystem* input_ = nullptr;
+    SDL_Window* window_ = nullptr;
+    bool ok_ = true;
+    std::string panel_;
 };
 
 }  // namespace bench

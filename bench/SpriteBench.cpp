@@ -5,6 +5,7 @@
 // fraction of plain SDL for each N, and writes the art at that size as a BMP so the figures can be
 // checked against SDL's test program:
 //   SDL_VIDEODRIVER=dummy testsprite2 --renderer software --geometry 540x960 N <that file>
+// ORCHARDINE_SPRITE_ART=FILE.svg takes the art from that file instead of the bench's own leaf.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,8 +44,10 @@ std::filesystem::path Dir() {
     return dir;
 }
 
+// ORCHARDINE_SPRITE_ART=FILE.svg draws that picture (the game's own art) instead of the leaf.
 const std::string& Art() {
     static const std::string path = [] {
+        if (const char* art = std::getenv("ORCHARDINE_SPRITE_ART"); art && *art) return std::string(art);
         auto file = Dir() / "leaf.svg";
         std::ofstream(file)
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32">)"
@@ -121,7 +125,7 @@ void PlainSdlSprites(benchmark::State& state) {
         return;
     }
     if (gRatio.bmp.empty()) {
-        auto file = Dir() / ("leaf" + std::to_string(Side()) + ".bmp");
+        auto file = Dir() / (std::filesystem::path(Art()).stem().string() + std::to_string(Side()) + ".bmp");
         if (SDL_SaveBMP(art, file.c_str()) == 0) gRatio.bmp = file.string();
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, art);

@@ -12,13 +12,22 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name, bool decode,
         error = "audio clip '" + name + "' not found in " + audio_files::Folder().string() + " (tried .ogg, .wav)";
         return nullptr;
     }
+    auto length = audio_files::ProbeLength(file);
     if (!decode) {
-        auto length = audio_files::ProbeLength(file);
         if (!length) {
             error = "audio clip '" + name + "': cannot read the length of " + file.string();
             return nullptr;
         }
         return std::make_unique<AudioClip>(name, *length, nullptr);
+    }
+    if (length && *length > kStreamSeconds) {
+        // Opening reads the headers only; the samples are decoded by the mixer's thread as it plays.
+        Mix_Music* stream = Mix_LoadMUS(file.c_str());
+        if (!stream) {
+            error = "audio clip '" + name + "': cannot open " + file.string() + ": " + Mix_GetError();
+            return nullptr;
+        }
+        return std::make_unique<AudioClip>(name, *length, nullptr, stream);
     }
     // We close the stream ourselves: SDL_mixer 2.6 leaks it when it does not know the format.
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
@@ -35,11 +44,12 @@ std::unique_ptr<AudioClip> AudioClip::Load(const std::string& name, bool decode,
     return std::make_unique<AudioClip>(name, frame > 0 ? chunk->alen / frame : 0.0, chunk);
 }
 
-AudioClip::AudioClip(std::string name, double length, Mix_Chunk* chunk)
-    : name_(std::move(name)), length_(length), chunk_(chunk) {}
+AudioClip::AudioClip(std::string name, double length, Mix_Chunk* chunk, Mix_Music* stream)
+    : name_(std::move(name)), length_(length), chunk_(chunk), stream_(stream) {}
 
 AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (stream_) Mix_FreeMusic(stream_);
 }
 
 }  // namespace engine

@@ -51,6 +51,11 @@ AudioDevice::~AudioDevice() {
     }
     // Chunks must be freed while the mixer is still open.
     clips_.clear();
+    if (open_ && options_.leaveOpen) {
+        // Nothing plays any more; the mixer's thread mixes silence until the process ends.
+        Mix_Pause(-1);
+        return;
+    }
     if (open_) {
         Mix_CloseAudio();
         gDeviceOpen = false;
@@ -67,6 +72,24 @@ const AudioClip* AudioDevice::Clip(const std::string& name) {
     auto clip = AudioClip::Load(name, open_, error);
     if (!clip) Log::Error("audio: " + error);
     return clips_.emplace(name, std::move(clip)).first->second.get();
+}
+
+std::uint64_t AudioDevice::StartStream(Mix_Music* stream, bool loop, int volume) {
+    if (!open_ || !stream) return 0;
+    // Set first, so a muted stream is never heard at all.
+    Mix_VolumeMusic(volume);
+    if (Mix_PlayMusic(stream, loop ? -1 : 0) != 0) return 0;
+    return ++streamTurn_;
+}
+
+bool AudioDevice::HoldsStream(std::uint64_t turn) const { return turn != 0 && turn == streamTurn_; }
+
+void AudioDevice::HaltStream(std::uint64_t turn) {
+    if (HoldsStream(turn) && Mix_PlayingMusic()) Mix_HaltMusic();
+}
+
+void AudioDevice::SetStreamVolume(std::uint64_t turn, int volume) {
+    if (HoldsStream(turn)) Mix_VolumeMusic(volume);
 }
 
 void AudioDevice::Advance(double dt) {

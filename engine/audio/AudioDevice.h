@@ -4,6 +4,7 @@
 // clock that sources and music measure their playing time against. When no device can be opened
 // it stays silent: clips still load with their names and lengths and timing works the same.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,9 @@ struct AudioDeviceOptions {
     int chunkSize = 0;
     // Mixer channels, the number of effects that can sound at once.
     int mixChannels = 32;
+    // For a process that ends with this device: when it goes, its sound stops at once but the mixer
+    // is left open for the system to release (closing waits for two buffers to drain).
+    bool leaveOpen = false;
 };
 
 class AudioDevice {
@@ -44,6 +48,15 @@ class AudioDevice {
     // cannot be loaded; the reason is logged once per name.
     const AudioClip* Clip(const std::string& name);
 
+    // The mixer plays one stream at a time, so starting one takes it from whoever had it. Start
+    // returns the turn naming this start (0 when nothing plays, as on a silent device); the others
+    // act only while that turn still holds the stream.
+    std::uint64_t StartStream(Mix_Music* stream, bool loop, int volume);
+    bool HoldsStream(std::uint64_t turn) const;
+    void HaltStream(std::uint64_t turn);
+    // Volumes run from 0 to MIX_MAX_VOLUME.
+    void SetStreamVolume(std::uint64_t turn, int volume);
+
     // The audio clock in seconds. The frame loop advances it; tests drive it directly.
     void Advance(double dt);
     double Now() const { return now_; }
@@ -53,6 +66,7 @@ class AudioDevice {
     bool open_ = false;
     bool initedSubsystem_ = false;
     double now_ = 0;
+    std::uint64_t streamTurn_ = 0;
     // A null entry remembers a name that failed, so the error is logged once.
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
 };

@@ -54,8 +54,10 @@ bool AudioSource::Active(const Voice& voice) const {
 }
 
 AudioSource::Voice AudioSource::Start(const AudioClip* sound, bool looping, float volumeScale) {
-    Voice voice{sound, -1, device_.Now(), looping, volumeScale};
-    if (sound->Chunk()) {
+    Voice voice{sound, -1, 0, device_.Now(), looping, volumeScale};
+    if (sound->Stream()) {
+        voice.stream = device_.StartStream(sound->Stream(), looping, MixerVolume(voice));
+    } else if (sound->Chunk()) {
         // Volume is set before the sound starts, so a muted sound is never heard at all.
         int channel = Mix_GroupAvailable(-1);
         if (channel >= 0) {
@@ -68,16 +70,25 @@ AudioSource::Voice AudioSource::Start(const AudioClip* sound, bool looping, floa
 }
 
 void AudioSource::Halt(const Voice& voice) const {
+    if (voice.stream) {
+        if (Active(voice)) device_.HaltStream(voice.stream);
+        return;
+    }
     // The mixer may have moved on to another sound on this channel; only stop our own.
     if (voice.channel >= 0 && Active(voice) && Mix_Playing(voice.channel) &&
         Mix_GetChunk(voice.channel) == voice.clip->Chunk())
         Mix_HaltChannel(voice.channel);
 }
 
-void AudioSource::ApplyVolume(const Voice& voice) const {
-    if (voice.channel < 0) return;
+int AudioSource::MixerVolume(const Voice& voice) const {
     float level = mute ? 0.f : std::clamp(volume * voice.volumeScale, 0.f, 1.f);
-    Mix_Volume(voice.channel, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    return static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
+}
+
+void AudioSource::ApplyVolume(const Voice& voice) const {
+    if (voice.stream) device_.SetStreamVolume(voice.stream, MixerVolume(voice));
+    if (voice.channel < 0) return;
+    Mix_Volume(voice.channel, MixerVolume(voice));
 }
 
 }  // namespace engine

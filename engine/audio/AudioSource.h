@@ -5,6 +5,7 @@
 // the clips' lengths, so it reads the same with a real device, the dummy driver or no device.
 // The AudioDevice must outlive its sources.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,8 @@ class AudioSource {
   private:
     struct Voice {
         const AudioClip* clip;
-        int channel;  // -1 when nothing is heard (silent device, or all mixer channels busy)
+        int channel;           // -1 when nothing is heard (silent device, or all mixer channels busy)
+        std::uint64_t stream;  // the device's turn for a streamed clip; 0 for none
         double start;
         bool looping;
         float volumeScale;
@@ -53,6 +55,7 @@ class AudioSource {
     Voice Start(const AudioClip* sound, bool looping, float volumeScale);
     void Halt(const Voice& voice) const;
     void ApplyVolume(const Voice& voice) const;
+    int MixerVolume(const Voice& voice) const;
 
     AudioDevice& device_;
     std::optional<Voice> main_;

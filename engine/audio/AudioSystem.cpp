@@ -7,6 +7,10 @@ namespace engine {
 AudioSystem::AudioSystem(const AudioDeviceOptions& options)
     : device_(std::make_unique<AudioDevice>(options)), music_(std::make_unique<MusicPlayer>(*device_)) {}
 
+AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
+    : device_(device ? std::move(device) : std::make_unique<AudioDevice>()),
+      music_(std::make_unique<MusicPlayer>(*device_)) {}
+
 AudioSystem& AudioSystem::Of(Engine& engine) {
     if (auto* s = engine.GetSystem<AudioSystem>()) return *s;
     return *engine.AddSystem<AudioSystem>();

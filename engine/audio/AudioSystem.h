@@ -14,6 +14,9 @@ namespace engine {
 class AudioSystem : public EngineSystem {
   public:
     explicit AudioSystem(const AudioDeviceOptions& options = AudioDeviceOptions());
+    // With a device opened ahead (opening one can take a tenth of a second while the drivers are
+    // tried, so a caller may open it beside other start-up work).
+    explicit AudioSystem(std::unique_ptr<AudioDevice> device);
     // The engine's audio system, made with the default options on first use.
     static AudioSystem& Of(Engine& engine);
 

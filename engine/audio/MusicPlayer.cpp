@@ -51,15 +51,13 @@ void MusicPlayer::Play() {
     if (!HasTrack()) return;
     start_ = device_.Now();
     playing_ = true;
-    if (music_) {
-        ApplyVolume();
-        Mix_PlayMusic(music_, -1);
-    }
+    if (music_) turn_ = device_.StartStream(music_, true, MixerVolume());
 }
 
 void MusicPlayer::Stop() {
-    if (playing_ && music_ && Mix_PlayingMusic()) Mix_HaltMusic();
+    if (playing_) device_.HaltStream(turn_);
     playing_ = false;
+    turn_ = 0;
 }
 
 double MusicPlayer::Position() const {
@@ -77,9 +75,8 @@ void MusicPlayer::SetVolume(float volume) {
     if (playing_) ApplyVolume();
 }
 
-void MusicPlayer::ApplyVolume() const {
-    if (!music_) return;
-    Mix_VolumeMusic(muted_ ? 0 : static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-}
+int MusicPlayer::MixerVolume() const { return muted_ ? 0 : static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)); }
+
+void MusicPlayer::ApplyVolume() const { device_.SetStreamVolume(turn_, MixerVolume()); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // volume. Like AudioSource its playing state and position follow the device's audio clock. The
 // mixer streams one track at a time, so starting one player's track stops another's.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -42,6 +43,7 @@ class MusicPlayer {
 
   private:
     void ApplyVolume() const;
+    int MixerVolume() const;
 
     AudioDevice& device_;
     Mix_Music* music_ = nullptr;
@@ -51,6 +53,7 @@ class MusicPlayer {
     bool muted_ = false;
     float volume_ = 1;
     double start_ = 0;
+    std::uint64_t turn_ = 0;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void FrameTimes::Add(double now, double length, double work) {
-    frames_.push_back({now, length, work});
+void FrameTimes::Add(double now, double length, double work, double present) {
+    frames_.push_back({now, length, work, present});
     while (!frames_.empty() && frames_.front().end <= now - kWindow) frames_.pop_front();
 }
 
@@ -34,11 +34,25 @@ double FrameTimes::worstWork() const {
     return worst;
 }
 
+double FrameTimes::meanPresent() const {
+    double sum = 0;
+    for (auto& f : frames_) sum += f.present;
+    return frames_.empty() ? 0 : sum / static_cast<double>(frames_.size());
+}
+
+double FrameTimes::worstPresent() const {
+    double worst = 0;
+    for (auto& f : frames_) worst = std::max(worst, f.present);
+    return worst;
+}
+
 std::string FrameTimes::Line(int drawCalls) const {
-    char text[160];
-    std::snprintf(text, sizeof text, "%d fps  frame %.1f ms (worst %.1f)  work %.1f ms (worst %.1f)  draws %d",
-                  frames(), meanLength() * 1000, worstLength() * 1000, meanWork() * 1000, worstWork() * 1000,
-                  drawCalls);
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%d fps  frame %.1f ms (worst %.1f)\ntick %.2f ms (worst %.2f)  draws %d\nof it present %.2f ms "
+                  "(worst %.2f)",
+                  frames(), meanLength() * 1000, worstLength() * 1000, meanWork() * 1000, worstWork() * 1000, drawCalls,
+                  meanPresent() * 1000, worstPresent() * 1000);
     return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The frames of the last second, for the frame overlay: how many there were, and the mean and
-// worst of their length (from one frame to the next) and of the work done in them.
+// worst of their length (from one frame to the next), of their tick (the whole of the work, the
+// present included) and of the present alone.
 
 #include <deque>
 #include <string>
@@ -13,20 +14,25 @@ class FrameTimes {
     static constexpr double kWindow = 1.0;
 
     // A frame that ended at `now` (seconds on any steady clock), `length` after the one before,
-    // `work` of which went into ticking and drawing it.
-    void Add(double now, double length, double work);
+    // `work` of which went into its tick, `present` of that into showing it.
+    void Add(double now, double length, double work, double present = 0);
 
     int frames() const { return static_cast<int>(frames_.size()); }
     double meanLength() const;
     double worstLength() const;
     double meanWork() const;
     double worstWork() const;
-    // One line: "60 fps  frame 16.7 ms (worst 18.0)  work 1.2 ms (worst 3.4)  draws 412".
+    double meanPresent() const;
+    double worstPresent() const;
+    // Short lines a portrait window shows whole:
+    //   "60 fps  frame 16.7 ms (worst 18.0)"
+    //   "tick 1.65 ms (worst 1.89)  draws 113"
+    //   "of it present 0.95 ms (worst 1.10)"
     std::string Line(int drawCalls) const;
 
   private:
     struct Frame {
-        double end, length, work;
+        double end, length, work, present;
     };
     std::deque<Frame> frames_;
 };

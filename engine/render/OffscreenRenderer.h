@@ -1,8 +1,7 @@
 #pragma once
 
 // A software renderer drawing into an RGBA surface in memory: screenshots, headless checks and the
-// sprite benchmark. Needs no window and no video driver. Plain rectangles are blended into the
-// surface here, to the same bytes SDL's blender gives, in a loop the compiler can widen.
+// sprite benchmark. Needs no window and no video driver.
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +15,9 @@ namespace engine {
 
 class OffscreenRenderer : public SdlRenderer {
   public:
-    // nullptr when SDL cannot make the surface or the renderer.
-    static std::unique_ptr<OffscreenRenderer> Create(int width, int height);
+    // nullptr when SDL cannot make the surface or the renderer. The surface is RGBA unless another
+    // pixel format (an SDL_PixelFormatEnum) is given, such as a window's.
+    static std::unique_ptr<OffscreenRenderer> Create(int width, int height, std::uint32_t format = 0);
     ~OffscreenRenderer() override;
 
     SDL_Surface* surface() const { return surface_; }
@@ -26,7 +26,7 @@ class OffscreenRenderer : public SdlRenderer {
     bool SavePng(const std::string& path) const;
 
   protected:
-    void FillRect(const SDL_FRect& rect, SDL_Color color) override;
+    SDL_Surface* BlendTarget() override;
 
   private:
     OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/render/PixelRuns.h"
 
 namespace engine {
 namespace {
@@ -30,13 +33,26 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool ownsRenderer, bool backgro
     : renderer_(renderer), owns_(ownsRenderer), textures_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     textures_.SetBackgroundLoading(backgroundLoading);
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && SDL_strcmp(info.name, "software") == 0)
+        softwareWindow_ = SDL_RenderGetWindow(renderer_);
+    if (softwareWindow_) UsePicturesFor(SDL_GetWindowPixelFormat(softwareWindow_));
+}
+
+void SdlRenderer::UsePicturesFor(std::uint32_t target) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a) || bpp != 32) return;
+    // The target's own order of red, green and blue, the spare byte holding alpha.
+    const Uint32 withAlpha = SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+    if (withAlpha != SDL_PIXELFORMAT_UNKNOWN) textures_.SetPictureFormat(withAlpha);
 }
 
 SdlRenderer::~SdlRenderer() { DestroyRenderer(); }
 
 void SdlRenderer::DestroyRenderer() {
     if (!renderer_) return;
-    for (auto& [id, s] : surfaces_) SDL_DestroyTexture(s.texture);
+    for (auto& [id, s] : surfaces_) textures_.Free(s.texture);
     surfaces_.clear();
     textures_.Clear();
     if (owns_) SDL_DestroyRenderer(renderer_);
@@ -175,6 +191,7 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
     SDL_SetTextureBlendMode(
         texture, p.upright && c.a == 255 && TextureCache::IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (p.exact) {
+        if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && CopyByHand(texture, p, parts, partCount)) return;
         UseFilter(texture, true);
         if (!parts) {
             SDL_RenderCopy(renderer_, texture, &p.src, &p.copy);
@@ -197,9 +214,122 @@ void SdlRenderer::DrawTextureQuad(SDL_Texture* texture, const Vec2* corners, flo
         SDL_RenderCopyExF(renderer_, texture, &p.src, &dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
 }
 
-void SdlRenderer::FillRect(const SDL_FRect& rect, SDL_Color c) {
+SDL_Surface* SdlRenderer::BlendTarget() {
+    // The software renderer draws into the window's surface; it gets it the same way.
+    return softwareWindow_ ? SDL_GetWindowSurface(softwareWindow_) : nullptr;
+}
+
+bool SdlRenderer::TargetArea(SDL_Surface*& target, SDL_Rect& viewport) {
+    target = renderer_ ? BlendTarget() : nullptr;
+    if (!target) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx != 1 || sy != 1 || SDL_RenderIsClipEnabled(renderer_)) return false;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) viewport = {0, 0, target->w, target->h};
+    return true;
+}
+
+bool SdlRenderer::CopyByHand(SDL_Texture* texture, const Placement& p, const PixelRect* parts, int partCount) {
+    const PixelRuns* runs = textures_.RunsOf(texture);
+    SDL_Surface* target = nullptr;
+    SDL_Rect viewport{};
+    Uint32 format = 0;
+    if (!runs || !TargetArea(target, viewport) || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        !PixelRuns::Fits(format, target))
+        return false;
+    // What was drawn before lies under the copy; the lock finds the pixels where they lie.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Rect clip{};
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (SDL_IntersectRect(&viewport, &whole, &clip)) {
+        if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+        if (!parts) {
+            runs->Copy(pixels, pitch, p.src, target, {viewport.x + p.copy.x, viewport.y + p.copy.y}, clip);
+        } else {
+            for (int i = 0; i < partCount; ++i) {
+                const PixelRect& part = parts[i];
+                const SDL_Rect from{p.src.x + part.x - p.copy.x, p.src.y + part.y - p.copy.y, part.w, part.h};
+                runs->Copy(pixels, pitch, from, target, {viewport.x + part.x, viewport.y + part.y}, clip);
+            }
+        }
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& area, SDL_Color c) {
+    SDL_Surface* target = nullptr;
+    SDL_Rect viewport{};
+    if (TargetArea(target, viewport)) {
+        // Whole pixels as SDL's software renderer takes them: truncated, at least one, moved into the
+        // viewport and clipped to it.
+        SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), std::max(static_cast<int>(area.w), 1),
+                      std::max(static_cast<int>(area.h), 1)};
+        SDL_Rect clipped{};
+        const SDL_Rect local{0, 0, viewport.w, viewport.h};
+        if (!SDL_IntersectRect(&rect, &local, &clipped)) return;
+        clipped.x += viewport.x, clipped.y += viewport.y;
+        // What was drawn before lies under the rectangle.
+        SDL_RenderFlush(renderer_);
+        if (BlendRect(target, clipped, c)) return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &rect);
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+bool SdlRenderer::BlendRect(SDL_Surface* surface, const SDL_Rect& rect, SDL_Color c) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || f->Rloss || f->Gloss || f->Bloss || (f->Amask && f->Aloss) ||
+        SDL_BYTEORDER != SDL_LIL_ENDIAN)
+        return false;
+    SDL_Rect clipped;
+    if (!SDL_IntersectRect(&rect, &surface->clip_rect, &clipped)) return true;
+    // Straight alpha over the surface: colour premultiplied, then d = d * (255 - a) / 255 + c, all
+    // in whole numbers, channel by channel; a pixel without alpha has its spare byte cleared, as
+    // SDL writes it. Two pixels at a time in 16-bit lanes; t / 255 is (t + 1 + (t >> 8)) >> 8 for
+    // every t up to 255 * 255.
+    using Lanes = std::uint16_t __attribute__((vector_size(16)));
+    using Bytes = std::uint8_t __attribute__((vector_size(8)));
+    const std::uint16_t a = c.a, inva = 255 - a;
+    Lanes mul = {0, 0, 0, 0, 0, 0, 0, 0}, add = mul;
+    auto lane = [&](Uint8 shift, std::uint16_t m, std::uint16_t v) {
+        const int byte = shift / 8;
+        mul[byte] = mul[byte + 4] = m;
+        add[byte] = add[byte + 4] = v;
+    };
+    lane(f->Rshift, inva, c.r * a / 255);
+    lane(f->Gshift, inva, c.g * a / 255);
+    lane(f->Bshift, inva, c.b * a / 255);
+    if (f->Amask) lane(f->Ashift, inva, a);
+    auto blend = [&](Uint8* p) {
+        Bytes in;
+        std::memcpy(&in, p, sizeof in);
+        Lanes t = __builtin_convertvector(in, Lanes) * mul;
+        Lanes out = ((t + 1 + (t >> 8)) >> 8) + add;
+        Bytes bytes = __builtin_convertvector(out, Bytes);
+        std::memcpy(p, &bytes, sizeof bytes);
+    };
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = clipped.y; y < clipped.y + clipped.h; ++y) {
+        Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + clipped.x * 4;
+        int x = 0;
+        for (; x + 2 <= clipped.w; x += 2, p += 8) blend(p);
+        // An odd last pixel goes through the same lanes with its neighbour's left as it was.
+        if (x < clipped.w) {
+            Uint8 pair[8];
+            std::memcpy(pair, p, 4);
+            std::memset(pair + 4, 0, 4);
+            blend(pair);
+            std::memcpy(p, pair, 4);
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const ImageDraw& draw) {
@@ -272,9 +402,8 @@ void SdlRenderer::DrawSurface(const SurfaceDraw& draw) {
     if (!draw.surface || draw.color.a <= 0) return;
     SurfaceTexture& st = surfaces_[draw.id];
     if (!st.texture) {
-        st.texture = SDL_CreateTextureFromSurface(renderer_, draw.surface);
+        st.texture = textures_.FromSurface(draw.surface);
         if (!st.texture) return;
-        SDL_SetTextureBlendMode(st.texture, SDL_BLENDMODE_BLEND);
     }
     st.lastFrame = frame_;
     DrawTextureQuad(st.texture, draw.corners, 0, 0, 1, 1, draw.color);
@@ -286,13 +415,16 @@ void SdlRenderer::EndFrame() {
     // Text that was not drawn this frame has changed or gone.
     for (auto it = surfaces_.begin(); it != surfaces_.end();) {
         if (it->second.lastFrame < frame_) {
-            SDL_DestroyTexture(it->second.texture);
+            textures_.Free(it->second.texture);
             it = surfaces_.erase(it);
         } else {
             ++it;
         }
     }
-    if (present_) SDL_RenderPresent(renderer_);
+    if (!present_) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_RenderPresent(renderer_);
+    lastPresent_ = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
 }
 
 }  // namespace engine

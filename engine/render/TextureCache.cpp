@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/AssetLocator.h"
+#include "engine/render/PixelRuns.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ void TextureCache::Clear() {
     for (auto& [key, e] : textures_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textures_.clear();
+    runs_.clear();
     lastMade_.clear();
 }
 
@@ -89,7 +91,7 @@ void TextureCache::LoaderLoop() {
         busy_ = true;
         lock.unlock();
         Done done{job.key, job.image, nullptr, {}};
-        done.surface = LoadSurface(job.image, job.path, job.width, job.height, done.error);
+        done.surface = InPictureFormat(LoadSurface(job.image, job.path, job.width, job.height, done.error));
         lock.lock();
         done_.push_back(std::move(done));
         busy_ = false;
@@ -134,7 +136,10 @@ void TextureCache::NextFrame() {
     if (textures_.size() <= kSoftLimit || frame_ % 60 != 0) return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (!it->second.pending && frame_ - it->second.lastFrame > kIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                runs_.erase(it->second.texture);
+                SDL_DestroyTexture(it->second.texture);
+            }
             it = textures_.erase(it);
         } else {
             ++it;
@@ -291,10 +296,62 @@ SDL_Surface* TextureCache::LoadSurface(const ImageRef& image, const std::string&
     return surface;
 }
 
+SDL_Surface* TextureCache::InPictureFormat(SDL_Surface* surface) const {
+    // A shuffle of the channels' bytes: no pixel's value changes.
+    if (!surface || !pictureFormat_ || surface->format->format == pictureFormat_ || surface->format->BytesPerPixel != 4)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, pictureFormat_, 0);
+    if (!converted) return surface;
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
 SDL_Texture* TextureCache::Load(const ImageRef& image, int w, int h) {
     std::string error;
-    SDL_Surface* surface = LoadSurface(image, AssetPath(image.str()), w, h, error);
+    SDL_Surface* surface = InPictureFormat(LoadSurface(image, AssetPath(image.str()), w, h, error));
     return MakeTexture(image, surface, error);
+}
+
+SDL_Texture* TextureCache::MakeReadable(SDL_Surface* surface, bool& opaque) {
+    if (!pictureFormat_ || surface->format->format != pictureFormat_) return nullptr;
+    // Made so its pixels can be read back where they lie (a software renderer's streaming texture
+    // is locked in place), with its runs, so the renderer can copy it by hand.
+    PixelRuns runs = PixelRuns::Of(surface);
+    if (!runs.valid()) return nullptr;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (!t) return nullptr;
+    if (SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    opaque = runs.opaque();
+    runs_.emplace(t, std::move(runs));
+    return t;
+}
+
+SDL_Texture* TextureCache::FromSurface(SDL_Surface* surface) {
+    bool opaque = false;
+    SDL_Texture* t = nullptr;
+    if (pictureFormat_ && surface->format->format != pictureFormat_ && surface->format->BytesPerPixel == 4) {
+        // Text comes in its own order of channels; the target's is copied faster.
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, pictureFormat_, 0)) {
+            t = MakeReadable(converted, opaque);
+            SDL_FreeSurface(converted);
+        }
+    } else {
+        t = MakeReadable(surface, opaque);
+    }
+    if (!t) t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void TextureCache::Free(SDL_Texture* texture) {
+    if (!texture) return;
+    runs_.erase(texture);
+    SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* TextureCache::MakeTexture(const ImageRef& image, SDL_Surface* surface, const std::string& error) {
@@ -302,8 +359,10 @@ SDL_Texture* TextureCache::MakeTexture(const ImageRef& image, SDL_Surface* surfa
         Log::Error("cannot load image \"" + image.str() + "\": " + error);
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (t) {
+    bool opaque = false;
+    SDL_Texture* t = MakeReadable(surface, opaque);
+    if (t) Mark(t, opaque);
+    if (!t && (t = SDL_CreateTextureFromSurface(renderer_, surface))) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         Mark(t, AllOpaque(surface));
     }

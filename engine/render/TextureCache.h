@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/render/ImageRef.h"
+#include "engine/render/PixelRuns.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -61,6 +62,20 @@ class TextureCache {
     // The same with Get's choice of size for a draw given no raster size.
     void Prefetch(const ImageRef& image, int rasterWidth, int rasterHeight, int drawnWidth, int drawnHeight);
     void SetBackgroundLoading(bool on);
+    // Pictures are made in this pixel format (an SDL_PixelFormatEnum; 0 keeps the loader's own): the
+    // target's channel order with alpha, which SDL's software renderer blends fastest. Set before
+    // the first picture is asked for.
+    void SetPictureFormat(std::uint32_t format) { pictureFormat_ = format; }
+    // With a picture format set, textures are made readable (streaming) with their pixel runs, for
+    // a software renderer to copy by hand; nullptr for a texture made otherwise.
+    // A texture of the caller's surface, which is left as it is; readable with its runs when the
+    // surface is in the picture format. Freed with Free.
+    SDL_Texture* FromSurface(SDL_Surface* surface);
+    void Free(SDL_Texture* texture);
+    const PixelRuns* RunsOf(SDL_Texture* texture) const {
+        auto it = runs_.find(texture);
+        return it == runs_.end() ? nullptr : &it->second;
+    }
     bool backgroundLoading() const { return background_; }
     // Waits for the loading thread to finish what it was given, and makes the textures.
     void FinishLoading();
@@ -80,6 +95,8 @@ class TextureCache {
     void Clear();
 
   private:
+    // The surface in the picture format (the same one when it already is, or cannot be converted).
+    SDL_Surface* InPictureFormat(SDL_Surface* surface) const;
     struct Entry {
         SDL_Texture* texture = nullptr;
         long lastFrame = 0;  // 0: not made yet
@@ -105,6 +122,8 @@ class TextureCache {
                                     std::string& error);
     SDL_Texture* Load(const ImageRef& image, int width, int height);
     SDL_Texture* MakeTexture(const ImageRef& image, SDL_Surface* surface, const std::string& error);
+    // A streaming texture of a surface in the picture format, with its runs; nullptr otherwise.
+    SDL_Texture* MakeReadable(SDL_Surface* surface, bool& opaque);
     // The image's texture made last at any size, if it is still there.
     SDL_Texture* StandIn(std::uint32_t id);
     void Queue(std::uint64_t key, const ImageRef& image, int w, int h);
@@ -126,6 +145,8 @@ class TextureCache {
     std::vector<Done> done_;
     bool busy_ = false;
     bool stop_ = false;
+    std::uint32_t pictureFormat_ = 0;
+    std::unordered_map<SDL_Texture*, PixelRuns> runs_;
 };
 
 }  // namespace engine

@@ -31,6 +31,11 @@ bool WindowRenderer::IsSoftwareGl(const std::string& glRenderer) {
 }
 
 SDL_Renderer* WindowRenderer::Create(SDL_Window* window, bool software, bool vsync) {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    // SDL's software renderer asked for by name draws straight into the window too, not through a
+    // GL texture of the window's pixels.
+    if (software || (driver && SDL_strcasecmp(driver, "software") == 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
@@ -50,6 +55,11 @@ SDL_Renderer* WindowRenderer::Create(SDL_Window* window, bool software, bool vsy
         }
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // However it came to be chosen, the software renderer cannot wait for the display.
+    SDL_RendererInfo info{};
+    if (renderer && vsync && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+        SDL_strcmp(info.name, "software") == 0)
+        pace_ = true;
     if (pace_) {
         SDL_DisplayMode mode{};
         int hz = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&

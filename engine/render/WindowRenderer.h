@@ -4,7 +4,8 @@
 // When the only GL there is rasterises on the CPU (Mesa's llvmpipe or softpipe), SDL's own software
 // renderer draws the same frames straight into the window for a fraction of the CPU time, so it is
 // used instead (unless SDL_RENDER_DRIVER names a driver), and as it cannot wait for the display,
-// frames are paced to the display's refresh here.
+// frames are paced to the display's refresh here. The software renderer asked for by option or by
+// name is made and paced the same way.
 
 #include <cstdint>
 #include <string>

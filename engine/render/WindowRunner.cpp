@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,13 +14,16 @@
 
 namespace engine {
 
-WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
-        SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+OpenedWindow::OpenedWindow(const WindowOptions& options, const std::function<void()>& videoStarted) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0 ||
+                         SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (videoStarted) videoStarted();
+    if (!started) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         Log::Error(error_);
         return;
     }
+    videoStarted_ = true;
     // Without a display SDL falls back to a driver that shows nothing: a window nobody sees is refused
     // unless that driver was asked for by name.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -27,28 +31,48 @@ WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engi
     if (driver && !(asked && *asked) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
         error_ = std::string("no display to show a window on (SDL fell back to its \"") + driver + "\" video driver)";
         Log::Error(error_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         Log::Error(error_);
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* sdl = windowRenderer_.Create(window_, options_.softwareRenderer, options_.vsync);
-    if (!sdl) {
+    renderer_ = windowRenderer_.Create(window_, options.softwareRenderer, options.vsync);
+    if (!renderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         Log::Error(error_);
-        SDL_DestroyWindow(window_);
-        window_ = nullptr;
+    }
+}
+
+OpenedWindow::~OpenedWindow() {
+    // Handed over to a runner: nothing left to close.
+    if (taken_) return;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+}
+
+WindowRunner::WindowRunner(Engine& engine, WindowOptions options)
+    : WindowRunner(engine, options, std::make_unique<OpenedWindow>(options)) {}
+
+WindowRunner::WindowRunner(Engine& engine, WindowOptions options, std::unique_ptr<OpenedWindow> opened)
+    : engine_(engine), options_(std::move(options)) {
+    if (!opened) opened = std::make_unique<OpenedWindow>(options_);
+    if (!opened->ok()) {
+        error_ = opened->error();
         return;
     }
-    auto renderer = std::make_unique<SdlRenderer>(sdl, true);
+    // The window and its renderer are this runner's from here on.
+    opened->taken_ = true;
+    window_ = std::exchange(opened->window_, nullptr);
+    windowRenderer_ = opened->windowRenderer_;
+    auto renderer = std::make_unique<SdlRenderer>(std::exchange(opened->renderer_, nullptr), true);
     renderer_ = renderer.get();
     render_ = RenderSystem::Install(engine_);
     render_->SetRenderer(std::move(renderer));
@@ -167,7 +191,6 @@ void WindowRunner::ToggleOverlay() { overlay_ = !overlay_; }
 
 void WindowRunner::InstallOverlay() {
     render_->SetOverlay([this](Renderer& r) {
-        drawnCounter_ = SDL_GetPerformanceCounter();
         if (!overlay_) return;
         if (!overlayFont_) overlayFont_ = std::make_unique<TtfTextRasterizer>();
         std::string text = times_.Line(r.lastFrameDrawCalls());
@@ -287,9 +310,10 @@ bool WindowRunner::Step() {
         else
             engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
         ++frames_;
-        // The work is the tick, drawing included, up to the present that may wait for the display.
-        const Uint64 done = drawnCounter_ > now ? drawnCounter_ : SDL_GetPerformanceCounter();
-        times_.Add(now / frequency, dt, (done - now) / frequency);
+        // The whole tick, the present included; the present is also told apart, as a renderer that
+        // waits for the display waits there.
+        const Uint64 done = SDL_GetPerformanceCounter();
+        times_.Add(now / frequency, dt, (done - now) / frequency, renderer_->lastPresentSeconds());
         windowRenderer_.Pace();
     }
     if (engine_.quitRequested()) quitting_ = true;
@@ -327,8 +351,8 @@ int WindowRunner::Run() {
     return 0;
 }
 
-int RunWindow(Engine& engine, const WindowOptions& options) {
-    WindowRunner runner(engine, options);
+int RunWindow(Engine& engine, const WindowOptions& options, std::unique_ptr<OpenedWindow> opened) {
+    WindowRunner runner(engine, options, std::move(opened));
     if (!runner.ok()) return 1;
     return runner.Run();
 }

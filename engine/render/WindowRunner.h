@@ -8,8 +8,8 @@
 // ends the loop. F11 toggles full screen: the window covers its display without a border (by hand,
 // so that it works with any window manager or none) and the picture keeps the window's starting
 // aspect, whole and centred between black bars, with pointer positions moved along. F3 shows the frame
-// overlay in the top-left corner: frames per second, the mean and worst frame length and work of the
-// last second, and the draw calls of the last frame.
+// overlay in the top-left corner: frames per second, the mean and worst frame length, tick (the
+// present included) and present of the last second, and the draw calls of the last frame.
 
 #include <SDL_rect.h>
 
@@ -53,9 +53,34 @@ struct WindowOptions {
     std::function<void()> beforeQuit;
 };
 
+// A window and its renderer made before the engine that will draw in it, so that start-up work can
+// run beside the opening (which probes the GL first). Closed again if no runner takes it.
+class OpenedWindow {
+  public:
+    // `videoStarted` runs once SDL's video start-up has returned, before the window opens: SDL's
+    // own start-up keeps no locks, so other threads start their parts of SDL from there on.
+    explicit OpenedWindow(const WindowOptions& options, const std::function<void()>& videoStarted = {});
+    ~OpenedWindow();
+    OpenedWindow(const OpenedWindow&) = delete;
+    OpenedWindow& operator=(const OpenedWindow&) = delete;
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+  private:
+    friend class WindowRunner;
+    std::string error_;
+    bool videoStarted_ = false;
+    bool taken_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    WindowRenderer windowRenderer_;
+};
+
 class WindowRunner {
   public:
     WindowRunner(Engine& engine, WindowOptions options);
+    // Takes over a window opened ahead with the same options.
+    WindowRunner(Engine& engine, WindowOptions options, std::unique_ptr<OpenedWindow> opened);
     WindowRunner(const WindowRunner&) = delete;
     WindowRunner& operator=(const WindowRunner&) = delete;
     ~WindowRunner();
@@ -126,11 +151,9 @@ class WindowRunner {
     int overlayWrap_ = 0;
     Rect overlayCard_{};
     std::unique_ptr<TtfTextRasterizer> overlayFont_;
-    // When the last frame's drawing was done, before it was presented.
-    unsigned long long drawnCounter_ = 0;
 };
 
-// Opens a window and runs the engine in it; the exit code of the loop.
-int RunWindow(Engine& engine, const WindowOptions& options);
+// Opens a window (or takes one opened ahead) and runs the engine in it; the exit code of the loop.
+int RunWindow(Engine& engine, const WindowOptions& options, std::unique_ptr<OpenedWindow> opened = nullptr);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MusicPlayer.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace {
@@ -149,6 +150,46 @@ TEST_P(AudioSourceTest, ZeroLengthClipIsOverAtOnce) {
     source.Play();
     source.PlayOneShot(&empty);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+// The music is streamed, not decoded: it loops, mutes and stops like any clip, and a player that
+// took the mixer's one stream since is left playing when the source stops.
+TEST_P(AudioSourceTest, MusicIsStreamedAndStopsOnlyItsOwnStream) {
+    AudioSource source(*device);
+    source.clip = device->Clip("music_farm");
+    ASSERT_NE(source.clip, nullptr);
+    EXPECT_EQ(source.clip->Chunk(), nullptr) << "a long clip keeps no decoded samples";
+    EXPECT_EQ(source.clip->Stream() != nullptr, Mixing());
+    source.loop = true;
+    source.mute = true;
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    if (Mixing()) {
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(Mix_VolumeMusic(-1), 0) << "muted from its first sample";
+    }
+    device->Advance(source.clip->Length() * 2 + 1);
+    source.SetMute(false);
+    EXPECT_TRUE(source.IsPlaying());
+    if (Mixing()) {
+        EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    }
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    if (Mixing()) {
+        EXPECT_FALSE(Mix_PlayingMusic());
+    }
+
+    source.Play();
+    engine::MusicPlayer other(*device);
+    ASSERT_TRUE(other.Load("music_farm"));
+    other.Play();
+    source.Stop();
+    EXPECT_TRUE(other.IsPlaying());
+    if (Mixing()) {
+        EXPECT_TRUE(Mix_PlayingMusic()) << "the source stopped a stream that was no longer its own";
+    }
+    other.Stop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioSourceTest, ::testing::Values(true, false),

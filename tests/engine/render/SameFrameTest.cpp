@@ -3,6 +3,7 @@
 // and pictures made in the background standing in for each other until they are ready.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -141,37 +142,145 @@ TEST_F(SameFrame, HiddenPartsLeftOutGiveThePlainFrame) {
 
 TEST_F(SameFrame, BlendedRectanglesMatchSdlsBlender) {
     // The same rectangles through SDL's own software renderer and through ours, over the same
-    // ground, at fractional places, partly off screen, at every kind of alpha.
-    SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    auto ours = OffscreenRenderer::Create(96, 64);
-    std::mt19937 random(7);
+    // ground, at fractional places, partly off screen, at every kind of alpha, in the offscreen
+    // format and in the ones a window's surface takes (with and without alpha, either channel order),
+    // and inside a letterbox's viewport.
+    struct Case {
+        Uint32 format;
+        SDL_Rect viewport;
+    };
+    for (Case k :
+         {Case{SDL_PIXELFORMAT_RGBA32, {}}, Case{SDL_PIXELFORMAT_RGB888, {}}, Case{SDL_PIXELFORMAT_ARGB8888, {}},
+          Case{SDL_PIXELFORMAT_BGR888, {}}, Case{SDL_PIXELFORMAT_RGB888, {11, 5, 70, 50}}}) {
+        const Uint32 format = k.format;
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " viewport " + std::to_string(k.viewport.w));
+        SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, format);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        auto ours = OffscreenRenderer::Create(96, 64, format);
+        ASSERT_NE(ours, nullptr);
+        if (k.viewport.w) {
+            SDL_RenderSetViewport(sdl, &k.viewport);
+            SDL_RenderSetViewport(ours->sdl(), &k.viewport);
+        }
+        std::mt19937 random(7);
+        auto byte = [&] { return static_cast<Uint8>(random() % 256); };
+        for (int i = 0; i < 96 * 64; ++i) {
+            Uint8 ground[4] = {byte(), byte(), byte(), byte()};
+            std::memcpy(static_cast<Uint8*>(reference->pixels) + i * 4, ground, 4);
+            std::memcpy(static_cast<Uint8*>(ours->surface()->pixels) + i * 4, ground, 4);
+        }
+        std::uniform_real_distribution<float> place(-20, 90);
+        for (int i = 0; i < 200; ++i) {
+            SDL_FRect r{place(random), place(random), place(random) + 20, place(random) + 20};
+            SDL_Color c{byte(), byte(), byte(), i % 10 == 0 ? Uint8(255) : i % 10 == 1 ? Uint8(0) : byte()};
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl, &r);
+            ImageDraw draw;
+            draw.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+            draw.corners[0] = {r.x, r.y};
+            draw.corners[1] = {r.x + r.w, r.y};
+            draw.corners[2] = {r.x + r.w, r.y + r.h};
+            draw.corners[3] = {r.x, r.y + r.h};
+            ours->DrawImage(draw);
+        }
+        SDL_RenderFlush(sdl);
+        ours->EndFrame();
+        EXPECT_EQ(std::memcmp(reference->pixels, ours->surface()->pixels, 96 * 64 * 4), 0);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(reference);
+    }
+}
+
+TEST_F(SameFrame, PicturesCopiedByHandMatchSdlsBlitter) {
+    // A picture of clear, solid and see-through pixels at random, copied at its own size by our run
+    // copier and by SDL's own blitter, onto the same ground: whole, cut into parts, half off the
+    // edge, in the offscreen format and in a window's (no alpha, the other channel order), and
+    // inside a letterbox's viewport.
+    std::mt19937 random(11);
     auto byte = [&] { return static_cast<Uint8>(random() % 256); };
-    for (int i = 0; i < 96 * 64; ++i) {
-        Uint8 ground[4] = {byte(), byte(), byte(), byte()};
-        std::memcpy(static_cast<Uint8*>(reference->pixels) + i * 4, ground, 4);
-        std::memcpy(static_cast<Uint8*>(ours->surface()->pixels) + i * 4, ground, 4);
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < art->w * art->h; ++i) {
+        const int pick = static_cast<int>(random() % 4);
+        const Uint8 alpha = pick == 0 ? 0 : pick == 1 ? 255 : byte();
+        // Long solid and clear runs on some rows, short runs of a kind and lone pixels elsewhere.
+        const int x = i % art->w, y = i / art->w;
+        Uint32& pixel = static_cast<Uint32*>(art->pixels)[i];
+        if (y % 3 == 0 && x < 20)
+            pixel = SDL_MapRGBA(art->format, 200, byte(), 40, 255);
+        else if (y % 3 == 1 && x >= 17)
+            pixel = SDL_MapRGBA(art->format, byte(), byte(), byte(), 0);
+        else
+            pixel = i % 7 < 3 && i > 0 ? static_cast<Uint32*>(art->pixels)[i - 1]
+                                       : SDL_MapRGBA(art->format, byte(), byte(), byte(), alpha);
     }
-    std::uniform_real_distribution<float> place(-20, 90);
-    for (int i = 0; i < 200; ++i) {
-        SDL_FRect r{place(random), place(random), place(random) + 20, place(random) + 20};
-        SDL_Color c{byte(), byte(), byte(), i % 10 == 0 ? Uint8(255) : i % 10 == 1 ? Uint8(0) : byte()};
-        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(sdl, &r);
-        ImageDraw draw;
-        draw.color = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
-        draw.corners[0] = {r.x, r.y};
-        draw.corners[1] = {r.x + r.w, r.y};
-        draw.corners[2] = {r.x + r.w, r.y + r.h};
-        draw.corners[3] = {r.x, r.y + r.h};
-        ours->DrawImage(draw);
+    const std::string png = (dir / "art.png").string();
+    ASSERT_EQ(IMG_SavePNG(art, png.c_str()), 0);
+    struct Case {
+        Uint32 format;
+        SDL_Rect viewport;
+    };
+    for (Case k : {Case{SDL_PIXELFORMAT_RGBA32, {}}, Case{SDL_PIXELFORMAT_RGB888, {}},
+                   Case{SDL_PIXELFORMAT_RGB888, {9, 4, 80, 50}}}) {
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(k.format)) + " viewport " + std::to_string(k.viewport.w));
+        SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 96, 64, 32, k.format);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(reference);
+        auto ours = OffscreenRenderer::Create(96, 64, k.format);
+        ASSERT_NE(ours, nullptr);
+        for (int i = 0; i < 96 * 64; ++i) {
+            Uint8 ground[4] = {byte(), byte(), byte(), byte()};
+            std::memcpy(static_cast<Uint8*>(reference->pixels) + i * 4, ground, 4);
+            std::memcpy(static_cast<Uint8*>(ours->surface()->pixels) + i * 4, ground, 4);
+        }
+        if (k.viewport.w) {
+            SDL_RenderSetViewport(sdl, &k.viewport);
+            SDL_RenderSetViewport(ours->sdl(), &k.viewport);
+        }
+        // SDL's side gets the picture in the order of channels ours makes it in.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(
+            art, k.format == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl, converted);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        ours->BeginFrame({0, 0, 0, 1});
+        ours->SetFrameCovered(true);
+        const SDL_Point places[] = {{3, 5}, {40, 20}, {70, 50}, {-10, -6}, {30, 38}};
+        for (SDL_Point at : places) {
+            ImageDraw draw;
+            draw.image = ImageRef(png);
+            draw.color = {1, 1, 1, 1};
+            draw.corners[0] = {float(at.x), float(at.y)};
+            draw.corners[1] = {float(at.x + art->w), float(at.y)};
+            draw.corners[2] = {float(at.x + art->w), float(at.y + art->h)};
+            draw.corners[3] = {float(at.x), float(at.y + art->h)};
+            const SDL_Rect to{at.x, at.y, art->w, art->h};
+            if (at.x == 40) {
+                // Two parts of it left in sight, the rest taken as hidden.
+                const PixelRect parts[] = {{40, 20, 10, 23}, {55, 30, 22, 5}};
+                draw.parts = parts;
+                draw.partCount = 2;
+                ours->DrawImage(draw);
+                for (const PixelRect& part : parts) {
+                    const SDL_Rect from{part.x - at.x, part.y - at.y, part.w, part.h};
+                    const SDL_Rect into{part.x, part.y, part.w, part.h};
+                    SDL_RenderCopy(sdl, texture, &from, &into);
+                }
+                continue;
+            }
+            ours->DrawImage(draw);
+            SDL_RenderCopy(sdl, texture, nullptr, &to);
+        }
+        SDL_RenderFlush(sdl);
+        ours->EndFrame();
+        EXPECT_EQ(std::memcmp(reference->pixels, ours->surface()->pixels, 96 * 64 * 4), 0);
+        ASSERT_NE(ours->textures().RunsOf(static_cast<SDL_Texture*>(ours->textures().Get(ImageRef(png), 0, 0))),
+                  nullptr)
+            << "the picture went through SDL instead";
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(converted);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(reference);
     }
-    SDL_RenderFlush(sdl);
-    ours->EndFrame();
-    EXPECT_EQ(std::memcmp(reference->pixels, ours->surface()->pixels, 96 * 64 * 4), 0);
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(reference);
+    SDL_FreeSurface(art);
 }
 
 TEST_F(SameFrame, ABackgroundPictureStandsInUntilTheNewOneIsMade) {

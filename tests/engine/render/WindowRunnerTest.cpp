@@ -123,6 +123,9 @@ TEST(WindowRunner, F3ShowsTheFrameOverlayOverTheFrameAndF3AgainHidesIt) {
     EXPECT_LE(card.xMax(), render->renderer().width());
     EXPECT_EQ(runner.frameTimes().frames(), 3);
     EXPECT_GT(runner.frameTimes().worstWork(), 0);
+    // The tick holds its present, which the software renderer spends drawing.
+    EXPECT_GT(runner.frameTimes().worstPresent(), 0);
+    EXPECT_GE(runner.frameTimes().meanWork(), runner.frameTimes().meanPresent());
     EXPECT_GE(runner.frameTimes().worstLength(), runner.frameTimes().meanLength());
     pressF3();
     EXPECT_FALSE(runner.overlayShown());
@@ -200,14 +203,17 @@ TEST(WindowRunner, F11ShowsTheWholePictureLetterboxedAndBack) {
 
 TEST(FrameTimes, KeepsTheLastSecondOfFrames) {
     FrameTimes t;
-    // Frames of 10 ms for 1.5 s, then one long one of 50 ms with 30 ms of work.
+    // Frames of 10 ms for 1.5 s, then one long one of 50 ms with 30 ms of work, 20 of it presenting.
     double now = 0;
-    for (int i = 0; i < 150; ++i) t.Add(now += 0.010, 0.010, 0.002);
-    t.Add(now += 0.050, 0.050, 0.030);
+    for (int i = 0; i < 150; ++i) t.Add(now += 0.010, 0.010, 0.002, 0.001);
+    t.Add(now += 0.050, 0.050, 0.030, 0.020);
     EXPECT_EQ(t.frames(), 96);  // those ending within the second before the last
     EXPECT_NEAR(t.worstLength(), 0.050, 1e-9);
     EXPECT_NEAR(t.worstWork(), 0.030, 1e-9);
     EXPECT_NEAR(t.meanLength(), (95 * 0.010 + 0.050) / 96, 1e-9);
+    EXPECT_NEAR(t.worstPresent(), 0.020, 1e-9);
+    EXPECT_NEAR(t.meanPresent(), (95 * 0.001 + 0.020) / 96, 1e-9);
     EXPECT_EQ(t.Line(7).substr(0, 7), "96 fps ");
-    EXPECT_NE(t.Line(7).find("draws 7"), std::string::npos);
+    EXPECT_NE(t.Line(7).find("tick 2.29 ms (worst 30.00)  draws 7"), std::string::npos) << t.Line(7);
+    EXPECT_NE(t.Line(7).find("present 1.20 ms (worst 20.00)"), std::string::npos) << t.Line(7);
 }
