@@ -39,6 +39,10 @@ BotSkill PlayerBotSkill::Skill() {
                 });
                 hooks.AddErrand(kErrand, "deliver and sell", [skill](BotHands& h) { return skill->DeliverOrSell(h); });
                 hooks.Detours(&AroundTheStall);
+                // A visit elsewhere waits until the load is delivered.
+                hooks.Blocks([](BotView& view, engine::Vec2 from, engine::Vec2 to) {
+                    return StallInTheWay(view, from, to).has_value();
+                });
             }};
 }
 
@@ -63,8 +67,8 @@ bool Crosses(const engine::Bounds& box, engine::Vec2 a, engine::Vec2 b) {
 }
 }  // namespace
 
-std::optional<engine::Vec2> PlayerBotSkill::AroundTheStall(BotView& view, engine::Vec2 from, engine::Vec2 to) {
-    if (view.goal() == kSell.place || !view.load().carryUseful) return std::nullopt;
+std::optional<engine::Bounds> PlayerBotSkill::StallInTheWay(BotView& view, engine::Vec2 from, engine::Vec2 to) {
+    if (!view.load().carryUseful) return std::nullopt;
     engine::GameObject* shop = view.Tagged("Sell");
     PlayerController* player = view.player();
     auto* area = shop ? shop->GetComponent<engine::Collider>() : nullptr;
@@ -76,6 +80,15 @@ std::optional<engine::Vec2> PlayerBotSkill::AroundTheStall(BotView& view, engine
     box.min = box.min - engine::Vec2{grow, grow};
     box.max = box.max + engine::Vec2{grow, grow};
     if (box.Contains(from) || box.Contains(to) || !Crosses(box, from, to)) return std::nullopt;
+    return box;
+}
+
+std::optional<engine::Vec2> PlayerBotSkill::AroundTheStall(BotView& view, engine::Vec2 from, engine::Vec2 to) {
+    // Only the walk to the board: the harvest and the fights go where their targets are.
+    if (view.goal() != kDeliver.place) return std::nullopt;
+    const std::optional<engine::Bounds> way = StallInTheWay(view, from, to);
+    if (!way) return std::nullopt;
+    const engine::Bounds& box = *way;
     // The nearest way round: past a corner a little way out, straight on from there if it can.
     const engine::Vec2 corners[4] = {{box.min.x - kStallMargin, box.min.y - kStallMargin},
                                      {box.max.x + kStallMargin, box.min.y - kStallMargin},

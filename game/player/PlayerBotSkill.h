@@ -4,8 +4,8 @@
 // farmer when he stands nearer) once the load is useful there and the storage is full or carries
 // all the quests still want, and sells the rest at the stall. In the tutorial it fills the storage
 // first, as the arrow asks, then sells what the board did not take. With a load the board still
-// wants, a walk anywhere but to the stall goes round it: crossing it would sell the whole load.
-// Each sale, at the stall or to
+// wants, the walk to the board goes round the stall and visits elsewhere wait: crossing the stall
+// would sell the whole load. Each sale, at the stall or to
 // the selling farmer, is logged with what it will credit ("bot: sold 12 produce for 240 coins at
 // ... s").
 
@@ -14,6 +14,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
 #include "game/wiring/BotSkill.h"
 
 namespace engine {
@@ -39,8 +40,10 @@ class PlayerBotSkill {
     bool DeliverOrSell(BotHands& hands);
     // A sale empties the whole storage at once and counts nothing at the board.
     void SeeSales(BotHands& hands);
-    // While the load holds what the board wants, a walk from -> to that would cross the stall's area
-    // heads for a corner beside it first.
+    // The stall's area grown by the player's reach, when the load holds what the board wants and the
+    // straight way from -> to crosses it.
+    static std::optional<engine::Bounds> StallInTheWay(BotView& view, engine::Vec2 from, engine::Vec2 to);
+    // The walk to the board heads for a corner beside the stall first when it would cross it.
     static std::optional<engine::Vec2> AroundTheStall(BotView& view, engine::Vec2 from, engine::Vec2 to);
 
   private:

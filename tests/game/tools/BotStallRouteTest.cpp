@@ -1,5 +1,5 @@
-// Walking across the stall sells the whole load: with produce the board still wants, the bot's
-// walks past it go round, and the load arrives where it was going.
+// Walking across the stall sells the whole load: with produce the board still wants, the bot's walk
+// to the board goes round it, and the load is delivered.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include "engine/ui/InputSystem.h"
 #include "game/core/DataGame.h"
 #include "game/core/GameManager.h"
-#include "game/harvest/FruitController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TutorialStep.h"
 #include "game/tools/Bot.h"
@@ -32,48 +31,41 @@ int Sales() {
 
 }  // namespace
 
-TEST(BotStallRoute, AWalkPastTheStallGoesRoundItOnlyWithALoadTheBoardWants) {
-    for (bool useful : {true, false}) {
-        SCOPED_TRACE(useful ? "a load the board wants" : "a load only to sell");
-        testing_world::TestWorld w;
-        testing_world::PrepareGameplayScreen(w);
-        GameManager::tutorial = TutorialStep::kDone;
-        Bot::Install(w.engine);
-        engine::InputSystem::Install(w.engine);
-        w.engine.LoadSceneNow("GamePlay");
-        w.RunFrames(2);
-        PlayerController* player = GameplayContext::CurrentPlayer();
-        ASSERT_NE(player, nullptr);
-        const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
-        ASSERT_GE(rows.size(), 2u);
-        // One crop of the first row's produce stands straight beyond the stall; nothing else does.
-        const engine::Vec3 at = player->transform().position();
-        FruitController* target = nullptr;
-        for (FruitController* f : w.engine.FindAll<FruitController>())
-            if (!target && f->typeFruit == player->idFruit[0])
-                target = f;
-            else
-                f->gameObject().SetActive(false);
-        ASSERT_NE(target, nullptr);
-        target->transform().SetPosition({at.x + 8, at.y, 0});
-        engine::GameObject* stall = nullptr;
-        for (auto& o : w.engine.activeScene().objects())
-            if (o->CompareTag("Sell")) stall = o.get();
-        ASSERT_NE(stall, nullptr);
-        stall->transform().SetPosition({at.x + 4, at.y, 0});
-        // The first row still wants more; carried: some of it, or only what the second row has
-        // enough of already.
-        GameManager::numberQuest = {0, rows[1].amountRequired, 0};
-        GameManager::totalFruit = useful ? std::vector<int>{3, 0, 0} : std::vector<int>{0, 3, 0};
-        engine::Log::Clear();
-        w.RunSeconds(6);
-        if (useful) {
-            EXPECT_EQ(Sales(), 0);
-            EXPECT_GE(GameManager::totalFruit[0], 3);
-            EXPECT_GT(player->transform().position().x, at.x + 6);
-        } else {
-            EXPECT_EQ(Sales(), 1);
-        }
-        DataGame::ClearTables();
+TEST(BotStallRoute, TheWalkToTheBoardWithALoadItWantsGoesRoundTheStall) {
+    testing_world::TestWorld w;
+    testing_world::PrepareGameplayScreen(w);
+    GameManager::tutorial = TutorialStep::kDone;
+    Bot::Install(w.engine);
+    engine::InputSystem::Install(w.engine);
+    w.engine.LoadSceneNow("GamePlay");
+    w.RunFrames(2);
+    PlayerController* player = GameplayContext::CurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    ASSERT_GE(rows.size(), 2u);
+    engine::GameObject *stall = nullptr, *board = nullptr;
+    for (auto& o : w.engine.activeScene().objects()) {
+        if (o->CompareTag("Sell")) stall = o.get();
+        if (o->CompareTag("Quest")) board = o.get();
     }
+    ASSERT_TRUE(stall && board);
+    // The stall halfway along the straight way from the player to the board.
+    const engine::Vec2 from = player->transform().position().xy(), to = board->transform().position().xy();
+    ASSERT_GT((to - from).Length(), 8.0f);
+    const engine::Vec2 half = from + (to - from) * 0.5f;
+    stall->transform().SetPosition({half.x, half.y, 0});
+    // All the first row still wants, and the other rows done: off to the board.
+    GameManager::numberQuest = {0, rows[1].amountRequired, rows.size() > 2 ? rows[2].amountRequired : 0};
+    GameManager::totalFruit = {rows[0].amountRequired, 0, 0};
+    engine::Log::Clear();
+    const int stage = GameManager::stage;
+    bool delivered = false;
+    for (int second = 0; second < 20 && !delivered; ++second) {
+        w.RunSeconds(1);
+        // The board took it all (and the stage may be won at once).
+        delivered = GameManager::stage > stage || GameManager::numberQuest[0] == rows[0].amountRequired;
+    }
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(Sales(), 0);
+    DataGame::ClearTables();
 }
