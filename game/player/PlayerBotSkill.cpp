@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,8 @@ namespace {
 // past the area's edge (beyond the player's own reach).
 constexpr double kBoardWait = 2.0;
 constexpr float kBoardMargin = 0.5f;
+// A walk round the stall passes its corners this far out.
+constexpr float kStallMargin = 0.8f;
 }  // namespace
 
 BotSkill PlayerBotSkill::Skill() {
@@ -35,7 +38,75 @@ BotSkill PlayerBotSkill::Skill() {
                     return BotTurn::Pass;
                 });
                 hooks.AddErrand(kErrand, "deliver and sell", [skill](BotHands& h) { return skill->DeliverOrSell(h); });
+                hooks.Detours(&AroundTheStall);
+                // A visit elsewhere waits until the load is delivered.
+                hooks.Blocks([](BotView& view, engine::Vec2 from, engine::Vec2 to) {
+                    return StallInTheWay(view, from, to).has_value();
+                });
             }};
+}
+
+namespace {
+// The straight way a -> b crosses the box.
+bool Crosses(const engine::Bounds& box, engine::Vec2 a, engine::Vec2 b) {
+    float enter = 0, leave = 1;
+    const float start[2] = {a.x, a.y}, delta[2] = {b.x - a.x, b.y - a.y};
+    const float low[2] = {box.min.x, box.min.y}, high[2] = {box.max.x, box.max.y};
+    for (int k = 0; k < 2; ++k) {
+        if (delta[k] == 0) {
+            if (start[k] < low[k] || start[k] > high[k]) return false;
+            continue;
+        }
+        float t0 = (low[k] - start[k]) / delta[k], t1 = (high[k] - start[k]) / delta[k];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<engine::Bounds> PlayerBotSkill::StallInTheWay(BotView& view, engine::Vec2 from, engine::Vec2 to) {
+    if (!view.load().carryUseful) return std::nullopt;
+    engine::GameObject* shop = view.Tagged("Sell");
+    PlayerController* player = view.player();
+    auto* area = shop ? shop->GetComponent<engine::Collider>() : nullptr;
+    if (!area || !player) return std::nullopt;
+    // Grown by the player's reach: touching the edge is entering.
+    engine::Bounds box = area->bounds();
+    auto* reach = player->contactTrigger.Get();
+    const float grow = reach ? reach->radius() * player->transform().lossyScale().x : 0;
+    box.min = box.min - engine::Vec2{grow, grow};
+    box.max = box.max + engine::Vec2{grow, grow};
+    if (box.Contains(from) || box.Contains(to) || !Crosses(box, from, to)) return std::nullopt;
+    return box;
+}
+
+std::optional<engine::Vec2> PlayerBotSkill::AroundTheStall(BotView& view, engine::Vec2 from, engine::Vec2 to) {
+    // Only the walk to the board: the harvest and the fights go where their targets are.
+    if (view.goal() != kDeliver.place) return std::nullopt;
+    const std::optional<engine::Bounds> way = StallInTheWay(view, from, to);
+    if (!way) return std::nullopt;
+    const engine::Bounds& box = *way;
+    // The nearest way round: past a corner a little way out, straight on from there if it can.
+    const engine::Vec2 corners[4] = {{box.min.x - kStallMargin, box.min.y - kStallMargin},
+                                     {box.max.x + kStallMargin, box.min.y - kStallMargin},
+                                     {box.min.x - kStallMargin, box.max.y + kStallMargin},
+                                     {box.max.x + kStallMargin, box.max.y + kStallMargin}};
+    std::optional<engine::Vec2> best;
+    float bestLength = 0;
+    for (engine::Vec2 c : corners) {
+        if (Crosses(box, from, c)) continue;
+        float length = (c - from).Length() + (to - c).Length();
+        // A corner from which the rest still crosses needs another after it.
+        if (Crosses(box, c, to)) length += box.size().x + box.size().y;
+        if (!best || length < bestLength) {
+            best = c;
+            bestLength = length;
+        }
+    }
+    return best;
 }
 
 void PlayerBotSkill::SeeSales(BotHands& h) {

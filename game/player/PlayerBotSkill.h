@@ -3,14 +3,18 @@
 // The bot's way with the player's loads: it delivers at the quest board (or to the hired quest
 // farmer when he stands nearer) once the load is useful there and the storage is full or carries
 // all the quests still want, and sells the rest at the stall. In the tutorial it fills the storage
-// first, as the arrow asks, then sells what the board did not take. Each sale, at the stall or to
+// first, as the arrow asks, then sells what the board did not take. With a load the board still
+// wants, the walk to the board goes round the stall and visits elsewhere wait: crossing the stall
+// would sell the whole load. Each sale, at the stall or to
 // the selling farmer, is logged with what it will credit ("bot: sold 12 produce for 240 coins at
 // ... s").
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Bounds.h"
 #include "game/wiring/BotSkill.h"
 
 namespace engine {
@@ -20,6 +24,7 @@ class GameObject;
 namespace game {
 
 class BotHands;
+class BotView;
 class PlayerController;
 
 class PlayerBotSkill {
@@ -35,6 +40,11 @@ class PlayerBotSkill {
     bool DeliverOrSell(BotHands& hands);
     // A sale empties the whole storage at once and counts nothing at the board.
     void SeeSales(BotHands& hands);
+    // The stall's area grown by the player's reach, when the load holds what the board wants and the
+    // straight way from -> to crosses it.
+    static std::optional<engine::Bounds> StallInTheWay(BotView& view, engine::Vec2 from, engine::Vec2 to);
+    // The walk to the board heads for a corner beside the stall first when it would cross it.
+    static std::optional<engine::Vec2> AroundTheStall(BotView& view, engine::Vec2 from, engine::Vec2 to);
 
   private:
     // A hand-over happens only on entering the board's area: standing in it with the same load for

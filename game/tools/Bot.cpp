@@ -237,7 +237,15 @@ void Bot::Steer() {
         Release();
         return;
     }
-    stick_.Steer(*input_, player->transform().position().xy(), point_, goal_ == kHarvest.place, now_);
+    const engine::Vec2 at = player->transform().position().xy();
+    engine::Vec2 to = point_;
+    // A place a skill has walks go round: its waypoint first.
+    for (const auto& around : hooks_.detours())
+        if (std::optional<engine::Vec2> via = around(*this, at, to)) {
+            to = *via;
+            break;
+        }
+    stick_.Steer(*input_, at, to, goal_ == kHarvest.place, now_);
 }
 
 void Bot::WalkTo(engine::Vec2 point, const BotGoal& goal) {

@@ -22,8 +22,11 @@ constexpr double kTargetSeconds = 8.0;
 // A crop closer than this to the way is cut on the way past; each counts as this much more walk.
 constexpr float kCropReach = 1.8f;
 constexpr float kCropPenalty = 4.0f;
-// A crop the quests need no more of counts as this much more walk.
+// A crop the quests need no more of counts as this much more walk; after kSurplusWait seconds in
+// which the rows still open gained nothing, it is the last choice.
 constexpr float kSurplusPenalty = 3.0f;
+constexpr double kSurplusWait = 30.0;
+constexpr float kLastChoice = 1000.0f;
 
 float DistanceToSegment(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b) {
     engine::Vec2 ab = b - a;
@@ -83,6 +86,16 @@ FruitController* BotHarvest::Next(engine::Engine& engine, engine::Vec2 from, boo
         }
         return false;
     };
+    long long got = 0;
+    for (size_t i = 0; i < rows.size() && i < GameManager::numberQuest.size(); ++i) {
+        const long long carried = i < GameManager::totalFruit.size() ? GameManager::totalFruit[i] : 0;
+        got += std::min<long long>(GameManager::numberQuest[i] + carried, rows[i].amountRequired);
+    }
+    if (got != openGot_) {
+        openGot_ = got;
+        openSince_ = now;
+    }
+    const float surplusPenalty = now - openSince_ > kSurplusWait ? kLastChoice : kSurplusPenalty;
     if (auto* t = target_.Get();
         t && t->gameObject().activeInHierarchy() && wanted(*t) && now - targetSince_ < kTargetSeconds)
         return t;
@@ -105,7 +118,7 @@ FruitController* BotHarvest::Next(engine::Engine& engine, engine::Vec2 from, boo
             if (DistanceToSegment(c, from, to) < kCropReach) d += kCropPenalty;
         // One given up is the last choice.
         if (f == previous) d += 100;
-        if (!wood && GameManager::tutorial != kTutorialFill && covered(*f)) d += kSurplusPenalty;
+        if (!wood && GameManager::tutorial != kTutorialFill && covered(*f)) d += surplusPenalty;
         if (d < bestDistance) {
             bestDistance = d;
             best = f;

@@ -47,4 +47,6 @@ void BotSkillHooks::Blocks(std::function<bool(BotView&, engine::Vec2, engine::Ve
     blocks_.push_back(std::move(shut));
 }
 
+void BotSkillHooks::Detours(Detour around) { detours_.push_back(std::move(around)); }
+
 }  // namespace game

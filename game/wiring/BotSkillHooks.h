@@ -107,6 +107,10 @@ class BotSkillHooks {
     void PassesOver(std::function<bool(const FruitController&)> notATarget);
     // A way the feature shuts (a river's bridge unpaid): a walk between the points ends short.
     void Blocks(std::function<bool(BotView&, engine::Vec2 from, engine::Vec2 to)> shut);
+    // A place the feature has walks go round (a stall that would take the load): where to head
+    // first on the way from -> to, or nothing when the straight way is fine.
+    using Detour = std::function<std::optional<engine::Vec2>(BotView&, engine::Vec2 from, engine::Vec2 to)>;
+    void Detours(Detour around);
 
     const std::vector<Placed<Step>>& steps() const { return steps_; }
     const std::vector<Placed<Errand>>& errands() const { return errands_; }
@@ -118,6 +122,7 @@ class BotSkillHooks {
     const std::vector<std::string>& closers() const { return closers_; }
     const std::vector<std::function<bool(const FruitController&)>>& passedOver() const { return passedOver_; }
     const std::vector<std::function<bool(BotView&, engine::Vec2, engine::Vec2)>>& blocks() const { return blocks_; }
+    const std::vector<Detour>& detours() const { return detours_; }
 
   private:
     std::vector<Placed<Step>> steps_;
@@ -130,6 +135,7 @@ class BotSkillHooks {
     std::vector<std::string> closers_;
     std::vector<std::function<bool(const FruitController&)>> passedOver_;
     std::vector<std::function<bool(BotView&, engine::Vec2, engine::Vec2)>> blocks_;
+    std::vector<Detour> detours_;
 };
 
 }  // namespace game

@@ -44,6 +44,9 @@ check("fought to kill", [b["fought_to_kill"] for b in bosses], ["", 20.5])
 check("arrivals", came, [250.0, 390.0])
 check("sources", [(r["coins_sales"], r["coins_zombies"], r["coins_gifts"]) for r in rows], [(120, 30, 0), ("", "", "")])
 check("escape share", [r["escape_share"] for r in rows], ["", 0.5])
+check("seeds", report.seeds_of("1-3,7,9-10"), [1, 2, 3, 7, 9, 10])
+check("where", [report.where([{"stage": s} for s in [4, 2]]), report.where([{"stage": s} for s in [4, 2, 4]])],
+      ["stages 2, 4", "stages 4 x2, 2 x1"])
 check("stalls", report.stalls(["[error] bot: stalled at stage 7 for 901 s (goal harvest, coins 40)"]), [7])
 
 
