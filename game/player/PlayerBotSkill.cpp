@@ -25,6 +25,8 @@ namespace {
 // past the area's edge (beyond the player's own reach).
 constexpr double kBoardWait = 2.0;
 constexpr float kBoardMargin = 0.5f;
+// Standing at the stall this long with the load unsold (it stood there already), the exit goes first.
+constexpr double kStallWait = 2.0;
 }  // namespace
 
 BotSkill PlayerBotSkill::Skill() {
@@ -35,6 +37,8 @@ BotSkill PlayerBotSkill::Skill() {
                     return BotTurn::Pass;
                 });
                 hooks.AddErrand(kErrand, "deliver and sell", [skill](BotHands& h) { return skill->DeliverOrSell(h); });
+                hooks.AddErrand(kLeaveErrand, "sell before leaving",
+                                [skill](BotHands& h) { return skill->SellBeforeLeaving(h); });
             }};
 }
 
@@ -96,6 +100,33 @@ bool PlayerBotSkill::DeliverOrSell(BotHands& h) {
         return true;
     }
     return false;
+}
+
+bool PlayerBotSkill::SellBeforeLeaving(BotHands& h) {
+    PlayerController* player = h.player();
+    engine::GameObject* shop = h.Tagged("Sell");
+    if (!player || !shop || !h.load().exitShown || leftStage_ == GameManager::stage ||
+        GameManager::tutorial < TutorialStep::kDone) {
+        atStallSince_ = -1;
+        return false;
+    }
+    if (!h.load().carryAny) {
+        leftStage_ = GameManager::stage;
+        return false;
+    }
+    const engine::Vec2 stall = shop->transform().position().xy();
+    const engine::Vec2 at = player->transform().position().xy();
+    if ((stall - at).Length() < BotView::kArrived * 2) {
+        if (atStallSince_ < 0) atStallSince_ = h.now();
+        if (h.now() - atStallSince_ > kStallWait) {
+            leftStage_ = GameManager::stage;
+            return false;
+        }
+    } else {
+        atStallSince_ = -1;
+    }
+    h.WalkTo(stall, kSell);
+    return true;
 }
 
 bool PlayerBotSkill::StepOutOfBoard(BotHands& h, engine::GameObject& board, engine::Vec2 at) {
