@@ -289,6 +289,7 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     if (options.autoplay) {
         game::Bot::Install(engine);
         if (options.stopAfterStage >= 0) game::Bot::quitAtStage = options.stopAfterStage + 1;
+        if (options.declineBoosts) game::Bot::takeBoosts = false;
     }
     engine::InputSystem::Install(engine);
     engine.AddSystem<engine::AudioSystem>(audioOpening.get());

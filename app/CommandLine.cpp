@@ -89,6 +89,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     auto* stop = cli.add_option("--stop-after-stage", o.stopAfterStage,
                                 "With --autoplay: end the run once the bot has won stage N")
                      ->check(CLI::NonNegativeNumber);
+    auto* decline = cli.add_flag("--decline-boosts", o.declineBoosts,
+                                 "With --autoplay: the bot takes no booster box, offer or coin boost");
     cli.add_flag("--check-data", o.checkData, "Check every data file and name what is wrong, then exit");
     cli.add_option("--panel", o.panel, "Open this panel once the gameplay scene has started (e.g. systemSetting)");
     auto* record = cli.add_option("--record", o.record, "Write the run as a replay to FILE when it ends");
@@ -120,6 +122,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     // An empty name would fall back to the player's real save folder.
     if (*dataDir && o.dataDir.empty()) {
         std::fprintf(stderr, "--data-dir: the folder name is empty\n");
+        result.exitCode = 2;
+        return result;
+    }
+    if (*decline && !o.autoplay) {
+        std::fprintf(stderr, "--decline-boosts needs --autoplay\n");
         result.exitCode = 2;
         return result;
     }

@@ -24,6 +24,8 @@ struct Options {
     bool autoplay = false;
     // With autoplay: end the run once the bot has won this stage (-1: play on).
     int stopAfterStage = -1;
+    // With autoplay: the bot leaves every boost alone, to weigh what the boosts save.
+    bool declineBoosts = false;
     std::string artSheet;
     std::string scene;
     // A panel to open once the gameplay scene has started: the last part of its template's path.

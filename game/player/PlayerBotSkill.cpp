@@ -28,6 +28,8 @@ constexpr double kBoardWait = 2.0;
 constexpr float kBoardMargin = 0.5f;
 // A walk round the stall passes its corners this far out.
 constexpr float kStallMargin = 0.8f;
+// Standing at the stall this long with the load unsold (it stood there already), the exit goes first.
+constexpr double kStallWait = 2.0;
 }  // namespace
 
 BotSkill PlayerBotSkill::Skill() {
@@ -43,6 +45,8 @@ BotSkill PlayerBotSkill::Skill() {
                 hooks.Blocks([](BotView& view, engine::Vec2 from, engine::Vec2 to) {
                     return StallInTheWay(view, from, to).has_value();
                 });
+                hooks.AddErrand(kLeaveErrand, "sell before leaving",
+                                [skill](BotHands& h) { return skill->SellBeforeLeaving(h); });
             }};
 }
 
@@ -167,6 +171,33 @@ bool PlayerBotSkill::DeliverOrSell(BotHands& h) {
         return true;
     }
     return false;
+}
+
+bool PlayerBotSkill::SellBeforeLeaving(BotHands& h) {
+    PlayerController* player = h.player();
+    engine::GameObject* shop = h.Tagged("Sell");
+    if (!player || !shop || !h.load().exitShown || leftStage_ == GameManager::stage ||
+        GameManager::tutorial < TutorialStep::kDone) {
+        atStallSince_ = -1;
+        return false;
+    }
+    if (!h.load().carryAny) {
+        leftStage_ = GameManager::stage;
+        return false;
+    }
+    const engine::Vec2 stall = shop->transform().position().xy();
+    const engine::Vec2 at = player->transform().position().xy();
+    if ((stall - at).Length() < BotView::kArrived * 2) {
+        if (atStallSince_ < 0) atStallSince_ = h.now();
+        if (h.now() - atStallSince_ > kStallWait) {
+            leftStage_ = GameManager::stage;
+            return false;
+        }
+    } else {
+        atStallSince_ = -1;
+    }
+    h.WalkTo(stall, kSell);
+    return true;
 }
 
 bool PlayerBotSkill::StepOutOfBoard(BotHands& h, engine::GameObject& board, engine::Vec2 at) {

@@ -33,11 +33,15 @@ class PlayerBotSkill {
     static constexpr BotGoal kSell{3, "sell"};
     // After the exit, before the visits between loads. The sales are seen first thing in a frame.
     static constexpr int kErrand = 400;
+    // Before the walk out (the exit's errand): what is left in the storage is sold on the way.
+    static constexpr int kLeaveErrand = 290;
     static constexpr int kSalesStep = 50;
 
     static BotSkill Skill();
 
     bool DeliverOrSell(BotHands& hands);
+    // Once the exit shows, a load still carried is sold first, as a player passing the stall would.
+    bool SellBeforeLeaving(BotHands& hands);
     // A sale empties the whole storage at once and counts nothing at the board.
     void SeeSales(BotHands& hands);
     // The stall's area grown by the player's reach, when the load holds what the board wants and the
@@ -60,6 +64,10 @@ class PlayerBotSkill {
     double inBoardSince_ = -1;
     std::vector<int> inBoardLoad_;
     bool leavingBoard_ = false;
+    // Since when the player has stood at the stall with a load it did not sell there; and the stage
+    // whose leaving sale is done (the ring cuts more on the way out, which the next stage sells).
+    double atStallSince_ = -1;
+    int leftStage_ = -1;
 };
 
 }  // namespace game

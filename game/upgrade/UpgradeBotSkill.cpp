@@ -59,6 +59,8 @@ BotSkill UpgradeBotSkill::Skill() {
     return {"upgrade", {kGoal}, [](BotSkillHooks& hooks) {
                 auto skill = std::make_shared<UpgradeBotSkill>();
                 hooks.AddErrand(kErrand, "upgrade visit", [skill](BotHands& h) { return skill->Visit(h); });
+                hooks.AddErrand(kLeaveErrand, "upgrade before leaving",
+                                [skill](BotHands& h) { return h.load().exitShown && skill->Visit(h); });
                 hooks.AtPanels([skill](BotHands& h) { skill->SeePurchase(h); });
                 BotPanel panel;
                 panel.place = kPanelPlace;

@@ -26,6 +26,8 @@ class UpgradeBotSkill {
     // Its panel is the first the bot works; its visit the first between loads.
     static constexpr int kPanelPlace = 10;
     static constexpr int kErrand = 500;
+    // After the sale before the walk out, before the exit: the stage's last coins are spent in it.
+    static constexpr int kLeaveErrand = 295;
 
     static BotSkill Skill();
 

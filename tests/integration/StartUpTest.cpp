@@ -209,6 +209,7 @@ TEST(StartUp, BadUsageAndBadDataExitWithClearCodes) {
         {"--test-setup", "stage=2147483647"},
         {"--test-setup", "stage=100000000"},
         {"--headless", "--stop-after-stage", "0"},
+        {"--headless", "--decline-boosts"},
         {"--headless", "--data-dir", ""},
         {"--headless", "--seconds", "nan"},
         {"--headless", "--seconds", "inf"},

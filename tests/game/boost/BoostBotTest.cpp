@@ -56,3 +56,20 @@ TEST(BoostBot, TheBotTakesTheBoxesItMeetsOnTheFirstStages) {
     EXPECT_TRUE(video);
     EXPECT_TRUE(skin);
 }
+
+// Told to decline them, the bot plays the tutorial past its boxes and the coin boost, so a run with
+// boosts can be weighed against one without.
+TEST(BoostBot, ToldToDeclineBoostsTheBotTakesNone) {
+    engine::test::TempDir dir;
+    engine::Log::Clear();
+    auto result = testing_world::RunGame({"--headless", "--autoplay", "--decline-boosts", "--stop-after-stage", "1",
+                                          "--seconds", "1000", "--seed", "1", "--data-dir", dir.Path().string()});
+    const bool took = game::Bot::takeBoosts;
+    game::Bot::takeBoosts = true;
+    ASSERT_EQ(result.exitCode, 0);
+    ASSERT_EQ(game::Bot::lastRunWins.size(), 2u);
+    EXPECT_FALSE(took);
+    EXPECT_TRUE(Taken().empty());
+    EXPECT_EQ(game::Bot::LastRunTally("boosts"), 0);
+    EXPECT_FALSE(game::GameManager::isIncreaseCoin);
+}

@@ -117,4 +117,40 @@ TEST(PlayerBotSkillBoard, ALoadCarriedWhileStandingInTheBoardsAreaIsStillDeliver
     DataGame::ClearTables();
 }
 
+// What the board leaves of the last delivery is sold at the stall before the walk out, not carried
+// out of the stage unsold.
+TEST(PlayerBotSkillBoard, TheLoadLeftOnceTheExitShowsIsSoldBeforeTheWalkOut) {
+    testing_world::TestWorld w;
+    testing_world::PrepareGameplayScreen(w);
+    GameManager::tutorial = TutorialStep::kDone;
+    GameManager::stage = 1;
+    Bot::Install(w.engine);
+    engine::InputSystem::Install(w.engine);
+    w.engine.LoadSceneNow("GamePlay");
+    w.RunFrames(2);
+    PlayerController* player = GameplayContext::CurrentPlayer();
+    ASSERT_TRUE(player);
+    const std::vector<DataQuest>& rows = DataGame::QuestsOfStage(GameManager::stage);
+    ASSERT_FALSE(rows.empty());
+    // Every row but the first delivered; the load covers the first with three to spare.
+    GameManager::totalPointFruit = 0;
+    for (size_t i = 0; i < rows.size() && i < GameManager::numberQuest.size(); ++i)
+        GameManager::numberQuest[i] = i == 0 ? 0 : rows[i].amountRequired;
+    GameManager::totalFruit[0] = rows[0].amountRequired + 3;
+    GameManager::totalPointFruit = GameManager::totalFruit[0];
+    engine::Log::Clear();
+    bool sold = false, exitSeen = false;
+    for (int i = 0; i < 60 * 40 && !sold && GameManager::stage == 1; ++i) {
+        w.RunFrames(1);
+        auto* context = GameplayContext::Current();
+        if (context && context->exit.Get() && context->exit->activeInHierarchy()) exitSeen = true;
+        for (const std::string& line : engine::Log::Lines())
+            if (exitSeen && line.rfind("bot: sold 3 produce", 0) == 0) sold = true;
+    }
+    EXPECT_TRUE(exitSeen);
+    EXPECT_TRUE(sold);
+    EXPECT_EQ(GameManager::stage, 1);
+    DataGame::ClearTables();
+}
+
 }  // namespace

@@ -70,8 +70,9 @@ TEST(BotSkillOrder, TheGamesStepsErrandsPanelsAndGoalsComeInTheirOrder) {
                                         "advert watched", "worked panels", "scene", "boss watch", "zombie watch",
                                         "plan", "coin boost", "steer"}));
     EXPECT_EQ(GameNames(hooks.errands()),
-              (std::vector<std::string>{"booster box", "boss fight", "zombie fight", "exit and bridge",
-                                        "deliver and sell", "upgrade visit", "factory visit", "shop visit"}));
+              (std::vector<std::string>{"booster box", "boss fight", "zombie fight", "sell before leaving",
+                                        "upgrade before leaving", "exit and bridge", "deliver and sell",
+                                        "upgrade visit", "factory visit", "shop visit"}));
     EXPECT_EQ(GameNames(hooks.panels()), (std::vector<std::string>{"upgrade", "delivery", "factory"}));
     const std::vector<std::string> goals = {"none", "harvest", "deliver", "sell",    "wood", "bridge", "exit",
                                             "boss", "zombie",  "upgrade", "factory", "box",  "shop"};
