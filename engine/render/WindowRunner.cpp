@@ -31,6 +31,10 @@ WindowRunner::WindowRunner(Engine& engine, WindowOptions options) : engine_(engi
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A resizable canvas would take the whole browser window; the page scales the portrait one.
+    flags = 0;
+#endif
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, flags);
@@ -280,6 +284,7 @@ bool WindowRunner::Step() {
         Uint64 now = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         float dt = lastCounter_ ? static_cast<float>((now - lastCounter_) / frequency) : 1 / 60.f;
+        if (options_.fixedStep > 0) dt = options_.fixedStep;
         lastCounter_ = now;
         PrepareFrame();
         engine_.Tick(std::clamp(dt, 0.0f, options_.maxFrameTime));
@@ -304,6 +309,9 @@ void WindowRunner::Finish() {
 int WindowRunner::Run() {
     if (!window_) return 1;
     lastCounter_ = 0;
+#ifdef __EMSCRIPTEN__
+    return RunInPage();
+#endif
     while (Step()) {
     }
     return 0;

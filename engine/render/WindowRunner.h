@@ -43,6 +43,7 @@ struct WindowOptions {
     bool softwareRenderer = false;
     float maxFrameTime = 0.1f;  // longer frames are ticked as this
     long maxFrames = -1;        // stop after this many frames; negative: run until closed
+    float fixedStep = 0;        // every frame advances the game this many seconds; 0: by the clock
 };
 
 class WindowRunner {
@@ -75,7 +76,15 @@ class WindowRunner {
     // The largest rectangle of aspect aspectW:aspectH centred in an output of that size.
     static SDL_Rect Letterbox(int outputW, int outputH, int aspectW, int aspectH);
 
+#ifdef __EMSCRIPTEN__
+    // The page was hidden or shown again (the browser's visibilitychange, pagehide).
+    void SetPageHidden(bool hidden) { SetPaused(hidden); }
+#endif
+
   private:
+#ifdef __EMSCRIPTEN__
+    int RunInPage();
+#endif
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SyncScreenSize();
