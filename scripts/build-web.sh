@@ -84,8 +84,16 @@ fonts="$out/fonts"
 mkdir -p "$fonts"
 /usr/bin/python3 "$root/web/subset-fonts.py" "$root/assets" "$fonts"
 
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DORCHARDINE_TESTS=OFF \
   -DORCHARDINE_BENCH=OFF -DORCHARDINE_WEB_PREFIX="$prefix" -DORCHARDINE_WEB_FONTS="$fonts" \
-  -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "${launcher[@]}" >/dev/null
 cmake --build "$out" --target orchardine -j "$jobs"
-echo "Built $out/index.html" >&2
+size=0
+for f in "$out"/index.html "$out"/index.js "$out"/index.wasm "$out"/index.data; do
+  size=$((size + $(gzip -9c "$f" | wc -c)))
+done
+echo "Built $out/index.html ($((size / 1024)) KiB to download, gzip-compressed)" >&2

@@ -60,6 +60,7 @@
     syncing = true;
     FS.syncfs(false, (err) => {
       syncing = false;
+      Module.orchardineSyncs = (Module.orchardineSyncs || 0) + 1;
       if (err) line('orchardine: the game could not be saved in this browser (' + err + ')');
       if (again) {
         again = false;
@@ -77,6 +78,8 @@
     }, 0);
   };
   Module.orchardineSync = sync;
+  // Nothing written is still waiting to reach the browser's storage.
+  Module.orchardineSyncIdle = () => !syncing && !queued && !again;
   const hidden = (isHidden) => {
     if (Module._orchardine_page_hidden) Module._orchardine_page_hidden(isHidden ? 1 : 0);
     if (isHidden && typeof FS !== 'undefined') sync();

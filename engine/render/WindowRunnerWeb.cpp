@@ -35,6 +35,8 @@ int WindowRunner::RunInPage() {
     gPageRunner = this;
     long shown = 0;
     while (Step()) {
+        // Tests and the page read when the first picture was up.
+        if (frames_ == 1) EM_ASM({ Module.firstFrameMs = performance.now(); });
         if (!fast) {
             orchardine_wait_frame();
         } else if (frames_ - shown >= 10) {

@@ -10,6 +10,7 @@ import { join, delimiter } from 'node:path';
 
 const [base, outDir] = process.argv.slice(2);
 const stageTimeoutMs = Number(process.env.ORCHARDINE_WEB_STAGE_TIMEOUT_MS || 240000);
+const firstFrameLimitMs = Number(process.env.ORCHARDINE_WEB_FIRST_FRAME_MS || 3000);
 
 function findBrowser() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
@@ -100,12 +101,22 @@ try {
   const opened = Date.now();
   await send('Page.navigate', { url: base + '?autoplay&seed=1&stop-after-stage=0&fast&log' });
   await waitForLog(/playing stage 0/, 30000);
-  console.log(`web test: stage 0 started ${Date.now() - opened} ms after opening the page`);
+  const firstFrame = await evaluate("typeof Module === 'object' && Module.firstFrameMs || 0");
+  console.log(`web test: the first frame was up ${Math.round(firstFrame)} ms after the page opened, stage 0 ` +
+    `started after ${Date.now() - opened} ms`);
+  if (!(firstFrame > 0 && firstFrame < firstFrameLimitMs))
+    fail(`the first frame took ${Math.round(firstFrame)} ms (at most ${firstFrameLimitMs})`);
   const won = await waitForLog(/bot: won stage 0/, stageTimeoutMs);
   console.log('web test: ' + won.split('\n').find((l) => l.includes('bot: won stage 0')));
   if (/\[error\]/.test(won)) fail('the run logged errors:\n' + won.split('\n').filter((l) => l.includes('[error]')).join('\n'));
 
   // The picture is the game's: many colours, not a blank or one-colour canvas.
+  // The run ends as the next stage begins; the save it wrote reaches IndexedDB before the reload.
+  await waitForLog(/playing stage 1/, 30000);
+  const syncEnd = Date.now() + 20000;
+  while (Date.now() < syncEnd && !(await evaluate('(Module.orchardineSyncs || 0) > 0 && Module.orchardineSyncIdle()')))
+    await sleep(200);
+  await evaluate("document.getElementById('log').style.display = 'none'");
   const shot = await send('Page.captureScreenshot', { format: 'png' });
   writeFileSync(join(outDir, 'web-stage0.png'), Buffer.from(shot.data, 'base64'));
   const colours = await evaluate(`new Promise((resolve) => {
@@ -125,10 +136,22 @@ try {
   console.log(`web test: the screenshot has ${colours} colours`);
   if (colours < 40) fail(`the screenshot shows ${colours} colours: not the game`);
 
-  // A reload plays on: the saved stage came back from the browser's storage.
+  // A reload plays on: the saved stage came back from the browser's storage. Nobody taps the
+  // start screen for us now: the mouse does, as a player would.
   await send('Page.navigate', { url: base + '?log' });
-  const reloaded = await waitForLog(/playing stage \d+/, 60000);
-  const stage = Number(reloaded.match(/playing stage (\d+)/)[1]);
+  const end = Date.now() + 60000;
+  let reloaded = '';
+  while (Date.now() < end && !/playing stage \d+/.test(reloaded)) {
+    if (await evaluate("typeof Module === 'object' && Module.firstFrameMs || 0")) {
+      for (const type of ['mousePressed', 'mouseReleased'])
+        await send('Input.dispatchMouseEvent', { type, x: 270, y: 480, button: 'left', clickCount: 1 });
+    }
+    await sleep(1000);
+    reloaded = await pageLog();
+  }
+  const m = reloaded.match(/playing stage (\d+)/);
+  if (!m) throw new Error('after the reload no stage started; the log ends:\n' + reloaded.slice(-1500));
+  const stage = Number(m[1]);
   console.log(`web test: after the reload the page plays stage ${stage}`);
   if (stage < 1) fail(`after the reload the page plays stage ${stage}, not the next one`);
 } catch (e) {
