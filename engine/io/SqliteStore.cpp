@@ -299,7 +299,10 @@ bool SqliteStore::RunStep(sqlite3_stmt* stmt, const std::string& what) {
     sqlite3_clear_bindings(stmt);
 #ifdef __EMSCRIPTEN__
     // In a page the file lives in memory until the page copies it to the browser's storage.
-    if (rc == SQLITE_DONE && sqlite3_get_autocommit(db_)) EM_ASM({ if (Module.orchardineStoreWritten) Module.orchardineStoreWritten(); });
+    if (rc == SQLITE_DONE && sqlite3_get_autocommit(db_))
+        EM_ASM({
+            if (Module.orchardineStoreWritten) Module.orchardineStoreWritten();
+        });
 #endif
     return rc == SQLITE_DONE;
 }
@@ -376,7 +379,9 @@ bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transacti
 bool SqliteStore::Commit() {
 #ifdef __EMSCRIPTEN__
     if (Exec("COMMIT", "committing a transaction")) {
-        EM_ASM({ if (Module.orchardineStoreWritten) Module.orchardineStoreWritten(); });
+        EM_ASM({
+            if (Module.orchardineStoreWritten) Module.orchardineStoreWritten();
+        });
         return true;
     }
 #else

@@ -11,14 +11,16 @@ engine::WindowRunner* gPageRunner = nullptr;
 }
 
 // Resolves at the browser's next frame; a hidden page has none, so a timer stands in for it there.
+// clang-format off
 EM_ASYNC_JS(void, orchardine_wait_frame, (), {
-    await new Promise(resolve => {
-        let done = false;
-        const go = () => { if (!done) { done = true; resolve(); } };
+    await new Promise(function(resolve) {
+        var done = false;
+        function go() { if (!done) { done = true; resolve(); } }
         requestAnimationFrame(go);
         setTimeout(go, 250);
     });
 });
+// clang-format on
 
 // The page's script calls this on visibilitychange and pagehide, at once rather than at the next
 // frame, which a page being closed does not get.
@@ -37,6 +39,7 @@ int WindowRunner::RunInPage() {
     while (Step()) {
         // Tests and the page read when the first picture was up.
         if (frames_ == 1) EM_ASM({ Module.firstFrameMs = performance.now(); });
+        EM_ASM({ Module.frames = $0; }, frames_);
         if (!fast) {
             orchardine_wait_frame();
         } else if (frames_ - shown >= 10) {

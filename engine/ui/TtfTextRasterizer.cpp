@@ -22,7 +22,7 @@ constexpr const char* kKnownFont = "/usr/share/fonts/web/DejaVuSans.ttf";
 #else
 constexpr const char* kKnownFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 #endif
-}
+}  // namespace
 
 std::string TtfTextRasterizer::FindFont(const std::string& family) {
     std::string found;

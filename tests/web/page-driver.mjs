@@ -67,7 +67,7 @@ socket.addEventListener('message', (event) => {
   } else if (msg.method === 'Runtime.exceptionThrown') {
     const d = msg.params.exceptionDetails;
     const frames = ((d.stackTrace || {}).callFrames || []).map((f) => f.functionName).join(' < ');
-    consoleLines.push('exception: ' + ((d.exception || {}).description || d.text) + ' at ' + frames);
+    if (consoleLines.length < 5) consoleLines.push('exception: ' + ((d.exception || {}).description || d.text) + ' at ' + frames);
   }
 });
 const send = (method, params = {}) => new Promise((resolve, reject) => {
