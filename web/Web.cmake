@@ -40,7 +40,9 @@ function(orchardine_web_page target)
   set(pre ${CMAKE_SOURCE_DIR}/web/page.js)
   target_link_options(${target} PRIVATE
     # The frame loop hands the thread back to the browser between frames (see WindowRunner).
-    "SHELL:-s ASYNCIFY=1" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
+    "SHELL:-s ASYNCIFY=1"
+    # Library code that never waits for the browser is left as it is: smaller and faster.
+    "SHELL:-s ASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/asyncify-remove.json" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=134217728"
     # SDL's sound code calls these JavaScript helpers, which nothing else pulls in.
     "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json"
@@ -53,5 +55,6 @@ function(orchardine_web_page target)
     "SHELL:--exclude-file *.md"
     "SHELL:--preload-file ${ORCHARDINE_WEB_FONTS}@/usr/share/fonts/web"
     "SHELL:--preload-file /usr/share/libthai/thbrk.tri@/usr/share/libthai/thbrk.tri")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${pre})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${pre}
+               ${CMAKE_SOURCE_DIR}/web/asyncify-remove.json ${CMAKE_SOURCE_DIR}/web/library-funcs.json)
 endfunction()

@@ -36,12 +36,25 @@
   };
   Module.onRuntimeInitialized = () => Module.setStatus('');
 
+  function softwareWebGl() {
+    const gl = document.createElement('canvas').getContext('webgl');
+    if (!gl) return true;
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+    const lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+  }
+
   // The data folder is kept in IndexedDB: read back before the game starts, written after each save.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     ENV.ORCHARDINE_ASSETS = '/assets';
     ENV.XDG_DATA_HOME = '/data';
     ENV.LIBTHAI_DICTDIR = '/usr/share/libthai';
+    // Where WebGL itself draws on the CPU (or is missing), SDL's own CPU renderer is quicker: it
+    // hands the canvas finished frames. The desktop makes the same choice for a software GL.
+    if (params.has('software') || softwareWebGl()) ENV.SDL_RENDER_DRIVER = 'software';
     FS.mkdir('/data');
     FS.mount(IDBFS, {}, '/data');
     addRunDependency('saved-game');
