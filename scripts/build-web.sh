@@ -37,7 +37,7 @@ sources=()
 for p in "${libs[@]}"; do
   sources+=("$(dpkg-query -W -f='${source:Package}=${source:Version}' "$p")")
 done
-recipe_hash="$(sha256sum "$0" "$root/web/lib/"* | sha256sum | cut -c1-16)"
+recipe_hash="$(cat "$root/web/lib/"* | sha256sum | cut -c1-16)"
 key="$(printf '%s\n' "${sources[@]}" "$(emcc --version | head -1)" | sha256sum | cut -c1-16)-$recipe_hash"
 cache="${ORCHARDINE_WEB_CACHE:-$HOME/.cache/orchardine-web}"
 prefix="$cache/prefix-$key"
