@@ -173,6 +173,25 @@ try {
   console.log(`web test: frames while hidden ${hiddenFrom} -> ${hiddenTo}, shown again -> ${shownTo}`);
   if (hiddenTo !== hiddenFrom) fail('the game went on while the page was hidden');
   if (!(shownTo > hiddenTo)) fail('the game did not go on once the page was shown again');
+
+  // A saved game the page cannot read is set aside with a message, and play starts afresh. The page
+  // is hidden first, so the game has saved and writes nothing over the damage.
+  await setHidden(true);
+  await sleep(500);
+  await evaluate(`(() => {
+    const dir = '/data/orchardine/';
+    for (const name of FS.readdir(dir)) if (name.startsWith('prefs.sqlite-')) FS.unlink(dir + name);
+    FS.writeFile(dir + 'prefs.sqlite', 'this is not a database '.repeat(400));
+    Module.orchardineSync();
+  })()`);
+  const damageEnd = Date.now() + 20000;
+  while (Date.now() < damageEnd && !(await evaluate('Module.orchardineSyncIdle()'))) await sleep(200);
+  await send('Page.navigate', { url: base + '?autoplay&seed=2&log' });
+  const damaged = await waitForLog(/playing stage \d+/, 60000);
+  const notice = damaged.split('\n').find((l) => /Save store .*prefs\.sqlite is damaged .*moved it to/.test(l));
+  console.log('web test: ' + (notice || 'no notice of the damaged save'));
+  if (!notice) fail('the damaged save was not set aside with a message');
+  if (!/playing stage 0/.test(damaged)) fail('after the damaged save the game did not start afresh at stage 0');
 } catch (e) {
   fail(e.message);
 } finally {
