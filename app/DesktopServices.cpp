@@ -21,9 +21,14 @@
 #include "engine/services/HouseAdverts.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/JsonLinesAttribution.h"
-#include "engine/services/LibnotifyNotifier.h"
 #include "engine/services/StateDir.h"
+#include "engine/services/UrlOpener.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include "engine/services/LibnotifyNotifier.h"
 #include "engine/services/XdgUrlOpener.h"
+#endif
 #include "game/rating/RatingPanelView.h"
 #include "game/services/AdsVideoController.h"
 #include "game/services/InitAttributionController.h"
@@ -101,10 +106,25 @@ void InstallNotifications(engine::Engine& engine, const std::filesystem::path& s
             return "";
         }
     };
+#ifdef __EMSCRIPTEN__
+    // The page asks the browser for no permission, so it shows no notification.
+    std::unique_ptr<engine::DesktopNotifier> notifier;
+#else
+    auto notifier = std::make_unique<engine::LibnotifyNotifier>(engine::build::kDataFolder);
+#endif
     engine.SetService<engine::NotificationService>(std::make_shared<engine::DesktopNotificationService>(
-        stateDir / "notifications.json", now, std::make_unique<engine::LibnotifyNotifier>(engine::build::kDataFolder),
-        icon));
+        stateDir / "notifications.json", now, std::move(notifier), icon));
 }
+
+#ifdef __EMSCRIPTEN__
+// Links open in a new tab of the player's browser.
+class PageUrlOpener : public engine::UrlOpener {
+  public:
+    bool Open(const std::string& url) override {
+        return EM_ASM_INT({ return window.open(UTF8ToString($0), "_blank", "noopener") ? 1 : 0; }, url.c_str()) != 0;
+    }
+};
+#endif
 
 void InstallRating(engine::Engine& engine, const std::filesystem::path& dataDir) {
     engine::RatingSettings rating;
@@ -130,7 +150,11 @@ void InstallDesktopServices(engine::Engine& engine, const std::filesystem::path&
     // After the adverts: it watches them to know when the game is covered.
     engine::DesktopSocialService::Install(engine, stateDir / "social.jsonl");
     InstallNotifications(engine, stateDir);
+#ifdef __EMSCRIPTEN__
+    engine.SetService<engine::UrlOpener>(std::make_shared<PageUrlOpener>());
+#else
     engine.SetService<engine::UrlOpener>(std::make_shared<engine::XdgUrlOpener>());
+#endif
     InstallRating(engine, dataDir);
 }
 

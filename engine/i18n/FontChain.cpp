@@ -1,6 +1,8 @@
 #include "engine/i18n/FontChain.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <strings.h>
 
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include "engine/i18n/Fontconfig.h"
 
 namespace engine {
+// The browser has no fontconfig: engine/i18n/WebFontChain.cpp finds the page's packed fonts instead.
+#ifndef __EMSCRIPTEN__
 namespace {
 
 using PatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -88,6 +92,7 @@ FontChain FontChain::ForLanguage(const Language& language, const std::vector<std
     if (chain.Empty()) Log::Error("i18n: no font found for " + language.name);
     return chain;
 }
+#endif
 
 void FontChain::Add(FontFace face) {
     for (const auto& existing : faces)

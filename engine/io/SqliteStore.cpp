@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -294,6 +297,13 @@ bool SqliteStore::RunStep(sqlite3_stmt* stmt, const std::string& what) {
     if (rc != SQLITE_DONE) Fail(what);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+#ifdef __EMSCRIPTEN__
+    // In a page the file lives in memory until the page copies it to the browser's storage.
+    if (rc == SQLITE_DONE && sqlite3_get_autocommit(db_))
+        EM_ASM({
+            if (Module.orchardineStoreWritten) Module.orchardineStoreWritten();
+        });
+#endif
     return rc == SQLITE_DONE;
 }
 
@@ -367,7 +377,16 @@ bool SqliteStore::EraseAll() { return eraseAll_ && RunStep(eraseAll_, "deleting 
 bool SqliteStore::Begin() { return Exec("BEGIN IMMEDIATE", "starting a transaction"); }
 
 bool SqliteStore::Commit() {
+#ifdef __EMSCRIPTEN__
+    if (Exec("COMMIT", "committing a transaction")) {
+        EM_ASM({
+            if (Module.orchardineStoreWritten) Module.orchardineStoreWritten();
+        });
+        return true;
+    }
+#else
     if (Exec("COMMIT", "committing a transaction")) return true;
+#endif
     Rollback();
     return false;
 }

@@ -61,6 +61,10 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::SetBackgroundLoading(bool on) {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: pictures load in the frame that first draws them.
+    on = false;
+#endif
     if (on == background_) return;
     if (!on) FinishLoading();
     background_ = on;

@@ -34,6 +34,10 @@ OpenedWindow::OpenedWindow(const WindowOptions& options, const std::function<voi
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // A resizable canvas would take the whole browser window; the page scales the portrait one.
+    flags = 0;
+#endif
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, flags);
@@ -303,6 +307,7 @@ bool WindowRunner::Step() {
         Uint64 now = SDL_GetPerformanceCounter();
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         float dt = lastCounter_ ? static_cast<float>((now - lastCounter_) / frequency) : 1 / 60.f;
+        if (options_.fixedStep > 0) dt = options_.fixedStep;
         lastCounter_ = now;
         PrepareFrame();
         if (options_.nextTick)
@@ -346,6 +351,9 @@ void WindowRunner::Finish() {
 int WindowRunner::Run() {
     if (!window_) return 1;
     lastCounter_ = 0;
+#ifdef __EMSCRIPTEN__
+    return RunInPage();
+#endif
     while (Step()) {
     }
     return 0;

@@ -51,6 +51,7 @@ struct WindowOptions {
     double speed = 1;
     // Called once the last tick has run, before the game hears it is quitting.
     std::function<void()> beforeQuit;
+    float fixedStep = 0;  // every frame advances the game this many seconds; 0: by the clock
 };
 
 // A window and its renderer made before the engine that will draw in it, so that start-up work can
@@ -108,7 +109,15 @@ class WindowRunner {
     // The largest rectangle of aspect aspectW:aspectH centred in an output of that size.
     static SDL_Rect Letterbox(int outputW, int outputH, int aspectW, int aspectH);
 
+#ifdef __EMSCRIPTEN__
+    // The page was hidden or shown again (the browser's visibilitychange, pagehide).
+    void SetPageHidden(bool hidden) { SetPaused(hidden); }
+#endif
+
   private:
+#ifdef __EMSCRIPTEN__
+    int RunInPage();
+#endif
     void HandleEvent(const SDL_Event& e);
     void SetPaused(bool paused);
     void SyncScreenSize();

@@ -112,6 +112,10 @@ size_t DesktopNotificationService::PendingCount() const {
 }
 
 void DesktopNotificationService::StartWorker() {
+#ifdef __EMSCRIPTEN__
+    // A page has no thread to wait for due times and no notifier: the schedule is only recorded.
+    return;
+#endif
     if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
 }
 

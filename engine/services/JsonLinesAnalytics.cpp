@@ -36,6 +36,12 @@ AnalyticsStatus JsonLinesAnalytics::CheckWritable(const std::filesystem::path& f
 }
 
 void JsonLinesAnalytics::CheckAvailabilityAsync(std::function<void(AnalyticsStatus)> done) {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread; the check is a few file calls on the in-memory file system.
+    AnalyticsStatus status = CheckWritable(file_);
+    if (done) done(status);
+    return;
+#endif
     std::lock_guard lock(checkMutex_);
     if (check_.joinable()) check_.join();
     {

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -113,7 +116,16 @@ bool StateFile::Replace(const std::filesystem::path& file, const std::string& te
     tmp += ".tmp";
     int fd = OpenRecord(tmp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, what);
     if (fd < 0) return false;
+#ifdef __EMSCRIPTEN__
+    // In a page an fsync would suspend the frame until IndexedDB answers; the page copies the file
+    // there right after instead.
+    bool ok = WriteAll(fd, text);
+    EM_ASM({
+        if (Module.orchardineStoreWritten) Module.orchardineStoreWritten();
+    });
+#else
     bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+#endif
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

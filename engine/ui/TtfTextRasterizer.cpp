@@ -2,22 +2,31 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/i18n/Fontconfig.h"
+#endif
 
 namespace engine {
 namespace {
+#ifdef __EMSCRIPTEN__
+constexpr const char* kKnownFont = "/usr/share/fonts/web/DejaVuSans.ttf";
+#else
 constexpr const char* kKnownFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
+#endif
+}  // namespace
 
 std::string TtfTextRasterizer::FindFont(const std::string& family) {
     std::string found;
+#ifndef __EMSCRIPTEN__
     if (EnsureFontconfig()) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -31,6 +40,9 @@ std::string TtfTextRasterizer::FindFont(const std::string& family) {
         }
         FcPatternDestroy(pattern);
     }
+#else
+    (void)family;
+#endif
     std::error_code ec;
     if (found.empty() || !std::filesystem::exists(found, ec)) found = kKnownFont;
     return found;

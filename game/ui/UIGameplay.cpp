@@ -98,6 +98,8 @@ void UIGameplay::LoadMap() {
         GM::LogPlayStage(GM::stage);
         GM::key_playStage[GM::stage] = 1;
     }
+    // Tests and tools follow a run by this line (the page's log, the bot's stage times).
+    engine::Log::Info("playing stage " + std::to_string(GM::stage));
     engine().Instantiate(MapPath(GM::stage), {0, 0, 0}, 0);
 }
 
