@@ -14,7 +14,8 @@ constexpr char kMagic[8] = {'O', 'R', 'C', 'H', 'R', 'P', 'L', 'Y'};
 constexpr std::size_t kLongestText = 1 << 16;
 constexpr std::size_t kMostStoreEntries = 4096;
 constexpr std::size_t kMostFiles = 16;
-constexpr long kMostTicks = 1L << 36;
+// 2^30 ticks are two hundred days of play at 60 a second, and fit a 32-bit long (the browser's).
+constexpr long kMostTicks = 1L << 30;
 
 // Record tags of the tick stream.
 enum Tag : unsigned char {
