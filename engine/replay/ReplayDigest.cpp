@@ -24,7 +24,8 @@ std::uint64_t ReplayDigest::Folders(const std::filesystem::path& root, const std
     for (const std::string& folder : folders) {
         std::error_code ec;
         for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec))
-            if (it->is_regular_file(ec)) files.push_back(fs::relative(it->path(), root, ec));
+            if (it->is_regular_file(ec) && it->path().extension() != ".md")
+                files.push_back(fs::relative(it->path(), root, ec));
     }
     std::sort(files.begin(), files.end());
     std::uint64_t d = kStart;

@@ -20,7 +20,8 @@ class ReplayDigest {
     // FNV-1a, continuing from `digest`.
     static std::uint64_t Bytes(std::string_view bytes, std::uint64_t digest = kStart);
     // Every regular file under each folder, by its path relative to `root` and its bytes, in path
-    // order; a missing folder counts as empty.
+    // order; a missing folder counts as empty. Notes for people (`.md`) are left out: the game
+    // never reads them, and a reworded note must not turn the kept replays away.
     static std::uint64_t Folders(const std::filesystem::path& root, const std::vector<std::string>& folders);
     static std::uint64_t State(Engine& engine, const std::vector<ReplayStoreEntry>& saved);
 
