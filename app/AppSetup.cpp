@@ -136,13 +136,14 @@ int Play(engine::Engine& engine, const Options& options, engine::ReplayRecorder*
 
 namespace {
 // Start-up work done beside the rest; on a build without threads, where it is asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kBesideOnAThread = false;
+#else
+constexpr bool kBesideOnAThread = true;
+#endif
 template <class Work>
 auto Beside(Work work) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    return std::async(std::launch::deferred, std::move(work));
-#else
-    return std::async(std::launch::async, std::move(work));
-#endif
+    return std::async(kBesideOnAThread ? std::launch::async : std::launch::deferred, std::move(work));
 }
 
 engine::WindowOptions WindowOptionsFor(const Options& options) {
@@ -245,7 +246,10 @@ int RunGame(int argc, char** argv, std::string& lastScene) {
     // once the window's video start-up has returned.
     std::future<std::unique_ptr<engine::AudioDevice>> audioOpening;
     auto openAudio = [&audioOpening, audio] {
-        audioOpening = Beside([audio] { return std::make_unique<engine::AudioDevice>(audio); });
+        audioOpening = Beside([audio] {
+            return kBesideOnAThread ? engine::AudioDevice::OpenOnThisThreadAndRelease(audio)
+                                    : std::make_unique<engine::AudioDevice>(audio);
+        });
     };
     if (options.headless) openAudio();
     auto checking = Beside([&] { return game::DataChecker::CheckAll(checkedSkeletons.get(), true); });

@@ -17,6 +17,12 @@ constexpr int kChunkSize = 1024;
 constexpr int kHeadlessChunkSize = 256;
 }  // namespace
 
+std::unique_ptr<AudioDevice> AudioDevice::OpenOnThisThreadAndRelease(const AudioDeviceOptions& options) {
+    auto device = std::make_unique<AudioDevice>(options);
+    SDL_TLSCleanup();
+    return device;
+}
+
 AudioDevice::AudioDevice(const AudioDeviceOptions& options) : options_(options) {
     assert(!gDeviceOpen && "only one AudioDevice may be open at a time");
     if (gDeviceOpen) {

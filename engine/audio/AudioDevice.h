@@ -40,6 +40,10 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
+    // Opened on a thread of its own and handed over: SDL keeps per-thread state (its error text)
+    // for a thread it did not start until told, so the opening thread lets it go before it ends.
+    static std::unique_ptr<AudioDevice> OpenOnThisThreadAndRelease(const AudioDeviceOptions& options);
+
     // True when no mixer is open; everything but the sound itself still works.
     bool IsSilent() const { return !open_; }
     bool IsHeadless() const { return options_.headless; }
